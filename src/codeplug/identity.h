@@ -1,0 +1,17 @@
+// Identity of the codeplug in memory and of the radio it came from, and the
+// capabilities of its model.
+#pragma once
+#include "platform/types.h"
+
+extern char SERIAL_NO[11];
+extern UINT16 CODEPLUG_VER;
+extern UINT8 PROG_DATE[5];  // packed BCD: YY MM DD hh mm
+extern UINT8 PROG_SRC;
+extern char ARCHIVE_FILENAME[13];
+extern char MODEL_NO[17];
+extern char MODEL[17];
+extern char RADIO_SW_VER[9];
+extern BOOLEAN T800_MODEL;
+extern double MIN_FREQ, MAX_FREQ;
+extern UINT16 RADIO_FEATURE;
+extern int CONV_PERS_INDEX, SYSTEM_INDEX, TRUNK_PERS_INDEX, ZONE_INDEX;

@@ -1,0 +1,3 @@
+#include "frame/globals.h"
+
+int main() { return MAIN(); }

@@ -1,0 +1,47 @@
+// The PC's console as the toolkit sees it: an 80x25 text screen held as
+// "video memory" (one code page 437 character and one attribute per cell),
+// the BIOS keyboard, the speaker and the time of day.
+//
+// The toolkit writes cells here and never talks to the terminal itself; a
+// backend (the real terminal, or the headless console of the tests) presents
+// the cells whenever the program waits: for a key, in a delay, on the bus.
+#pragma once
+#include "platform/types.h"
+
+inline constexpr int SCREEN_COLS = 80;
+inline constexpr int SCREEN_ROWS = 25;
+
+struct video_cell {
+  UINT8 ch;    // code page 437
+  UINT8 attr;  // blink<<7 | background<<4 | intensity<<3 | colour
+};
+
+// Video memory, row-major, 0-based.
+extern video_cell VIDEO_RAM[SCREEN_ROWS][SCREEN_COLS];
+
+// Cursor, 0-based absolute screen position, and its shape (hidden or shown).
+void VIDEO_SET_CURSOR(int row, int col);
+int VIDEO_CURSOR_ROW();
+int VIDEO_CURSOR_COL();
+void VIDEO_SHOW_CURSOR(bool shown);
+bool VIDEO_CURSOR_SHOWN();
+void VIDEO_SET_BORDER(UINT8 colour);  // overscan colour; kept for the record only
+bool VIDEO_MONOCHROME();              // no colours on this display
+
+// Hand the cells to the backend now (also done by every wait below).
+void VIDEO_PRESENT();
+
+// Keyboard in BIOS form: (scan code << 8) | character code.  An extended key
+// has character code 0.
+bool KBD_WAITING();
+UINT16 KBD_READ();  // waits; presents the screen first
+
+void SPEAKER_BEEP();
+
+// Time: a millisecond counter and the time of day (virtual in tests).
+UINT32 CLOCK_MS();
+struct clock_time {
+  int year, month, day, hour, minute, second, hundredths;
+};
+clock_time CLOCK_NOW();
+void CLOCK_SLEEP_MS(UINT32 ms);  // presents the screen first; returns early on termination
