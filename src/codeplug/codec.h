@@ -1,0 +1,10 @@
+// The codeplug image and the two ways between it and the radio database.
+#pragma once
+#include "platform/types.h"
+
+inline constexpr int PROM_SIZE = 3188;
+typedef UINT8 prom_array_type[PROM_SIZE];  // image offset x is radio address 0x0D80 + x
+
+// Both return the code they leave in *error (0 on success).
+int UNPACK(prom_array_type image, int *error);
+int PACK(prom_array_type image, int *error);
