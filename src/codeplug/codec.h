@@ -8,3 +8,7 @@ typedef UINT8 prom_array_type[PROM_SIZE];  // image offset x is radio address 0x
 // Both return the code they leave in *error (0 on success).
 int UNPACK(prom_array_type image, int *error);
 int PACK(prom_array_type image, int *error);
+
+// The radio database is set up once at start-up and released at shutdown.
+int MAKE_GLOBAL_POINTERS();
+void RELEASE_GLOBAL_POINTERS();
