@@ -12,3 +12,7 @@ int PACK(prom_array_type image, int *error);
 // The radio database is set up once at start-up and released at shutdown.
 int MAKE_GLOBAL_POINTERS();
 void RELEASE_GLOBAL_POINTERS();
+
+// 1 when the database's feature block has the other-band trunking bit set
+// (the key bars label the squelch key by it).
+int ADB_OBT_SET();
