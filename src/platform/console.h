@@ -45,3 +45,32 @@ struct clock_time {
 };
 clock_time CLOCK_NOW();
 void CLOCK_SLEEP_MS(UINT32 ms);  // presents the screen first; returns early on termination
+
+// Start and stop of the console, for GET_ATTR and REST_ATTR.  CONSOLE_OPEN
+// takes over the terminal (ncursesw: alternate screen, raw keys, colours)
+// unless a test chose the headless console first (HEADLESS_OPEN), which it
+// then keeps.  Returns 1, or 0 when there is no usable terminal (a message
+// went to standard error; the console then stays headless and every key
+// read asks the program to end, so it unwinds).  CONSOLE_CLOSE gives the
+// terminal back exactly as found (modes, main screen, cursor); calling it
+// twice, or without CONSOLE_OPEN, is harmless.
+int CONSOLE_OPEN();
+void CONSOLE_CLOSE();
+
+// True once the program has been asked to end: SIGTERM or SIGHUP arrived,
+// or the headless key script ran out.  From then on KBD_WAITING reports a
+// key and KBD_READ returns F10 (0x4400), so that every menu and exit pop-up
+// unwinds through its normal way out; CLOCK_SLEEP_MS returns at once.  If
+// the program goes on reading keys for too long it is ended (the terminal
+// restored first).
+bool CONSOLE_TERMINATING();
+
+// A restore step to run when the program dies of a fatal signal (after the
+// terminal has been put back, before the signal is raised again).  It runs
+// inside a signal handler: only async-signal-safe calls (tcsetattr, write,
+// close).  Up to 8 hooks; they also run, in the same order, on a second
+// SIGTERM/SIGHUP, which ends the program at once.
+void PLATFORM_ADD_RESTORE_HOOK(void (*hook)());
+
+// BIOS pairs of the keys the program itself names.
+inline constexpr UINT16 KEY_F10_PAIR = 0x4400;

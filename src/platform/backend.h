@@ -1,0 +1,44 @@
+// The seam between the console core (console.cpp) and the backends that
+// present video memory and deliver keys: the terminal and the headless one.
+// Only src/platform includes this.
+#pragma once
+#include <termios.h>
+
+#include "platform/types.h"
+
+struct console_backend {
+  const char *name;
+  void (*present)();       // send changed cells to the display
+  bool (*key_waiting)();   // a key can be read without waiting
+  int (*key_read)();       // waits: BIOS pair, or -1 when the wait was given up
+  void (*beep)();
+  bool (*monochrome)();
+  void (*give_up)();       // the program ignored every termination key: end it
+};
+
+extern const console_backend *CONSOLE_BACKEND;
+extern const console_backend HEADLESS_BACKEND;
+extern const console_backend TERMINAL_BACKEND;
+
+// The headless console was chosen by a test; CONSOLE_OPEN keeps it.
+extern bool HEADLESS_SELECTED;
+// Set by the headless console when its key script ran out.
+extern bool HEADLESS_RAN_OUT;
+// Restarts the count of termination keys (a new headless session).
+void CONSOLE_RESET_TERMINATION();
+
+// Terminal backend start and stop (terminal.cpp); TERMINAL_OPEN returns 0
+// when there is no usable terminal.
+int TERMINAL_OPEN();
+void TERMINAL_CLOSE();
+
+// Signals (signals.cpp).  SIGNALS_INSTALL: the terminal on tty_fd was found
+// in modes `found`; `reset` (at most 255 bytes) puts its screen back.  From
+// then on SIGTERM/SIGHUP only set a flag, and a fatal signal restores the
+// terminal before it is raised again.  SIGNALS_REMOVE undoes it.
+bool SIGNAL_TERMINATION_REQUESTED();
+void SIGNALS_INSTALL(int tty_fd, const termios &found, const char *reset);
+void SIGNALS_REMOVE();
+void SIGNALS_CLEAR_TERMINATION();
+// Restore the terminal and run the restore hooks, then _exit (async-signal-safe).
+[[noreturn]] void SIGNALS_EMERGENCY_EXIT(int status);
