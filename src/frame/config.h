@@ -15,3 +15,14 @@ void DEFAULTINSTALL(int mode);
 void PROGRAMMER_CONFIGURE(int bar);
 void SCREEN_COLORS_CONFIGURE(int bar);
 void INSTALL_CRITICAL_ERR_HANDLER();
+
+// The configuration record and its file (ZPK415.CFG in the current directory).
+inline constexpr int INSTALL_RECORD_SIZE = 223;
+void CONFIG_FILE_NAME(char *out, int size);
+int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // 0 when a whole record was read
+void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // from the current settings
+
+// Archive path check of the configuration screen: *err 0 accepted, 2 refused
+// ("Invalid Path."), -1 no such directory ("Path Does Not Exist.").
+void Check_Path(int *err, char *path);
+

@@ -1,0 +1,203 @@
+// The PC configuration: its defaults, the configuration file ZPK415.CFG (one
+// 223-byte record, 16-bit values low byte first) and the archive path check.
+#include "frame/config.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "frame/globals.h"
+#include "platform/files.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+char DATADISK[66];
+char BACKUPDISK[66];
+char PLOXDISK[66];
+char RPTRDISK[66];
+UINT16 RIB_PORT = 1;
+SINT16 MODEM_PORT = 2;
+
+// Where each value lives in the record.
+enum : int {
+  CFG_COMPUTER_TYPE = 0,
+  CFG_STATUS_COLOR = 2,
+  CFG_OUTLINE_COLOR = 4,
+  CFG_TEXT_COLOR = 6,
+  CFG_HEADER_COLOR = 8,
+  CFG_MESSAGE_COLOR = 10,
+  CFG_HIGH_COLOR = 12,
+  CFG_ERROR_COLOR = 14,
+  CFG_BACK_COLOR = 16,
+  CFG_SELECTED_TEXT = 18,   // carried by the record, set by nothing: written 0
+  CFG_POPUP_BACKGROUND = 20,  // likewise
+  CFG_PLOXDISK = 22,
+  CFG_DATADISK = 87,
+  CFG_BACKUPDISK = 152,
+  CFG_RIB_PORT = 217,
+  CFG_MODEM_PORT = 219,
+  CFG_LANGUAGE = 221,
+  CFG_PATH_SIZE = 65,
+};
+
+// The colour roles in record order, with their colour and monochrome defaults.
+struct colour_role_row {
+  int offset;
+  SINT16 *role;
+  SINT16 colour, mono;
+};
+static const colour_role_row Colour_Roles[] = {
+    {CFG_STATUS_COLOR, &STATUS_COLOR, 15, 7},
+    {CFG_OUTLINE_COLOR, &OUTLINE_COLOR, 12, 7},
+    {CFG_TEXT_COLOR, &TEXT_COLOR, 14, 7},
+    {CFG_HEADER_COLOR, &HEADER_COLOR, 11, 15},
+    {CFG_MESSAGE_COLOR, &MESSAGE_COLOR, 15, 15},
+    {CFG_HIGH_COLOR, &HIGH_COLOR, 15, 15},
+    {CFG_ERROR_COLOR, &ERROR_COLOR, 15, 15},
+    {CFG_BACK_COLOR, &BACK_COLOR, 1, 0},
+};
+
+// The three paths the record carries.
+struct path_row {
+  int offset;
+  char *path;
+};
+static const path_row Record_Paths[] = {
+    {CFG_PLOXDISK, PLOXDISK},
+    {CFG_DATADISK, DATADISK},
+    {CFG_BACKUPDISK, BACKUPDISK},
+};
+
+static SINT16 Get_Le16(const UINT8 *rec, int at) {
+  return static_cast<SINT16>(static_cast<UINT16>(rec[at] | (rec[at + 1] << 8)));
+}
+
+static void Put_Le16(UINT8 *rec, int at, int value) {
+  auto v = static_cast<UINT16>(value);
+  rec[at] = static_cast<UINT8>(v & 0xFF);
+  rec[at + 1] = static_cast<UINT8>(v >> 8);
+}
+
+// A text field: up to 65 characters, NUL-terminated when shorter.
+static void Get_Text(const UINT8 *rec, int at, char *out) {
+  std::memcpy(out, rec + at, CFG_PATH_SIZE);
+  out[CFG_PATH_SIZE] = '\0';
+}
+
+static void Put_Text(UINT8 *rec, int at, const char *text) {
+  std::memset(rec + at, 0, CFG_PATH_SIZE);
+  std::memcpy(rec + at, text, strnlen(text, CFG_PATH_SIZE));
+}
+
+void CONFIG_FILE_NAME(char *out, int size) {
+  std::snprintf(out, static_cast<size_t>(size), "%s.CFG", ROOT_FILENAME[0] ? ROOT_FILENAME : "ZPK415");
+}
+
+int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]) {
+  char name[32];
+  CONFIG_FILE_NAME(name, sizeof name);
+  int fd = FILE_OPEN(name, FILE_READ_ONLY);
+  if (fd < 0) return 1;
+  SINT32 got = FILE_READ(fd, rec, INSTALL_RECORD_SIZE);
+  FILE_CLOSE(fd);
+  return got == INSTALL_RECORD_SIZE ? 0 : 1;
+}
+
+int READINSTALLDATA() {
+  UINT8 rec[INSTALL_RECORD_SIZE];
+  if (READ_INSTALL_RECORD(rec) != 0) return 1;
+  for (const auto &row : Colour_Roles) *row.role = Get_Le16(rec, row.offset);
+  for (const auto &row : Record_Paths) Get_Text(rec, row.offset, row.path);
+  RIB_PORT = static_cast<UINT16>(Get_Le16(rec, CFG_RIB_PORT));
+  MODEM_PORT = Get_Le16(rec, CFG_MODEM_PORT);
+  LANGUAGE = Get_Le16(rec, CFG_LANGUAGE);
+  return 0;
+}
+
+void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]) {
+  std::memset(rec, 0, INSTALL_RECORD_SIZE);
+  Put_Le16(rec, CFG_COMPUTER_TYPE, 0);
+  for (const auto &row : Colour_Roles) Put_Le16(rec, row.offset, *row.role);
+  Put_Le16(rec, CFG_SELECTED_TEXT, 0);
+  Put_Le16(rec, CFG_POPUP_BACKGROUND, 0);
+  for (const auto &row : Record_Paths) Put_Text(rec, row.offset, row.path);
+  Put_Le16(rec, CFG_RIB_PORT, RIB_PORT);
+  Put_Le16(rec, CFG_MODEM_PORT, MODEM_PORT);
+  Put_Le16(rec, CFG_LANGUAGE, LANGUAGE);
+}
+
+int SAVEINSTALLDATA() {
+  UINT8 rec[INSTALL_RECORD_SIZE];
+  BUILD_INSTALL_RECORD(rec);
+  char name[32];
+  CONFIG_FILE_NAME(name, sizeof name);
+  // Written whole or not at all: a failed save keeps the old file.
+  return FILE_SAVE_ATOMIC(name, rec, INSTALL_RECORD_SIZE) == 0 ? 0 : 1;
+}
+
+static void DefaultCOLORInstall() {
+  for (const auto &row : Colour_Roles) *row.role = row.colour;
+}
+
+static void DefaultMONOInstall() {
+  for (const auto &row : Colour_Roles) *row.role = row.mono;
+}
+
+static void DefaultDRIVESInstall() {
+  RIB_PORT = 1;
+  MODEM_PORT = 2;
+  char *const paths[] = {RPTRDISK, DATADISK, BACKUPDISK, PLOXDISK};
+  for (char *path : paths) {
+    std::memset(path, ' ', 64);
+    path[64] = '\0';
+  }
+}
+
+void DEFAULTINSTALL(int mode) {
+  switch (mode) {
+    case 0:
+    case 1:
+      if (MONOCHROME()) {
+        DefaultMONOInstall();
+      } else {
+        DefaultCOLORInstall();
+      }
+      if (mode == 0) DefaultDRIVESInstall();
+      break;
+    case 2: DefaultDRIVESInstall(); break;
+    case 3: DefaultMONOInstall(); break;
+    case 4: DefaultCOLORInstall(); break;
+    default: break;
+  }
+}
+
+// Shows a text of our own on the first status line.
+static void Status_Text(const char *text) {
+  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", text);
+  STATUSLINE[1][0] = '\0';
+  WRITESTATUS(0, 0, -1);
+}
+
+void Check_Path(int *err, char *path) {
+  char work[256];
+  std::snprintf(work, sizeof work, "%s", path);
+  size_t len = std::strlen(work);
+  while (len > 0 && work[len - 1] == ' ') work[--len] = '\0';
+  // The other system's separator is refused; paths here use "/".
+  if (len > 1 && std::strchr(work + 1, '\\') != nullptr) {
+    Status_Text("Invalid Path.");
+    *err = 2;
+    return;
+  }
+  // A directory given with a final "/" is tested without it; "/" stays.
+  while (len > 1 && work[len - 1] == '/') work[--len] = '\0';
+  if (len == 0 || std::strcmp(work, "/") == 0) {
+    *err = 0;
+    return;
+  }
+  if (DIR_EXISTS(work)) {
+    *err = 0;
+    return;
+  }
+  *err = -1;
+  WRITESTATUS(0, 0, 27);
+}
