@@ -173,8 +173,7 @@ std::string HEADLESS_DUMP() {
     }
     out += "|\n";
   }
-  std::snprintf(line, sizeof line, "%d,", VIDEO_CURSOR_ROW() + 1);
-  out += "cursor row,col (1-based): " + std::string(line) + std::to_string(VIDEO_CURSOR_COL() + 1) +
-         (VIDEO_CURSOR_SHOWN() ? " shown\n" : " hidden\n");
+  out += "cursor row,col (1-based): " + std::to_string(VIDEO_CURSOR_ROW() + 1) + "," +
+         std::to_string(VIDEO_CURSOR_COL() + 1) + (VIDEO_CURSOR_SHOWN() ? " shown\n" : " hidden\n");
   return out;
 }
