@@ -34,3 +34,6 @@ void ARCHIVE_MENU(int bar);
 void SERVICE(int bar);
 void EDITRADIO(int bar);
 void PRINT(int bar);
+
+// A caller's copy of MENU_PATH for ENTERMENU/EXITMENU: the whole path fits.
+inline constexpr int MENU_PATH_SIZE = 81;

@@ -6,6 +6,9 @@
 typedef char BlockOfhalfLines[2][40];
 extern BlockOfhalfLines MESSAGELINE;
 extern BlockOfhalfLines STATUSLINE;
+// Number of the status last shown, and of the message last shown by form
+// editing; ENTERMENU sets both to -9999 so the next ones are drawn.
+extern SINT16 PREV_STATUS, PREV_MSG;
 
 void WRITEMESSAGE(int n);
 void WRITESTATUS(int blink, int delay, int n);

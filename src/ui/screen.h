@@ -27,6 +27,9 @@ void INVERSEVIDEO();
 
 void WRITEFAST(const char *s);
 void WRITEFASTLN(const char *s);
+// Console-style output: the characters of s at the cursor, wrapping like
+// WRITEFAST, keeping the attributes already in the cells.
+void WRITECONSOLE(const char *s);
 
 void POP_UP(int x1, int y1, int x2, int y2);
 void POP_DOWN();

@@ -1,0 +1,9 @@
+// The editing screens come with their own change; until then each entry answers
+// that the function is not supported.
+#include "ui/entries.h"
+#include "ui/messages.h"
+
+void RADIO_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }
+void TRUNK_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }
+void CONV_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }
+void ZONECHAN_ASSIGN(int bar) { POPWARN(56, 0, bar); }

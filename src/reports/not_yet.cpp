@@ -1,0 +1,9 @@
+// The print menus come with their own change; until then each entry answers
+// that the function is not supported.
+#include "ui/entries.h"
+#include "ui/messages.h"
+
+void PRINT_RAD_CONFIG_MENU(int bar) { POPWARN(56, 0, bar); }
+void PRINT_TRUNK_MENU(int bar) { POPWARN(56, 0, bar); }
+void PRINT_CONV_MENU(int bar) { POPWARN(56, 0, bar); }
+void PRINT_ZONECHAN(int bar) { POPWARN(56, 0, bar); }

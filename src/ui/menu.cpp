@@ -1,0 +1,155 @@
+// Key reading and the menu frame: entering and leaving menus, the path line,
+// drawing a menu from KEY_DEF and drawing a function-key bar.
+#include "ui/menu.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "ui/keybars.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+KeyValue KEYIN = Nothing;
+Key_def_type KEY_DEF;
+char MENU_PATH[81];
+SINT16 TO_MAIN = 0;
+
+struct key_map {
+  int code;
+  KeyValue key;
+};
+
+// Extended keys by scan code.
+static const key_map EXTENDED_KEYS[] = {
+    {15, TabLeft}, {27, ESC},    {59, F1},   {60, F2},  {61, F3},   {62, F4},   {63, F5},
+    {64, F6},      {65, F7},     {66, F8},   {67, F9},  {68, F10},  {72, Up},   {160, Up},
+    {73, PgUp},    {75, Left},   {77, Right}, {80, Down}, {164, Down}, {81, PgDn}, {84, Help},
+    {93, OpSel},
+};
+
+// Ordinary keys by character code (letters already in capitals).
+static const key_map ORDINARY_KEYS[] = {
+    {9, TabRight}, {13, Return}, {27, ESC}, {'2', DownMore}, {'8', UpMore},
+};
+
+static bool Look_Up(const key_map *table, size_t count, int code, KeyValue *key) {
+  for (size_t i = 0; i < count; ++i)
+    if (table[i].code == code) {
+      *key = table[i].key;
+      return true;
+    }
+  return false;
+}
+
+void READKEYIN(KeyValue *key, int mode) {
+  (void)mode;  // 7 is the only mode in use
+  BUFFERCLEAR();
+  for (;;) {
+    char c;
+    READKEY(&c);
+    bool known;
+    KeyValue got = Nothing;
+    if (c == 0) {
+      READKEY(&c);
+      known = Look_Up(EXTENDED_KEYS, std::size(EXTENDED_KEYS), static_cast<UINT8>(c), &got);
+    } else {
+      int code = static_cast<UINT8>(c);
+      if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+      known = Look_Up(ORDINARY_KEYS, std::size(ORDINARY_KEYS), code, &got);
+    }
+    if (known) {
+      *key = got;
+      return;
+    }
+    INVALIDALERT();
+  }
+}
+
+void WRITE_PATH() {
+  WINDOW(4);
+  UINT8 kept = ATTR;
+  COLOR(STATUS_COLOR, BACK_COLOR);
+  CLRSCR();
+  GOTOXY(1, 2);
+  size_t len = std::strlen(MENU_PATH);
+  WRITEFAST(len <= 39 ? MENU_PATH : MENU_PATH + (len - 39));  // its tail when too long
+  ATTR = kept;
+  WINDOW(9);
+}
+
+void WRITEFUNCTIONKEYS(int bar) {
+  WINDOW(8);
+  UINT8 kept = ATTR;
+  INVERSEVIDEO();
+  CLRSCR();
+  WRITEFAST(FUNCTIONLINE[1]);
+  if (bar >= 1 && bar <= 29) {
+    GOTOXY(1, 2);
+    WRITEFAST(FUNCTIONLINE[bar]);
+    GOTOXY(1, 3);
+    WRITEFAST(FUNCTIONLINE[bar + 30]);
+  }
+  ATTR = kept;
+  WINDOW(9);
+}
+
+void ENTERMENU(char *save_path, const char *name, int bar) {
+  TO_MAIN = 0;
+  STATUSLINE[0][0] = STATUSLINE[1][0] = '\0';
+  if (save_path != nullptr) std::memcpy(save_path, MENU_PATH, std::strlen(MENU_PATH) + 1);
+  if (name != nullptr) {
+    if (name[0] == ':') {
+      size_t len = std::strlen(MENU_PATH);
+      std::snprintf(MENU_PATH + len, sizeof MENU_PATH - len, "%s", name);
+    } else {
+      std::snprintf(MENU_PATH, sizeof MENU_PATH, "%s", name);
+    }
+  }
+  WRITESTATUS(0, 0, 0);
+  WRITE_PATH();
+  WRITEFUNCTIONKEYS(bar);
+  WRITEMODEL();
+  KEYIN = Nothing;
+  COLOR(TEXT_COLOR, BACK_COLOR);
+  CLRSCR();
+  PREV_STATUS = -9999;
+  PREV_MSG = -9999;
+}
+
+void EXITMENU(const char *saved_path, int bar) {
+  WRITEFUNCTIONKEYS(bar);
+  if (saved_path != nullptr) std::snprintf(MENU_PATH, sizeof MENU_PATH, "%s", saved_path);
+  WRITE_PATH();
+  WRITESTATUS(0, 0, 0);
+  WRITEMESSAGE(0);
+  if (!TO_MAIN) KEYIN = Nothing;
+  COLOR(TEXT_COLOR, BACK_COLOR);
+  CLRSCR();
+}
+
+void EXITROUTINE() {
+  CLRSCR();
+  if (KEYIN == ESC) TO_MAIN = 1;
+  KEYIN = Quit;
+}
+
+void WRITE_KEY_DESCR() {
+  WINDOW(9);
+  if (KEY_DEF[0] == nullptr) KEY_DEF[0] = "Menu With No Name";
+  KEY_DEF[1] = "F1  - HELP";
+  int len = static_cast<int>(std::strlen(KEY_DEF[0]));
+  int col = 40 - len / 2;
+  GOTOXY(col, 2);
+  WRITEFAST(KEY_DEF[0]);
+  GOTOXY(col, 3);
+  for (int i = 0; i < len; ++i) WRITEFAST("\xC4");
+  for (int i = 1; i <= 10; ++i) {
+    if (KEY_DEF[i] == nullptr) continue;
+    GOTOXY(8, i + 4);
+    WRITEFAST(KEY_DEF[i]);
+  }
+  WRITEMESSAGE(1);
+  READKEYIN(&KEYIN, 7);
+  for (const char *&entry : KEY_DEF) entry = nullptr;
+}
