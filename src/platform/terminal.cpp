@@ -1,13 +1,159 @@
-// The terminal backend (ncursesw).
+// The terminal backend (ncursesw): the only code that talks to the terminal.
+// Video memory is compared with what the terminal last got, and only the
+// cells that changed are sent, when the program waits.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/termmap.h"
 
-static void Terminal_Present() {}
-static bool Terminal_Key_Waiting() { return false; }
-static int Terminal_Key_Read() { return -1; }
-static void Terminal_Beep() {}
-static bool Terminal_Monochrome() { return false; }
+static SCREEN *Screen = nullptr;
+static int Colours = 0;                 // 16, 8 or 0 (monochrome)
+static video_cell Shown[SCREEN_ROWS][SCREEN_COLS];
+static bool Shown_Valid = false;        // false: send every cell next time
+static int Shown_Cursor_Row = -1, Shown_Cursor_Col = -1, Shown_Cursor_Vis = -1;
+static bool Too_Small = false;
+static std::deque<UINT16> Pending;      // keys read from the terminal, not yet taken
+
+static const char TOO_SMALL_TEXT[] = "Please enlarge the terminal to at least 80 x 25";
+
+static void Show_Too_Small() {
+  erase();
+  char size[48];
+  std::snprintf(size, sizeof size, "(it is %d x %d now)", COLS, LINES);
+  // Wrapped by curses on a narrow terminal, which is still readable.
+  mvaddstr(0, 0, TOO_SMALL_TEXT);
+  addstr(" ");
+  addstr(size);
+  refresh();
+}
+
+static void Check_Size() {
+  bool small = LINES < SCREEN_ROWS || COLS < SCREEN_COLS;
+  if (small) {
+    Show_Too_Small();
+  } else if (Too_Small || !Shown_Valid) {
+    clear();  // the next present repaints every cell
+  }
+  Too_Small = small;
+  Shown_Valid = false;
+  Shown_Cursor_Row = Shown_Cursor_Vis = -1;
+}
+
+static void Put_Cell(int row, int col, video_cell cell) {
+  terminal_style s = TERMINAL_STYLE(cell.attr, Colours);
+  attr_t a = A_NORMAL;
+  if (s.bold) a |= A_BOLD;
+  if (s.blink) a |= A_BLINK;
+  if (s.reverse) a |= A_REVERSE;
+  wchar_t text[2] = {static_cast<wchar_t>(CP437_UNICODE[cell.ch]), 0};
+  cchar_t cc;
+  setcchar(&cc, text, a, static_cast<short>(s.pair), nullptr);
+  // The bottom-right cell cannot advance the cursor; curses still stores it.
+  mvadd_wch(row, col, &cc);
+}
+
+static void Terminal_Present() {
+  if (Screen == nullptr || Too_Small) return;
+  bool changed = false;
+  for (int row = 0; row < SCREEN_ROWS; ++row) {
+    for (int col = 0; col < SCREEN_COLS; ++col) {
+      video_cell cell = VIDEO_RAM[row][col];
+      if (Shown_Valid && Shown[row][col].ch == cell.ch && Shown[row][col].attr == cell.attr) continue;
+      Put_Cell(row, col, cell);
+      Shown[row][col] = cell;
+      changed = true;
+    }
+  }
+  Shown_Valid = true;
+  int row = VIDEO_CURSOR_ROW(), col = VIDEO_CURSOR_COL();
+  if (row < 0 || row >= SCREEN_ROWS || col < 0 || col >= SCREEN_COLS) row = col = 0;
+  int vis = VIDEO_CURSOR_SHOWN() ? 1 : 0;
+  if (vis != Shown_Cursor_Vis) {
+    curs_set(vis);
+    Shown_Cursor_Vis = vis;
+    changed = true;
+  }
+  if (changed || row != Shown_Cursor_Row || col != Shown_Cursor_Col) {
+    move(row, col);
+    Shown_Cursor_Row = row;
+    Shown_Cursor_Col = col;
+    refresh();
+  }
+}
+
+// Reads what the terminal has within `wait_ms` (0: only what is there) and
+// queues the keys it gives; false when nothing came.
+static bool Fetch_Key(int wait_ms) {
+  timeout(wait_ms);
+  wint_t ch = 0;
+  int got = get_wch(&ch);
+  if (got == ERR) return false;
+  bool is_key = got == KEY_CODE_YES;
+  if (is_key && ch == KEY_RESIZE) {
+    Check_Size();
+    Terminal_Present();
+    return false;
+  }
+  if (!is_key && ch == 0x1B) {
+    // Esc alone, or Alt+digit sent as Esc and the digit at once.
+    timeout(0);
+    wint_t next = 0;
+    int got_next = get_wch(&next);
+    if (got_next == OK && TERMINAL_ALT_KEY_TO_BIOS(static_cast<int>(next)) >= 0) {
+      Pending.push_back(static_cast<UINT16>(TERMINAL_ALT_KEY_TO_BIOS(static_cast<int>(next))));
+      return true;
+    }
+    Pending.push_back(0x011B);
+    if (got_next != ERR) {
+      int pair = TERMINAL_KEY_TO_BIOS(static_cast<int>(next), got_next == KEY_CODE_YES);
+      if (pair >= 0) Pending.push_back(static_cast<UINT16>(pair));
+    }
+    return true;
+  }
+  int pair = TERMINAL_KEY_TO_BIOS(static_cast<int>(ch), is_key);
+  if (pair < 0) return false;
+  Pending.push_back(static_cast<UINT16>(pair));
+  return true;
+}
+
+// While the terminal is too small the screen cannot be seen: keys typed
+// blind are dropped rather than acted on.
+static bool Take_Visible_Key() {
+  if (Too_Small) Pending.clear();
+  return !Pending.empty();
+}
+
+static bool Terminal_Key_Waiting() {
+  if (Pending.empty()) Fetch_Key(0);
+  return Take_Visible_Key();
+}
+
+static int Terminal_Key_Read() {
+  while (!Take_Visible_Key()) {
+    if (CONSOLE_TERMINATING()) return -1;
+    // A bounded wait, so a termination request is seen within a moment.
+    Fetch_Key(100);
+  }
+  UINT16 key = Pending.front();
+  Pending.pop_front();
+  return key;
+}
+
+static void Terminal_Beep() {
+  if (Screen != nullptr) beep();
+}
+static bool Terminal_Monochrome() { return Colours == 0; }
 static void Terminal_Give_Up() { SIGNALS_EMERGENCY_EXIT(1); }
 
 const console_backend TERMINAL_BACKEND = {
@@ -15,8 +161,76 @@ const console_backend TERMINAL_BACKEND = {
     Terminal_Beep, Terminal_Monochrome, Terminal_Give_Up,
 };
 
-int TERMINAL_OPEN() {
-  std::fprintf(stderr, "zpk415: the terminal console is not available in this build\n");
-  return 0;
+static void Start_Colours() {
+  const char *no_color = std::getenv("NO_COLOR");
+  Colours = 0;
+  if ((no_color != nullptr && no_color[0] != '\0') || !has_colors()) return;
+  start_color();
+  if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+    Colours = 16;
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 65) {
+    Colours = 8;
+  } else {
+    return;
+  }
+  for (int attr = 0; attr < 128; ++attr) {
+    terminal_style s = TERMINAL_STYLE(static_cast<UINT8>(attr), Colours);
+    init_pair(static_cast<short>(s.pair), static_cast<short>(s.fg), static_cast<short>(s.bg));
+  }
 }
-void TERMINAL_CLOSE() {}
+
+// The bytes that put the screen back when there is no time for curses:
+// normal attributes, visible cursor, keypad off, main screen.
+static void Reset_Sequence(char *out, std::size_t size) {
+  static const char *const CAPS[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
+  out[0] = '\0';
+  for (const char *cap : CAPS) {
+    char *s = tigetstr(cap);
+    if (s == nullptr || s == reinterpret_cast<char *>(-1)) continue;
+    if (std::strlen(out) + std::strlen(s) < size) std::strcat(out, s);
+  }
+  if (out[0] == '\0') std::snprintf(out, size, "\033[0m\033[?25h\033[?1049l");
+}
+
+int TERMINAL_OPEN() {
+  if (Screen != nullptr) return 1;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "zpk415: needs a terminal (standard input and output)\n");
+    return 0;
+  }
+  termios found{};
+  tcgetattr(STDOUT_FILENO, &found);
+  std::setlocale(LC_ALL, "");
+  Screen = newterm(nullptr, stdout, stdin);
+  if (Screen == nullptr) {
+    std::fprintf(stderr, "zpk415: cannot use this terminal (TERM=%s)\n",
+                 std::getenv("TERM") != nullptr ? std::getenv("TERM") : "");
+    return 0;
+  }
+  set_term(Screen);
+  raw();  // Ctrl-C, Ctrl-Z and Ctrl-\ are keys, not signals
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  Start_Colours();
+  char reset[256];
+  Reset_Sequence(reset, sizeof reset);
+  SIGNALS_INSTALL(STDOUT_FILENO, found, reset);
+  Pending.clear();
+  Shown_Valid = false;
+  Too_Small = false;
+  Check_Size();
+  return 1;
+}
+
+void TERMINAL_CLOSE() {
+  if (Screen == nullptr) return;
+  curs_set(1);
+  endwin();
+  delscreen(Screen);
+  Screen = nullptr;
+  SIGNALS_REMOVE();
+  Pending.clear();
+}

@@ -1,0 +1,85 @@
+// Curses keys to BIOS pairs, attributes to terminal colours.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include "platform/cp437.h"
+#include "platform/termmap.h"
+
+struct curses_key_row {
+  int key;       // curses KEY_ code
+  UINT16 pair;   // BIOS scan << 8 | character
+};
+
+static const curses_key_row CURSES_KEYS[] = {
+    {KEY_F(1), 0x3B00},  {KEY_F(2), 0x3C00},  {KEY_F(3), 0x3D00},  {KEY_F(4), 0x3E00},
+    {KEY_F(5), 0x3F00},  {KEY_F(6), 0x4000},  {KEY_F(7), 0x4100},  {KEY_F(8), 0x4200},
+    {KEY_F(9), 0x4300},  {KEY_F(10), 0x4400},
+    // Shift+F1..Shift+F10 arrive as F13..F22 on xterm-like terminals
+    {KEY_F(13), 0x5400}, {KEY_F(14), 0x5500}, {KEY_F(15), 0x5600}, {KEY_F(16), 0x5700},
+    {KEY_F(17), 0x5800}, {KEY_F(18), 0x5900}, {KEY_F(19), 0x5A00}, {KEY_F(20), 0x5B00},
+    {KEY_F(21), 0x5C00}, {KEY_F(22), 0x5D00},
+    {KEY_BTAB, 0x0F00},  {KEY_UP, 0x4800},    {KEY_DOWN, 0x5000},  {KEY_LEFT, 0x4B00},
+    {KEY_RIGHT, 0x4D00}, {KEY_HOME, 0x4700},  {KEY_END, 0x4F00},   {KEY_PPAGE, 0x4900},
+    {KEY_NPAGE, 0x5100}, {KEY_IC, 0x5200},    {KEY_DC, 0x5300},    {KEY_ENTER, 0x1C0D},
+    {KEY_BACKSPACE, 0x0E08},
+    // the keypad's corners, as the PC keypad placed them
+    {KEY_A1, 0x4700},    {KEY_A3, 0x4900},    {KEY_C1, 0x4F00},    {KEY_C3, 0x5100},
+};
+
+// Characters with a key of their own on the PC keyboard.
+struct char_key_row {
+  int code;
+  UINT16 pair;
+};
+static const char_key_row CHAR_KEYS[] = {
+    {'\r', 0x1C0D}, {'\n', 0x1C0D}, {'\t', 0x0F09}, {0x08, 0x0E08},
+    {0x7F, 0x0E08}, {0x1B, 0x011B}, {0x03, 0x2E03}, {' ', 0x3920},
+};
+
+int TERMINAL_KEY_TO_BIOS(int code, bool is_key_code) {
+  if (is_key_code) {
+    for (const auto &row : CURSES_KEYS)
+      if (row.key == code) return row.pair;
+    return -1;
+  }
+  for (const auto &row : CHAR_KEYS)
+    if (row.code == code) return row.pair;
+  if (code >= 0 && code < 0x80) return code;  // plain ASCII and the other control keys
+  // A typed non-ASCII character: its code page 437 code, if it has one.
+  for (int c = 0x80; c < 256; ++c)
+    if (CP437_UNICODE[c] == static_cast<char32_t>(code)) return c;
+  return -1;
+}
+
+int TERMINAL_ALT_KEY_TO_BIOS(int code) {
+  if (code >= '1' && code <= '9') return (0x3B + (code - '1')) << 8;
+  if (code == '0') return 0x4400;
+  return -1;
+}
+
+// PC colour order (black blue green cyan red magenta brown grey) in curses numbers.
+static const int PC_TO_CURSES[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+terminal_style TERMINAL_STYLE(UINT8 attr, int colours) {
+  int fg = attr & 0x07, bg = (attr >> 4) & 0x07;
+  bool bright = (attr & 0x08) != 0;
+  terminal_style s{};
+  s.blink = (attr & 0x80) != 0;
+  if (colours <= 0) {
+    // As a monochrome adapter: a light background is inverse video.
+    s.reverse = bg != 0;
+    s.bold = bright;
+    return s;
+  }
+  s.bg = PC_TO_CURSES[bg];
+  if (colours >= 16) {
+    s.fg = PC_TO_CURSES[fg] + (bright ? 8 : 0);
+    s.pair = 1 + bg * 16 + fg + (bright ? 8 : 0);
+  } else {
+    s.fg = PC_TO_CURSES[fg];
+    s.pair = 1 + bg * 8 + fg;
+    s.bold = bright;
+  }
+  return s;
+}

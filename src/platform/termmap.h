@@ -1,0 +1,21 @@
+// The terminal backend's two translations, kept free of terminal state so
+// they can be checked on their own: curses keys to BIOS pairs, and cell
+// attributes to terminal colours.
+#pragma once
+#include "platform/types.h"
+
+// A key from the terminal (get_wch: a character, or a curses KEY_ code when
+// is_key_code) to its BIOS pair; -1 for keys the PC keyboard does not have.
+int TERMINAL_KEY_TO_BIOS(int code, bool is_key_code);
+// Alt+1..Alt+9, Alt+0 (Esc then the digit): F1..F10, else -1.
+int TERMINAL_ALT_KEY_TO_BIOS(int code);
+
+// How one attribute byte is shown on a terminal with `colours` colours
+// (16, 8, or 0 for none/NO_COLOR).  Colours are curses numbers (COLOR_RED
+// ...; 8..15 the bright ones); pair is the colour pair to use (1..128, 0 on a
+// monochrome display).
+struct terminal_style {
+  int fg, bg, pair;
+  bool bold, blink, reverse;
+};
+terminal_style TERMINAL_STYLE(UINT8 attr, int colours);
