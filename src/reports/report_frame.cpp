@@ -1,0 +1,95 @@
+// The report frame: printer check, page heading and footing, completion.
+#include "reports/report_frame.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "codeplug/identity.h"
+#include "frame/globals.h"
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/printer.h"
+#include "ui/screen.h"
+
+// The message lines as they were when the run started, and whether a run is
+// open: a screen print made part by part (the printed help) checks the
+// printer before every part but must give back the lines of the start.
+static BlockOfhalfLines Saved_Messages;
+static bool Run_Open = false;
+
+static const char MONTHS[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+
+int PRINTERREADY() {
+  if (!Run_Open) {
+    std::memcpy(Saved_Messages, MESSAGELINE, sizeof Saved_Messages);
+    Run_Open = true;
+  }
+  PRN_ERR = static_cast<SINT16>(PRINTERSTATUS(0));
+  if (PRN_ERR != 0) {
+    WRITESTATUS(1, 0, 43);
+    INVALIDALERT();
+    PRN_ERR = 8;
+    return 0;
+  }
+  WRITESTATUS(1, 0, 40);
+  WRITEMESSAGE(4);
+  WRITEFUNCTIONKEYS(10);
+  return 1;
+}
+
+void PRINTHEADING(const char *title, const char *subtitle, int identity) {
+  prn_col = 0;
+  prn_row = 0;
+  PRINTCRLF(1);
+  PRINTSTR("HALVOREN CORVANE");
+  PRINTTAB(60);
+  clock_time now = CLOCK_NOW();
+  int month = (now.month >= 1 && now.month <= 12) ? now.month - 1 : 0;
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, " %.3s %2d%4d:%2d:%2d %04d", MONTHS + 3 * month, now.day, now.hour,
+                now.minute, now.second, now.year);
+  PRINTSTR(stamp);
+  PRINTCRLF(1);
+  PRINTSTR(MODEL);
+  if (identity) {
+    PRINTTAB(16);
+    PRINTSTR("Model: ");
+    PRINTSTR(MODEL_NO);
+    PRINTCRLF(1);
+    PRINTTAB(16);
+    PRINTSTR("S/N: ");
+    PRINTSTR(SERIAL_NO);
+    PRINTTAB(61);
+    PRINTSTR("CVN SW: ");
+    PRINTSTR(VERSION_NO);
+  }
+  PRINTCRLF(1);
+  PRINTSTR(title);
+  PRINTTAB(identity ? 56 : 60);
+  if (subtitle != nullptr) PRINTSTR(subtitle);
+  PRINTDASHES();
+}
+
+void PRINTFOOTING() { PRINTFF(); }
+
+void PRINTCOMPLETE(int menu) {
+  // The last page is handed over now; a spooler that refused it is a
+  // failed print, not a complete one.
+  int end_status = PRINTER_END_JOB();
+  if (PRN_ERR == 0 && end_status != 0) PRN_ERR = static_cast<SINT16>(end_status);
+  int status = 44;
+  if (PRN_ERR == 0) {
+    status = 41;
+  } else if (PRN_ERR == 2) {
+    status = 44;
+  } else if (PRN_ERR >= 0x20) {
+    status = 42;
+  }
+  WRITESTATUS(0, 0, status);
+  if (Run_Open) std::memcpy(MESSAGELINE, Saved_Messages, sizeof Saved_Messages);
+  Run_Open = false;
+  WRITEMESSAGE(-1);
+  WRITEFUNCTIONKEYS(menu);
+}

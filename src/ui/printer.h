@@ -1,0 +1,25 @@
+// Character-level printing: the left margin, tabs, line and page ends, the
+// F10 abort, the stop at the first printer failure, and the screen print.
+#pragma once
+#include "platform/types.h"
+
+// 0 while printing may go on; 2 after F10; 8 when the printer was not ready
+// at the start of a run; otherwise the status bits of the character that
+// failed.  Once nonzero, every character is dropped until the next run.
+extern SINT16 PRN_ERR;
+extern SINT16 prn_col;  // print column of the next character, 1 after a line end
+extern SINT16 prn_row;  // lines since the last form feed
+
+void PRINTACHAR(int c);
+void PRINTCHARS(int c, int n);
+void PRINTSTR(const char *s);
+void PRINTTAB(int col);
+void PRINTCRLF(int count);
+void PRINTFF();
+void PRINTDASHES();
+
+// Prints the work area (rows 7 to 21) as one part of a page: the page
+// heading first when `heading` is set (with the radio identity when
+// `identity` is set), the footing and form feed after it when `footing` is
+// set.  `page` and `pages` are carried for the caller only.  Redraws bar `bar`.
+void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, int bar);
