@@ -6,3 +6,6 @@
 __attribute__((weak)) void WRITESTATUS(int, int, int) { std::abort(); }
 __attribute__((weak)) void POPWARNING(const char *, const char *, const char *, const char *, int, int) { std::abort(); }
 __attribute__((weak)) void GET_STATUS(int, char *, char *) { std::abort(); }
+#include "codeplug/codec.h"
+__attribute__((weak)) int UNPACK(prom_array_type, int *) { std::abort(); }
+__attribute__((weak)) int PACK(prom_array_type, int *) { std::abort(); }

@@ -1,0 +1,128 @@
+// Directory list and small disk routines (module ARCHDISK).
+#include "transfer/dirlist.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "frame/config.h"
+#include "platform/files.h"
+
+file_list_record FILELIST;
+
+void TRIM_COPY(char *out, int size, const char *text) {
+  int n = static_cast<int>(std::strlen(text));
+  while (n > 0 && text[n - 1] == ' ') --n;
+  n = std::min(n, size - 1);
+  std::memcpy(out, text, static_cast<size_t>(n));
+  out[n] = '\0';
+}
+
+int MAKE_PATH(char *buf) {
+  const int before = static_cast<int>(std::strlen(buf));
+  int n = before;
+  while (n > 0 && buf[n - 1] == ' ') --n;
+  buf[n] = '\0';
+  if (n > 0 && buf[n - 1] != '/') {
+    buf[n] = '/';
+    buf[n + 1] = '\0';
+  }
+  return before - 1;
+}
+
+int MAKE_DIRECTORY(const char *path) {
+  char dir[256];
+  TRIM_COPY(dir, sizeof dir, path);
+  if (dir[0] == '\0') return 1;
+  return DIR_MAKE(dir) == 0 ? 0 : 1;
+}
+
+int DELETE_CURRENT_FILE(const char *name, int which) {
+  char path[256];
+  TRIM_COPY(path, 200, (which & 0xFF) == 0 ? DATADISK : BACKUPDISK);
+  MAKE_PATH(path);
+  char file[FILE_NAME_WIDTH + 1];
+  TRIM_COPY(file, sizeof file, name);
+  // A listed name is a plain name; anything else could reach outside the directory.
+  if (file[0] == '\0' || std::strchr(file, '/') != nullptr || std::strcmp(file, ".") == 0 ||
+      std::strcmp(file, "..") == 0)
+    return -1;
+  std::strcat(path, file);
+  return FILE_DELETE(path) == 0 ? 0 : -1;
+}
+
+static std::string Directory_Of(const char *path) {
+  char dir[256];
+  TRIM_COPY(dir, sizeof dir, path);
+  return dir[0] == '\0' ? std::string(".") : std::string(dir);
+}
+
+int ISARCHIVEEXIST(const char *path) { return DIR_EXISTS(Directory_Of(path).c_str()) ? 1 : 0; }
+
+// Temporary files of other programs ("tmp...$", "TEMP...$") are not offered.
+static bool Is_Temporary(const char *name) {
+  const bool prefix = std::strncmp(name, "tmp", 3) == 0 || std::strncmp(name, "TMP", 3) == 0 ||
+                      std::strncmp(name, "temp", 4) == 0 || std::strncmp(name, "TEMP", 4) == 0;
+  return prefix && std::strchr(name, '$') != nullptr;
+}
+
+static file_entry_record Make_Entry(UINT8 kind, const std::string &shown) {
+  file_entry_record e{};
+  e.kind = kind;
+  std::memset(e.name, ' ', FILE_NAME_WIDTH);
+  std::memcpy(e.name, shown.data(), std::min<size_t>(shown.size(), FILE_NAME_WIDTH));
+  e.name[FILE_NAME_WIDTH] = '\0';
+  return e;
+}
+
+int SETARCHIVE(const char *path) {
+  const std::string dir = Directory_Of(path);
+  DIR *d = opendir(dir.c_str());
+  if (d == nullptr) return 0;
+  FILELIST.entries.clear();
+  std::vector<file_entry_record> found;
+  while (const dirent *de = readdir(d)) {
+    const char *name = de->d_name;
+    // Hidden names (and "." itself) are not listed; ".." is the parent entry.
+    if (name[0] == '.' && std::strcmp(name, "..") != 0) continue;
+    if (Is_Temporary(name)) continue;
+    struct stat st;
+    if (stat((dir + "/" + name).c_str(), &st) != 0) continue;
+    const bool is_dir = S_ISDIR(st.st_mode);
+    if (!is_dir && !S_ISREG(st.st_mode)) continue;
+    const size_t len = std::strlen(name);
+    // A name the screens cannot show whole could not be used again.
+    if (len > static_cast<size_t>(is_dir ? FILE_NAME_WIDTH - 2 : FILE_NAME_WIDTH)) continue;
+    if (name[len - 1] == ' ') continue;
+    if (std::strcmp(name, "..") == 0)
+      found.push_back(Make_Entry(FILE_KIND_PARENT, "[..]"));
+    else if (is_dir)
+      found.push_back(Make_Entry(FILE_KIND_DIR, std::string("[") + name + "]"));
+    else
+      found.push_back(Make_Entry(FILE_KIND_FILE, name));
+    if (found.size() >= 0xFFFF) break;  // the count is kept in two bytes
+  }
+  closedir(d);
+  // Sorted by name, so the pages are the same on every run.
+  std::sort(found.begin(), found.end(), [](const file_entry_record &a, const file_entry_record &b) {
+    return std::strcmp(a.name, b.name) < 0;
+  });
+  FILELIST.entries = std::move(found);
+  return 1;
+}
+
+int FILELIST_FILE_COUNT() {
+  return static_cast<int>(std::count_if(FILELIST.entries.begin(), FILELIST.entries.end(),
+                                        [](const file_entry_record &e) { return e.kind == FILE_KIND_FILE; }));
+}
+
+const file_entry_record *FILELIST_FILE(int index) {
+  for (const file_entry_record &e : FILELIST.entries) {
+    if (e.kind != FILE_KIND_FILE) continue;
+    if (index-- == 0) return &e;
+  }
+  return nullptr;
+}

@@ -1,0 +1,35 @@
+// Reading and programming the radio's codeplug, and the pieces the transfer
+// screens share (progress scale, screen text helpers, identity texts).
+#pragma once
+#include "codeplug/codec.h"
+#include "platform/types.h"
+
+inline constexpr int CP_SIZE_INVALID = 0x28;    // the radio reports size 0 (or more than the image)
+inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
+inline constexpr int CP_TOO_BIG = 0x29;         // the packed codeplug does not fit the radio
+inline constexpr int TRANSFER_BAR = 5;          // GET/SAVE/PROGRAM bar with HELP and EXIT only
+
+// Cells of the progress scale already filled.
+extern int BLOCK_COUNT;
+
+// F2 READ: identify, read and unpack; the outcome is RDB_STATUS and the pop-ups.
+void Read_EEPROM(int bar, prom_array_type image);
+int UPLOAD(prom_array_type image, int *status);
+// F8 PROGRAM (after STAMP_PROGRAMMING): pack, check and write the radio.
+void Program_EEPROM(int bar, prom_array_type image);
+int DOWNLOAD(prom_array_type image, int *status);
+// Sets the database's programming source (2) and date from the time of day.
+void STAMP_PROGRAMMING();
+
+void DISPLAY_SCALE();
+void INCREMENT_SCALE(int done, int total);
+
+// Text at a work-area position (1-based), and a number with "%3d".
+void TRANSFER_WRITE_AT(int x, int y, const char *text);
+void TRANSFER_WRITE_NUMBER(int x, int y, int value);
+// A screen title with a rule of `rule` horizontal-line characters under it.
+void TRANSFER_TITLE(int x, int y, const char *title, int rule);
+
+// PROG_DATE as ten digits YYMMDDhhmm, and the name of PROG_SRC.
+void PROG_DATE_TEXT(char out[11]);
+const char *PROG_SRC_TEXT();

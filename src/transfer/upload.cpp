@@ -1,0 +1,75 @@
+// Reading the radio's codeplug into the image (module READCP).
+#include <algorithm>
+#include <cstring>
+
+#include "codeplug/identity.h"
+#include "codeplug/mdf.h"
+#include "frame/globals.h"
+#include "radio/commands.h"
+#include "transfer/transfer.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+
+int UPLOAD(prom_array_type image, int *status) {
+  *status = 0;
+  const UINT16 size = GET_CP_SIZE();
+  if (ERRCODE != 0) return *status = ERRCODE;
+  // A size beyond the image cannot be read into it.
+  if (size == 0 || size > PROM_SIZE) return *status = CP_SIZE_INVALID;
+
+  DISPLAY_SCALE();
+  TRANSFER_WRITE_AT(23, 8, "Reading Codeplug Block      of   .");
+  const int total = size / READ_BLOCK_SIZE;
+  TRANSFER_WRITE_NUMBER(54, 8, total);
+  ZP_TESTMODE_REQ(0, 2);
+  int offset = 0;
+  do {
+    const int block = offset / READ_BLOCK_SIZE + 1;
+    TRANSFER_WRITE_NUMBER(46, 8, block);
+    const int count = std::min<int>(READ_BLOCK_SIZE, PROM_SIZE - offset);
+    READ_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count));
+    if (ERRCODE == 0) std::memcpy(image + offset, INOUTARRAY, static_cast<size_t>(count));
+    INCREMENT_SCALE(block, total);
+    offset += READ_BLOCK_SIZE;
+  } while (ERRCODE == 0 && offset < size);
+  // The failing block's error is the outcome; the reset that follows must
+  // not turn a half-read image into a success.
+  const int transfer_error = ERRCODE;
+  READ_CP_COMPLETE();
+  ZP_RESET_RADIO();
+  *status = transfer_error != 0 ? transfer_error : ERRCODE;
+  return *status;
+}
+
+void Read_EEPROM(int bar, prom_array_type image) {
+  const int mdf = CHECK_MDF();
+  if (mdf == -1) {
+    POPMDF();
+    return;
+  }
+  if (mdf == 1) {
+    POPWARN(75, 3, bar);
+    return;
+  }
+  if (RDB_STATUS == RDB_changed) {
+    POPWARN(13, 1, bar);
+    if (KEYIN != F2) return;
+  }
+  char saved_path[81];
+  ENTERMENU(saved_path, ":READ RADIO", TRANSFER_BAR);
+  TRANSFER_TITLE(30, 2, "READ RADIO CODEPLUG", 19);
+  WRITEMESSAGE(10);
+  READ_RADIO_SOFTWARE();  // a silent radio fails the size request the same way
+  int status = 0;
+  UPLOAD(image, &status);
+  if (status == 0) {
+    WRITESTATUS(0, 0, 4);
+    // The archive name belongs to the codeplug in memory: unpacking proposes
+    // this radio's own name.
+    ARCHIVE_FILENAME[0] = '\0';
+    UNPACK(image, &status);
+    WRITESTATUS(0, 0, 0);
+  }
+  if (status != 0) POPERROR(status, TRANSFER_BAR);
+  EXITMENU(saved_path, bar);
+}
