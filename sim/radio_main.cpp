@@ -1,0 +1,171 @@
+// zpk415-radio: the simulated interface box and radio behind a
+// pseudo-terminal.  The first line on standard output is the path of the
+// terminal to point the program at (ZPK415_COM1=PATH).
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "sim/sim_core.h"
+
+static volatile std::sig_atomic_t Stop_Requested = 0;
+static void On_Stop(int) { Stop_Requested = 1; }
+
+static UINT64 Now_Us() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<UINT64>(ts.tv_sec) * 1000000u + static_cast<UINT64>(ts.tv_nsec) / 1000u;
+}
+
+static void Usage() {
+  std::fprintf(stderr,
+               "usage: zpk415-radio --codeplug FILE [--link PATH] [--fast] [--log FILE]\n"
+               "                    [--fault KIND@N]... [--sw-version TEXT]\n"
+               "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead\n");
+}
+
+struct options_record {
+  const char *codeplug = nullptr;
+  const char *link = nullptr;
+  const char *log = nullptr;
+};
+
+static int Parse(int argc, char **argv, options_record &opt) {
+  for (int i = 1; i < argc; ++i) {
+    const char *a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (std::strcmp(a, "--fast") == 0) {
+      SIM.fast = true;
+    } else if (std::strcmp(a, "--codeplug") == 0 && has_value) {
+      opt.codeplug = argv[++i];
+    } else if (std::strcmp(a, "--link") == 0 && has_value) {
+      opt.link = argv[++i];
+    } else if (std::strcmp(a, "--log") == 0 && has_value) {
+      opt.log = argv[++i];
+    } else if (std::strcmp(a, "--fault") == 0 && has_value) {
+      if (SIM_ADD_FAULT(argv[++i]) == 0) {
+        std::fprintf(stderr, "zpk415-radio: unknown fault \"%s\"\n", argv[i]);
+        return 0;
+      }
+    } else if (std::strcmp(a, "--sw-version") == 0 && has_value) {
+      std::snprintf(SIM.sw_version, sizeof SIM.sw_version, "%s", argv[++i]);
+    } else {
+      std::fprintf(stderr, "zpk415-radio: unexpected argument \"%s\"\n", a);
+      return 0;
+    }
+  }
+  if (opt.codeplug == nullptr) {
+    std::fprintf(stderr, "zpk415-radio: --codeplug FILE is required\n");
+    return 0;
+  }
+  return 1;
+}
+
+// The link is ours to replace only when it is a symbolic link (or absent).
+static int Make_Link(const char *link, const char *target) {
+  struct stat st{};
+  if (lstat(link, &st) == 0) {
+    if (!S_ISLNK(st.st_mode)) {
+      std::fprintf(stderr, "zpk415-radio: %s exists and is not a symbolic link\n", link);
+      return 0;
+    }
+    unlink(link);
+  }
+  if (symlink(target, link) != 0) {
+    std::fprintf(stderr, "zpk415-radio: cannot link %s: %s\n", link, std::strerror(errno));
+    return 0;
+  }
+  return 1;
+}
+
+// The pseudo-terminal; its slave side is held open here, raw, so that the
+// program may open and close it at will and nothing it sends is echoed by
+// the line discipline.
+static int Open_Terminal(int *slave_fd, char *slave_path, size_t room) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
+  const char *name = ptsname(master);
+  if (name == nullptr) return -1;
+  std::snprintf(slave_path, room, "%s", name);
+  *slave_fd = open(slave_path, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (*slave_fd < 0) return -1;
+  termios t{};
+  tcgetattr(*slave_fd, &t);
+  cfmakeraw(&t);
+  cfsetispeed(&t, B9600);
+  cfsetospeed(&t, B9600);
+  tcsetattr(*slave_fd, TCSANOW, &t);
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  return master;
+}
+
+static void Serve(int master) {
+  while (Stop_Requested == 0) {
+    UINT64 now = Now_Us();
+    UINT8 byte = 0;
+    UINT64 due = 0;
+    while (SIM_TO_PC(now, &byte, &due) != 0) {
+      if (write(master, &byte, 1) != 1) break;
+    }
+    // Sleep until the next byte is due or the PC sends one.
+    const UINT64 next = SIM_NEXT_DUE();
+    UINT64 wait_us = 200000;
+    if (next != 0) wait_us = next > now ? next - now : 0;
+    timespec ts{static_cast<std::time_t>(wait_us / 1000000u), static_cast<long>(wait_us % 1000000u) * 1000L};
+    pollfd p{master, POLLIN, 0};
+    const int ready = ppoll(&p, 1, &ts, nullptr);
+    if (ready <= 0 || (p.revents & POLLIN) == 0) continue;
+    UINT8 in[256];
+    const ssize_t got = read(master, in, sizeof in);
+    now = Now_Us();
+    // Each byte is on the wire for a character time before it is complete.
+    const UINT64 char_us = SIM.fast ? 0 : SIM_CHAR_US;
+    for (ssize_t i = 0; i < got; ++i) SIM_FROM_PC(in[i], now + char_us * static_cast<UINT64>(i + 1));
+  }
+}
+
+int main(int argc, char **argv) {
+  SIM_RESET_STATE();
+  options_record opt;
+  if (Parse(argc, argv, opt) == 0) {
+    Usage();
+    return 2;
+  }
+  if (SIM_LOAD_CODEPLUG(opt.codeplug) == 0) {
+    std::fprintf(stderr, "zpk415-radio: cannot read codeplug %s: %s\n", opt.codeplug, std::strerror(errno));
+    return 1;
+  }
+  if (opt.log != nullptr && SIM_OPEN_LOG(opt.log) == 0) {
+    std::fprintf(stderr, "zpk415-radio: cannot open log %s: %s\n", opt.log, std::strerror(errno));
+    return 1;
+  }
+  int slave = -1;
+  char slave_path[256];
+  const int master = Open_Terminal(&slave, slave_path, sizeof slave_path);
+  if (master < 0) {
+    std::fprintf(stderr, "zpk415-radio: no pseudo-terminal: %s\n", std::strerror(errno));
+    return 1;
+  }
+  if (opt.link != nullptr && Make_Link(opt.link, slave_path) == 0) return 1;
+  struct sigaction sa{};
+  sa.sa_handler = On_Stop;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::printf("%s\n", slave_path);
+  std::fflush(stdout);
+  Serve(master);
+  if (opt.link != nullptr) unlink(opt.link);
+  SIM_CLOSE_LOG();
+  close(slave);
+  close(master);
+  return 0;
+}

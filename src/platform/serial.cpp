@@ -1,0 +1,250 @@
+// Serial port on a terminal device, or the virtual wire of a test.
+#include "platform/serial.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <linux/serial.h>
+#endif
+
+#include "platform/clock.h"
+
+struct port_slot_record {
+  int fd = -1;
+  bool saved = false;  // `saved_tio` holds the settings found at the first open
+  termios saved_tio{};
+  char path[256] = {};
+};
+
+static port_slot_record Port_Slot[2];
+static int Current_Slot = -1;
+static const serial_peer *Peer = nullptr;
+static UINT64 Wire_Us = 0;  // virtual time of the wire, at least the virtual clock
+
+// Bytes read from the device and not yet taken.
+static UINT8 In_Buf[512];
+static int In_Head = 0, In_Count = 0;
+
+static UINT64 Monotonic_Us() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<UINT64>(ts.tv_sec) * 1000000u + static_cast<UINT64>(ts.tv_nsec) / 1000u;
+}
+
+static UINT64 Wire_Now() {
+  const UINT64 clock_us = static_cast<UINT64>(CLOCK_MS()) * 1000u;
+  return Wire_Us > clock_us ? Wire_Us : clock_us;
+}
+
+// Move the wire on to `at_us`, and the virtual clock with it, so that the
+// program's own clock sees the time its bus waits took.
+static void Wire_Advance_To(UINT64 at_us) {
+  if (at_us <= Wire_Now()) return;
+  Wire_Us = at_us;
+  if (!CLOCK_IS_VIRTUAL()) return;
+  const UINT64 want_ms = at_us / 1000u;
+  const UINT32 now_ms = CLOCK_MS();
+  if (want_ms > now_ms) CLOCK_ADVANCE_MS(static_cast<UINT32>(want_ms - now_ms));
+}
+
+UINT64 SERIAL_NOW_US() { return Peer != nullptr ? Wire_Now() : Monotonic_Us(); }
+
+static int Fd() { return Current_Slot < 0 ? -1 : Port_Slot[Current_Slot].fd; }
+
+static void Close_Slot(port_slot_record &slot) {
+  if (slot.fd < 0) return;
+  if (slot.saved) tcsetattr(slot.fd, TCSANOW, &slot.saved_tio);
+  close(slot.fd);
+  slot.fd = -1;
+}
+
+void SERIAL_CLOSE_ALL() {
+  for (port_slot_record &slot : Port_Slot) Close_Slot(slot);
+  Current_Slot = -1;
+  In_Count = 0;
+}
+
+void SERIAL_RESTORE_SIGNAL_SAFE() {
+  for (const port_slot_record &slot : Port_Slot)
+    if (slot.fd >= 0 && slot.saved) tcsetattr(slot.fd, TCSANOW, &slot.saved_tio);
+}
+
+void SERIAL_ATTACH_PEER(const serial_peer *peer) {
+  SERIAL_CLOSE_ALL();
+  Peer = peer;
+  Wire_Us = 0;
+}
+
+// The driver's low-latency mode hands each byte over at once instead of
+// after the adapter's buffering interval; not every driver offers it.
+static void Set_Low_Latency(int fd) {
+#if defined(TIOCGSERIAL) && defined(ASYNC_LOW_LATENCY)
+  serial_struct ss{};
+  if (ioctl(fd, TIOCGSERIAL, &ss) == 0) {
+    ss.flags |= ASYNC_LOW_LATENCY;
+    ioctl(fd, TIOCSSERIAL, &ss);
+  }
+#else
+  (void)fd;
+#endif
+}
+
+int SERIAL_SELECT(int slot, const char *path) {
+  if (Peer != nullptr) return 1;
+  if (slot < 0 || slot > 1 || path == nullptr) return 0;
+  port_slot_record &want = Port_Slot[slot];
+  if (Current_Slot == slot && want.fd >= 0 && std::strcmp(want.path, path) == 0) return 1;
+  SERIAL_CLOSE_ALL();
+  Current_Slot = slot;
+  if (std::strcmp(want.path, path) != 0) want.saved = false;  // another device: its own settings
+  std::strncpy(want.path, path, sizeof want.path - 1);
+  const int fd = open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  termios found{};
+  if (tcgetattr(fd, &found) != 0) {
+    close(fd);
+    return 0;
+  }
+  if (!want.saved) {
+    want.saved_tio = found;
+    want.saved = true;
+  }
+  want.fd = fd;
+  Set_Low_Latency(fd);
+  return 1;
+}
+
+struct baud_row_record {
+  int baud;
+  speed_t speed;
+};
+static const baud_row_record Baud_Table[] = {
+    {1200, B1200}, {2400, B2400}, {4800, B4800}, {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200},
+};
+
+void SERIAL_SET_LINE(int baud, int line_control) {
+  const int fd = Fd();
+  if (fd < 0) return;
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) return;
+  cfmakeraw(&t);
+  static const tcflag_t Word_Size[4] = {CS5, CS6, CS7, CS8};
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS | HUPCL);
+  t.c_cflag |= Word_Size[line_control & 3] | CLOCAL | CREAD;
+  if (line_control & 0x04) t.c_cflag |= CSTOPB;
+  if (line_control & 0x08) t.c_cflag |= (line_control & 0x10) ? PARENB : (PARENB | PARODD);
+  t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  speed_t speed = B9600;
+  for (const baud_row_record &row : Baud_Table)
+    if (row.baud == baud) speed = row.speed;
+  cfsetispeed(&t, speed);
+  cfsetospeed(&t, speed);
+  tcsetattr(fd, TCSANOW, &t);
+  tcflush(fd, TCIOFLUSH);
+}
+
+// Read what the device has without waiting; false when the device is gone.
+static bool Fill_Input(int fd) {
+  if (In_Count > 0) return true;
+  In_Head = 0;
+  const ssize_t got = read(fd, In_Buf, sizeof In_Buf);
+  if (got > 0) {
+    In_Count = static_cast<int>(got);
+    return true;
+  }
+  return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
+static void Sleep_Us(UINT64 us) {
+  timespec want{static_cast<std::time_t>(us / 1000000u), static_cast<long>(us % 1000000u) * 1000L};
+  timespec left{};
+  while (nanosleep(&want, &left) != 0 && errno == EINTR) want = left;
+}
+
+void SERIAL_DISCARD_INPUT() {
+  In_Count = 0;
+  if (Peer != nullptr) {
+    const UINT64 now = Wire_Now();
+    UINT8 byte = 0;
+    UINT64 due = 0;
+    for (int i = 0; i < 65536 && Peer->to_pc(Peer->ctx, now, &byte, &due) != 0; ++i) {
+    }
+    return;
+  }
+  const int fd = Fd();
+  if (fd < 0) return;
+  tcflush(fd, TCIFLUSH);
+  for (int i = 0; i < 64 && Fill_Input(fd) && In_Count > 0; ++i) In_Count = 0;
+}
+
+int SERIAL_PUT(UINT8 byte, UINT32 timeout_us) {
+  if (Peer != nullptr) {
+    const UINT64 done = Wire_Now() + Peer->char_us;
+    Peer->from_pc(Peer->ctx, byte, done);
+    Wire_Advance_To(done);
+    return 1;
+  }
+  const int fd = Fd();
+  if (fd < 0) return 1;  // nothing attached: the byte is lost, as with a dead box
+  const UINT64 deadline = Monotonic_Us() + timeout_us;
+  for (;;) {
+    const ssize_t put = write(fd, &byte, 1);
+    if (put == 1) {
+      tcdrain(fd);
+      return 1;
+    }
+    if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return 0;
+    const UINT64 now = Monotonic_Us();
+    if (now >= deadline) return 0;
+    pollfd p{fd, POLLOUT, 0};
+    const UINT64 left = deadline - now;
+    timespec ts{static_cast<std::time_t>(left / 1000000u), static_cast<long>(left % 1000000u) * 1000L};
+    ppoll(&p, 1, &ts, nullptr);
+  }
+}
+
+int SERIAL_GET(UINT8 *byte, UINT32 timeout_us) {
+  if (Peer != nullptr) {
+    const UINT64 now = Wire_Now();
+    UINT64 due = 0;
+    if (Peer->to_pc(Peer->ctx, now + timeout_us, byte, &due) != 0) {
+      Wire_Advance_To(due);
+      return 1;
+    }
+    Wire_Advance_To(now + timeout_us);
+    return 0;
+  }
+  const int fd = Fd();
+  const UINT64 deadline = Monotonic_Us() + timeout_us;
+  for (;;) {
+    if (fd >= 0 && !Fill_Input(fd)) {
+      // A device that went away answers nothing: wait the time out.
+      const UINT64 now = Monotonic_Us();
+      if (now < deadline) Sleep_Us(deadline - now);
+      return 0;
+    }
+    if (In_Count > 0) {
+      *byte = In_Buf[In_Head++];
+      --In_Count;
+      return 1;
+    }
+    const UINT64 now = Monotonic_Us();
+    if (now >= deadline) return 0;
+    if (fd < 0) {
+      Sleep_Us(deadline - now);
+      return 0;
+    }
+    pollfd p{fd, POLLIN, 0};
+    const UINT64 left = deadline - now;
+    timespec ts{static_cast<std::time_t>(left / 1000000u), static_cast<long>(left % 1000000u) * 1000L};
+    ppoll(&p, 1, &ts, nullptr);
+  }
+}

@@ -1,0 +1,51 @@
+// The serial port of the interface box: a terminal device opened raw, or the
+// virtual wire of a test with a simulated radio on the other end.
+//
+// Input is buffered here (a USB adapter hands over several bytes at once), so
+// a byte read is the oldest one not yet taken.  Times are microseconds on
+// SERIAL_NOW_US: the monotonic clock for a device, virtual time on the wire.
+#pragma once
+#include "platform/types.h"
+
+// The far end of the virtual wire.  Its bytes for the PC are handed over by
+// time: the wire asks for the earliest byte due by a given moment and moves
+// virtual time (and the virtual clock) on to it.
+struct serial_peer {
+  void *ctx;
+  UINT32 char_us;  // time a byte takes to leave the port; 0 for none
+  // A byte from the PC, completely on the wire at `at_us`.
+  void (*from_pc)(void *ctx, UINT8 byte, UINT64 at_us);
+  // The earliest byte for the PC due at or before `until_us`: returns 1 with
+  // *byte and *due_us set (and the byte taken), or 0 when none is due.
+  int (*to_pc)(void *ctx, UINT64 until_us, UINT8 *byte, UINT64 *due_us);
+};
+
+// Attach the virtual wire (the devices are closed first); nullptr detaches.
+void SERIAL_ATTACH_PEER(const serial_peer *peer);
+
+// Use the device at `path` for port `slot` (0 for COM1, 1 for COM2): the port
+// in use before is given back as found and closed.  The device's settings
+// are saved the first time the slot is opened.  Returns 1 when the device is
+// open, 0 when it is missing or refuses (every exchange then times out).
+int SERIAL_SELECT(int slot, const char *path);
+
+// Program baud rate and line control (the UART's bits: word length in bits
+// 0-1, two stop bits in bit 2, parity in bits 3-4) on the port in use.
+void SERIAL_SET_LINE(int baud, int line_control);
+
+// Give every port back as found and close it (the program's way out).
+void SERIAL_CLOSE_ALL();
+// The same without closing, safe inside a signal handler.
+void SERIAL_RESTORE_SIGNAL_SAFE();
+
+// Drop bytes that arrived before now.
+void SERIAL_DISCARD_INPUT();
+
+// Send one byte and wait until it has left the port.  Returns 1, or 0 when
+// the transmitter did not take it within timeout_us.
+int SERIAL_PUT(UINT8 byte, UINT32 timeout_us);
+
+// Wait up to timeout_us for a received byte.  Returns 1 with *byte set, or 0.
+int SERIAL_GET(UINT8 *byte, UINT32 timeout_us);
+
+UINT64 SERIAL_NOW_US();
