@@ -1,0 +1,197 @@
+// Message and status lines, pop-up warnings with their button sets, and the
+// error box.
+#include "ui/message_texts.h"
+#include "ui/ui_fixture.h"
+
+using MessagesTest = UiTest;
+
+TEST_F(MessagesTest, TextsByNumber) {
+  struct {
+    bool status;
+    int n;
+    const char *line1, *line2;
+  } cases[] = {
+      {false, 1, "Select Function Key F1 - F10.", ""},
+      {false, 9, "Refer To Service Manual For Complete", " Alignment Procedure."},
+      {false, 55, "Enter Phone Number (16 Digit Max).", " Use \"P\" For Pause.  Ex:  9P5551234"},
+      {false, 65, " Message 65", ""},
+      {true, 7, "Key Not Defined.  See Menu Below.", ""},
+      {true, 54, "ERROR : This file is not a valid", "archive."},
+      {true, 69, "Status 69", ""},
+  };
+  for (auto c : cases) {
+    char l1[40] = "x", l2[40] = "x";
+    (c.status ? GET_STATUS : GET_MESSAGE)(c.n, l1, l2);
+    EXPECT_STREQ(l1, c.line1) << c.n;
+    EXPECT_STREQ(l2, c.line2) << c.n;
+  }
+  char only[40] = "";
+  GET_STATUS(4, only, nullptr);
+  EXPECT_STREQ(only, "Validating Codeplug Data.");
+  GET_STATUS(4, nullptr, nullptr);  // copies nothing
+  char l[4][64];
+  ASSIGN_POPWARNING_STRINGS(39, l[0], l[1], l[2], l[3]);
+  EXPECT_STREQ(l[0], "Time Out Timer Expired.");
+  EXPECT_STREQ(l[1], "");
+  EXPECT_STREQ(l[2], "Radio Dekeyed,");
+  ASSIGN_POPWARNING_STRINGS(82, l[0], l[1], l[2], l[3]);
+  EXPECT_STREQ(l[3], "Change the listed field and try again.");
+  for (int n : {9, 10, 18})
+    for (const char *line : POP_TEXTS[n].line) EXPECT_STREQ(line, "") << n;
+}
+
+TEST_F(MessagesTest, MessageLinesShowLoadEmptyOrKeep) {
+  WRITEMESSAGE(10);
+  EXPECT_EQ(SCREEN_AT(2, 42, 38), "Reading Radio                         ");
+  EXPECT_EQ(SCREEN_AT(3, 42, 15), "Please wait ...");
+  EXPECT_EQ(HEADLESS_ATTR(1, 41), 0x1F);
+  EXPECT_EQ(X1, 1);  // back in the work area
+  std::strcpy(MESSAGELINE[0], "own words");
+  WRITEMESSAGE(-1);
+  EXPECT_EQ(SCREEN_AT(2, 42, 13), "own words    ");
+  WRITEMESSAGE(0);
+  EXPECT_EQ(SCREEN_AT(3, 42, 38), std::string(38, ' '));
+  EXPECT_STREQ(MESSAGELINE[1], "");
+}
+
+TEST_F(MessagesTest, SameStatusIsNotRedrawnUntilEntermenu) {
+  WRITESTATUS(0, 0, 7);
+  EXPECT_EQ(SCREEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
+  VIDEO_RAM[3][41].ch = '#';
+  WRITESTATUS(0, 0, 7);
+  EXPECT_EQ(HEADLESS_CHAR(3, 41), '#');
+  char path[MENU_PATH_SIZE];
+  ENTERMENU(path, "MAIN", 3);
+  VIDEO_RAM[3][41].ch = '#';
+  WRITESTATUS(0, 0, 7);
+  EXPECT_EQ(HEADLESS_CHAR(3, 41), 'K');
+  WRITESTATUS(0, 0, 0);
+  VIDEO_RAM[3][41].ch = '#';
+  WRITESTATUS(0, 0, 0);  // clearing always clears
+  EXPECT_EQ(HEADLESS_CHAR(3, 41), ' ');
+}
+
+TEST_F(MessagesTest, BlinkingTimedAndCallersOwnStatus) {
+  WRITESTATUS(1, 0, 33);
+  EXPECT_EQ(SCREEN_AT(4, 42, 24), "Radio Communications OK.");
+  EXPECT_EQ(HEADLESS_ATTR(3, 41), 0x9F);
+  EXPECT_EQ(ATTR, 0x07);  // the caller's attribute is kept
+
+  UINT32 start = CLOCK_MS();
+  WRITESTATUS(0, 1, 31);
+  EXPECT_GE(CLOCK_MS() - start, 2000u);
+  EXPECT_EQ(SEEN_AT(4, 42, 31), "Archive File Read Successfully.");  // shown while it waited
+  EXPECT_EQ(SCREEN_AT(4, 42, 38), std::string(38, ' '));
+  EXPECT_STREQ(STATUSLINE[0], "Archive File Read Successfully.");
+
+  std::strcpy(STATUSLINE[0], "Block 12 of 199");
+  std::strcpy(STATUSLINE[1], "second");
+  WRITESTATUS(0, 0, -1);
+  WRITESTATUS(0, 0, -1);
+  EXPECT_EQ(SCREEN_AT(4, 42, 15), "Block 12 of 199");
+  EXPECT_EQ(SCREEN_AT(5, 42, 6), "second");
+}
+
+TEST_F(MessagesTest, PopwarnBoxRefusesOtherKeysAndRestoresTheScreen) {
+  WINDOW(10);
+  NORMALVIDEO();
+  CLRSCR();
+  OUTLINE();
+  WRITEMESSAGE(1);
+  WRITESTATUS(0, 0, 0);
+  video_cell before[SCREEN_ROWS][SCREEN_COLS];
+  std::memcpy(before, VIDEO_RAM, sizeof before);
+  HEADLESS_KEYS("F1 q F10");
+  POPWARN(13, -1, 3);
+  EXPECT_EQ(KEYIN, F10);
+  EXPECT_EQ(HEADLESS_BEEPS(), 2);  // F1 refused, "q" not a key
+  EXPECT_TRUE(SAME_SCREEN(before)) << HEADLESS_DUMP();
+  EXPECT_STREQ(MESSAGELINE[0], "Select Function Key F1 - F10.");
+
+  // Inside, as last seen while it waited for the answer.
+  EXPECT_EQ(SEEN[10][19].ch, 0xDA);  // rows 11 to 19
+  EXPECT_EQ(SEEN[18][19].ch, 0xC0);
+  EXPECT_EQ(SEEN_AT(13, 32, 19), "!!!   WARNING   !!!");
+  EXPECT_EQ(SEEN_AT(14, 23, 36), "Codeplug Modifications Have NOT Been");
+  EXPECT_EQ(SEEN_AT(15, 23, 36), "PROGRAMMED or SAVED and Will Be Lost");
+  EXPECT_EQ(SEEN_AT(18, 22, 38), "      F2                    F10       ");
+  EXPECT_EQ(SEEN_AT(19, 22, 38), "   CONTINUE                 QUIT      ");
+  EXPECT_EQ(SEEN[17][21].attr, 0x70);
+  EXPECT_EQ(SEEN[12][25].attr, 0x4F);  // HIGH_COLOR on red
+  EXPECT_EQ(SEEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
+  EXPECT_EQ(SEEN_AT(2, 42, 19), "Press F10 To Abort.");
+}
+
+TEST_F(MessagesTest, ShorterBoxesAndTheKeysOfEachButtonSet) {
+  HEADLESS_KEYS("F2");
+  POPWARNING("one", "two", nullptr, nullptr, 1, 3);
+  EXPECT_EQ(SEEN[16][19].ch, 0xC0);  // rows 11 to 17
+  EXPECT_EQ(SEEN_AT(16, 22, 8), "      F2");
+  EXPECT_EQ(SEEN_AT(17, 22, 11), "   CONTINUE");
+  EXPECT_EQ(SEEN_AT(2, 42, 21), "Press F2 To Continue.");
+  HEADLESS_KEYS("F2");
+  POPWARNING("one", "two", "three", nullptr, 2, 3);
+  EXPECT_EQ(SEEN[17][19].ch, 0xC0);  // rows 11 to 18
+  EXPECT_EQ(SEEN_AT(2, 42, 20), "Press F2 To Retry Or");
+
+  struct {
+    int set;
+    const char *keys;
+    KeyValue answer;
+    int beeps;
+  } cases[] = {
+      {-1, "F3 F2", F2, 1}, {0, "F2", F2, 0},      {0, "F10", F10, 0},         {1, "F10", F10, 0},
+      {2, "F2", F2, 0},     {3, "F2 F10", F10, 1}, {4, "Shift+F10", OpSel, 0}, {4, "F2", F2, 0},
+      {5, "Enter F2", F2, 1}, {6, "F10", F10, 0},
+  };
+  for (auto c : cases) {
+    RESET_UI();
+    HEADLESS_KEYS(c.keys);
+    POPWARN(56, c.set, 3);
+    EXPECT_EQ(KEYIN, c.answer) << "set " << c.set << " keys " << c.keys;
+    EXPECT_EQ(HEADLESS_BEEPS(), c.beeps) << "set " << c.set << " keys " << c.keys;
+  }
+}
+
+TEST_F(MessagesTest, ErrorBoxTexts) {
+  struct {
+    int code;
+    const char *lines[4];
+  } cases[] = {
+      {0x0105,
+       {"Error Number  105 Has Occurred:", "Serial Bus Error", "Make sure radio is turned on.",
+        "Check RIB, power, cables, & connections."}},
+      {0x005C, {"Error Number   5c Has Occurred:", "Missing Emergency Tx Signaling System", "", ""}},
+      {0x0063, {"Error Number   63 Has Occurred:", "Operation Was Aborted", "", ""}},
+      {0x5800, {"Error Number 5800 Has Occurred:", "Operation Was Aborted", "", ""}},
+      {0x001E, {"Error Number   1e Has Occurred:", "Serial Number Does Not Match Radio", "", ""}},
+      {0x0147, {"Error Number  147 Has Occurred:", "Radio Code Plug Error", "", ""}},
+  };
+  for (auto c : cases) {
+    RESET_UI();
+    HEADLESS_KEYS("F2 F10");
+    POPERROR(c.code, 3);
+    EXPECT_EQ(HEADLESS_BEEPS(), 1) << "only F10 answers";
+    for (int k = 0; k < 4; ++k) {
+      int len = static_cast<int>(std::strlen(c.lines[k]));
+      std::string expected = len ? c.lines[k] : " ";
+      EXPECT_EQ(SEEN_AT(13 + k, 41 - len / 2, len ? len : 1), expected) << std::hex << c.code << " line " << k;
+    }
+  }
+  RESET_UI();
+  POPERROR(0, 3);  // nothing to show, no key read
+  EXPECT_FALSE(HEADLESS_EXHAUSTED());
+}
+
+TEST_F(MessagesTest, ModelFileAndMemoryBoxes) {
+  HEADLESS_KEYS("F2");
+  EXPECT_EQ(POPMDF(), 1);
+  EXPECT_EQ(SEEN_AT(13, 31, 21), "Model Definition File");
+  HEADLESS_KEYS("F10");
+  EXPECT_EQ(POPMDF(), 0);
+  HEADLESS_KEYS("F2");
+  MEMORY_ERROR(3);
+  EXPECT_EQ(SEEN_AT(13, 27, 28), "There Is Insufficient Memory");
+  EXPECT_EQ(SEEN_AT(14, 31, 21), "To Use This Function.");
+  EXPECT_EQ(SEEN_AT(19, 22, 38), "               CONTINUE               ");
+}
