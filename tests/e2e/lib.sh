@@ -1,0 +1,126 @@
+# Helpers for end-to-end tests that drive a program in a real terminal: a
+# private tmux server with one 80x25 pane running a shell, keys sent by name,
+# the screen read back as text.  Source it, then:
+#
+#   e2e_require_tmux                 skip (exit 77) when tmux is missing
+#   e2e_start [DIR]                  start the pane's shell in DIR (default: a fresh temp dir, $E2E_WORK)
+#   e2e_run COMMAND                  run COMMAND in the pane's shell; its exit status is kept
+#   e2e_keys NAME...                 press keys by tmux name: F1..F10 Escape Enter Up Down BTab S-F1 C-c ...
+#   e2e_type TEXT                    type TEXT literally
+#   e2e_screen                       print the pane's text
+#   e2e_wait_for TEXT [SECONDS]      wait until TEXT is on the screen (default 10 s), else fail
+#   e2e_wait_for_any TEXT...         wait (10 s) until one of the texts is on the screen
+#   e2e_wait_gone TEXT [SECONDS]     wait until TEXT has left the screen
+#   e2e_wait_exit [SECONDS]          wait until COMMAND ended; prints its exit status
+#   e2e_pane FORMAT                  a tmux pane variable, e.g. '#{cursor_flag}' '#{alternate_on}'
+#   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
+#
+# The server is killed and the temp dir removed on every way out.
+
+E2E_SOCKET="zpk-e2e-$$-${RANDOM}"
+E2E_WORK=""
+E2E_TMP="$(mktemp -d)"
+E2E_TERM="${E2E_TERM:-xterm-256color}"
+E2E_STATUS_FILE="$E2E_TMP/exit-status"
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_TMP/tmux.conf" "$@"; }
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+  # The pane's processes may still be writing for a moment after the kill.
+  rm -rf "$E2E_TMP" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_TMP"; }
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+e2e_require_tmux() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed: skipping" >&2
+    exit 77
+  fi
+}
+
+e2e_screen() { e2e_tmux capture-pane -p -t e2e 2>/dev/null; }
+e2e_pane() { e2e_tmux display-message -p -t e2e "$1"; }
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_screen | sed 's/^/|/' >&2
+  echo "----------------" >&2
+  exit 1
+}
+
+e2e_start() {
+  E2E_WORK="${1:-$E2E_TMP/work}"
+  mkdir -p "$E2E_WORK"
+  cat >"$E2E_TMP/tmux.conf" <<CONF
+set -g default-terminal "$E2E_TERM"
+set -g status off
+set -g escape-time 0
+set -g remain-on-exit on
+CONF
+  # A plain shell with a known prompt, so that its return can be seen.
+  e2e_tmux new-session -d -s e2e -x 80 -y 25 -c "$E2E_WORK" \
+    "env -i HOME=\"$E2E_TMP\" PATH=\"$PATH\" TERM=\"$E2E_TERM\" LANG=C.UTF-8 PS1='e2e\$ ' bash --norc --noprofile" ||
+    e2e_fail "cannot start tmux"
+  e2e_wait_for 'e2e$' 10
+}
+
+e2e_run() {
+  rm -f "$E2E_STATUS_FILE"
+  e2e_tmux send-keys -t e2e -l "$1; echo \$? > '$E2E_STATUS_FILE'"
+  e2e_tmux send-keys -t e2e Enter
+}
+
+e2e_keys() {
+  local key
+  for key in "$@"; do
+    e2e_tmux send-keys -t e2e "$key"
+    sleep 0.1
+  done
+}
+
+e2e_type() { e2e_tmux send-keys -t e2e -l "$1"; }
+
+e2e_wait_for() {
+  local text="$1" limit="${2:-10}" waited=0
+  while ! e2e_screen | grep -qF -- "$text"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -ge $((limit * 10)) ] && e2e_fail "\"$text\" did not appear within ${limit}s"
+  done
+  return 0
+}
+
+e2e_wait_for_any() {
+  local waited=0 text
+  while :; do
+    local screen
+    screen=$(e2e_screen)
+    for text in "$@"; do grep -qF -- "$text" <<<"$screen" && return 0; done
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -ge 100 ] && e2e_fail "none of these appeared within 10s: $*"
+  done
+}
+
+e2e_wait_gone() {
+  local text="$1" limit="${2:-10}" waited=0
+  while e2e_screen | grep -qF -- "$text"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -ge $((limit * 10)) ] && e2e_fail "\"$text\" was still there after ${limit}s"
+  done
+  return 0
+}
+
+e2e_wait_exit() {
+  local limit="${1:-10}" waited=0
+  while [ ! -s "$E2E_STATUS_FILE" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -ge $((limit * 10)) ] && e2e_fail "the program did not end within ${limit}s"
+  done
+  cat "$E2E_STATUS_FILE"
+}
