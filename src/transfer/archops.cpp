@@ -1,0 +1,118 @@
+// Loading and saving an archive of the archive directory, and the archive
+// file name (module ARCHOPS).
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "codeplug/identity.h"
+#include "frame/config.h"
+#include "frame/globals.h"
+#include "transfer/archive.h"
+#include "transfer/dirlist.h"
+#include "transfer/screens.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+void ARCHIVE_FULL_NAME(char *out, int size, const char *name) {
+  char path[80];
+  TRIM_COPY(path, 66, DATADISK);
+  MAKE_PATH(path);
+  char file[ARCHIVE_NAME_SIZE];
+  TRIM_COPY(file, sizeof file, name);
+  std::snprintf(out, static_cast<size_t>(size), "%s%s", path, file);
+}
+
+void SHOW_ARCHIVE_PATH() {
+  GOTOXY(4, 1);
+  NORMALVIDEO();
+  WRITEFAST("Archive:");
+  char shown[56];
+  std::snprintf(shown, sizeof shown, "%-54.54s", DATADISK);
+  GOTOXY(12, 1);
+  HIGHVIDEO();
+  WRITEFAST(shown);
+  NORMALVIDEO();
+}
+
+// The serial number comes from the radio or from a file: nothing in it may
+// lead the name out of the archive directory or hide the file.
+static char Name_Char(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (std::isalnum(u) || c == '-' || c == '_') && u < 0x80 ? c : '_';
+}
+
+static void Raw_Proposal(char out[13]) {
+  char serial[11];
+  std::snprintf(serial, sizeof serial, "%-10.10s", SERIAL_NO);
+  std::snprintf(out, 13, "%.8s.%.2s", serial, serial + 8);
+}
+
+void PROPOSE_ARCHIVE_FILENAME() {
+  char raw[13];
+  Raw_Proposal(raw);
+  if (ARCHIVE_FILENAME[0] != '\0' && std::strcmp(ARCHIVE_FILENAME, raw) != 0) return;
+  if (SERIAL_NO[0] == '\0') return;
+  for (int i = 0; i < 11; ++i) ARCHIVE_FILENAME[i] = i == 8 ? '.' : Name_Char(raw[i]);
+  ARCHIVE_FILENAME[11] = '\0';
+}
+
+int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar) {
+  char path[ARCHIVE_PATH_SIZE];
+  ARCHIVE_FULL_NAME(path, sizeof path, name);
+  if (READ_CODEPLUG(image, path) != 0) return 1;  // its status text stays
+  WRITESTATUS(0, 0, 4);
+  RADIO_SW_VER[0] = '\0';
+  int status = 0;
+  UNPACK(image, &status);
+  if (status != 0) {
+    POPERROR(status, bar);
+    return 1;
+  }
+  WRITESTATUS(0, 0, 31);
+  TRIM_COPY(ARCHIVE_FILENAME, sizeof ARCHIVE_FILENAME, name);
+  return 0;
+}
+
+static void Invalid_Path() {
+  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", "Invalid Path.");
+  STATUSLINE[1][0] = '\0';
+  WRITESTATUS(0, 0, -1);
+  INVALIDALERT();
+}
+
+int SAVE_ARCHIVE(prom_array_type image, const char *name, int bar) {
+  char file[ARCHIVE_NAME_SIZE];
+  TRIM_COPY(file, sizeof file, name);
+  // A typed name is a plain name in the archive directory.
+  if (std::strchr(file, '/') != nullptr) {
+    Invalid_Path();
+    return 1;
+  }
+  const RDB_status_type before = RDB_STATUS;
+  int status = 0;
+  PACK(image, &status);
+  if (status != 0) {
+    POPERROR(status, bar);  // the database was not consumed
+    return 1;
+  }
+  char path[ARCHIVE_PATH_SIZE];
+  ARCHIVE_FULL_NAME(path, sizeof path, file);
+  const int failed = WRITE_CODEPLUG(image, path, ARCHIVE_SAVE_LAST);
+  // Packing consumed the database; the image gives it back either way.
+  int unpack_status = 0;
+  UNPACK(image, &unpack_status);
+  if (failed) {
+    if (unpack_status == 0) RDB_STATUS = before;
+    if (!ISARCHIVEEXIST(DATADISK)) {
+      WRITESTATUS(0, 0, 27);
+      INVALIDALERT();
+    } else {
+      WRITESTATUS(0, 0, 56);
+    }
+  } else {
+    if (unpack_status == 0) RDB_STATUS = RDB_loaded;
+    WRITESTATUS(0, 0, 32);
+  }
+  if (unpack_status != 0) POPERROR(unpack_status, bar);
+  return failed ? 1 : 0;
+}
