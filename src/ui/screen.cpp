@@ -27,6 +27,11 @@ static UINT16 SAVEDX1, SAVEDY1, SAVEDX2, SAVEDY2;
 static int Saved_Row, Saved_Col;
 static bool Saved_Shown;
 
+// Set when a write filled the window's bottom-right cell: the scroll waits
+// for the next character, so that text ending exactly at the edge (a path
+// of 39 characters, a 38-character status) stays where it was written.
+static bool Scroll_Pending = false;
+
 struct window_def {
   int x1, y1, x2, y2;  // 1-based, inclusive
 };
@@ -63,13 +68,17 @@ void WINDOW(int n) {
 }
 
 void DEF_WINDOW(int x1, int y1, int x2, int y2) {
+  Scroll_Pending = false;
   X1 = static_cast<UINT16>(x1 - 1);
   Y1 = static_cast<UINT16>(y1 - 1);
   X2 = static_cast<UINT16>(x2 - 1);
   Y2 = static_cast<UINT16>(y2 - 1);
 }
 
-void GOTOXY(int x, int y) { VIDEO_SET_CURSOR(Y1 + y - 1, X1 + x - 1); }
+void GOTOXY(int x, int y) {
+  Scroll_Pending = false;
+  VIDEO_SET_CURSOR(Y1 + y - 1, X1 + x - 1);
+}
 
 int WHERECURSOR() { return (VIDEO_CURSOR_ROW() << 8) | (VIDEO_CURSOR_COL() & 0xFF); }
 
@@ -95,6 +104,13 @@ void NORMALVIDEO() { COLOR(TEXT_COLOR, BACK_COLOR); }
 void HIGHVIDEO() { COLOR(HIGH_COLOR, BACK_COLOR); }
 void INVERSEVIDEO() { COLOR(0, 7); }
 
+static void Scroll_Window() {
+  for (int r = Y1; r < Y2; ++r)
+    for (int c = X1; c <= X2; ++c)
+      if (On_Screen(r + 1, c) && On_Screen(r, c)) VIDEO_RAM[r][c] = VIDEO_RAM[r + 1][c];
+  Fill_Rect(X1, Y2, X2, Y2, ATTR);
+}
+
 // Move the cursor past the cell just written: wrap at the window's right
 // column, scroll the window when leaving its bottom row.
 static void Advance_Cursor() {
@@ -102,10 +118,7 @@ static void Advance_Cursor() {
   if (col == X2 || col >= SCREEN_COLS - 1) {
     col = X1;
     if (row >= Y2) {
-      for (int r = Y1; r < Y2; ++r)
-        for (int c = X1; c <= X2; ++c)
-          if (On_Screen(r + 1, c) && On_Screen(r, c)) VIDEO_RAM[r][c] = VIDEO_RAM[r + 1][c];
-      Fill_Rect(X1, Y2, X2, Y2, ATTR);
+      Scroll_Pending = true;
       row = Y2;
     } else {
       ++row;
@@ -120,6 +133,10 @@ static void Advance_Cursor() {
 static void Write_Text(const char *s, bool keep_attr) {
   if (s == nullptr) return;
   for (; *s != '\0' && *s != '\n'; ++s) {
+    if (Scroll_Pending) {
+      Scroll_Window();
+      Scroll_Pending = false;
+    }
     int row = VIDEO_CURSOR_ROW(), col = VIDEO_CURSOR_COL();
     if (On_Screen(row, col)) {
       VIDEO_RAM[row][col].ch = static_cast<UINT8>(*s);
@@ -131,9 +148,10 @@ static void Write_Text(const char *s, bool keep_attr) {
 
 static void New_Line() {
   int row = VIDEO_CURSOR_ROW();
-  if (row >= Y2) {
-    VIDEO_SET_CURSOR(Y2, X2);  // the advance from the right column scrolls
-    Advance_Cursor();
+  if (Scroll_Pending || row >= Y2) {
+    Scroll_Window();  // a pending wrap and the new line are one scroll
+    Scroll_Pending = false;
+    VIDEO_SET_CURSOR(Y2, X1);
   } else {
     VIDEO_SET_CURSOR(row + 1, X1);
   }
@@ -180,6 +198,7 @@ void POP_DOWN() {
   Y1 = SAVEDY1;
   X2 = SAVEDX2;
   Y2 = SAVEDY2;
+  Scroll_Pending = false;
   VIDEO_SET_CURSOR(Saved_Row, Saved_Col);
   VIDEO_SHOW_CURSOR(Saved_Shown);
 }
