@@ -34,7 +34,7 @@ void TERMINAL_CLOSE();
 
 // Signals (signals.cpp).  SIGNALS_INSTALL: the terminal on tty_fd was found
 // in modes `found`; `reset` (at most 255 bytes) puts its screen back.  From
-// then on SIGTERM/SIGHUP only set a flag, and a fatal signal restores the
+// then on SIGTERM/SIGHUP/SIGINT only set a flag, and a fatal signal restores the
 // terminal before it is raised again.  SIGNALS_REMOVE undoes it.
 bool SIGNAL_TERMINATION_REQUESTED();
 void SIGNALS_INSTALL(int tty_fd, const termios &found, const char *reset);

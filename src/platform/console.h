@@ -57,7 +57,7 @@ void CLOCK_SLEEP_MS(UINT32 ms);  // presents the screen first; returns early on 
 int CONSOLE_OPEN();
 void CONSOLE_CLOSE();
 
-// True once the program has been asked to end: SIGTERM or SIGHUP arrived,
+// True once the program has been asked to end: SIGTERM, SIGHUP or SIGINT came,
 // or the headless key script ran out.  From then on KBD_WAITING reports a
 // key and KBD_READ returns F10 (0x4400), so that every menu and exit pop-up
 // unwinds through its normal way out; CLOCK_SLEEP_MS returns at once.  If
@@ -69,7 +69,7 @@ bool CONSOLE_TERMINATING();
 // terminal has been put back, before the signal is raised again).  It runs
 // inside a signal handler: only async-signal-safe calls (tcsetattr, write,
 // close).  Up to 8 hooks; they also run, in the same order, on a second
-// SIGTERM/SIGHUP, which ends the program at once.
+// termination signal, which ends the program at once.
 void PLATFORM_ADD_RESTORE_HOOK(void (*hook)());
 
 // BIOS pairs of the keys the program itself names.

@@ -20,7 +20,8 @@
 
 // Select the headless console: blank video memory (spaces in 0x07), cursor
 // at 0,0 shown, no keys, no beeps, colour display, and the virtual clock at
-// 2026-01-15 10:00:00.00.  Call it at the start of every test.
+// 2026-01-15 10:00:00.00 with no advance hook.  Call it at the start of
+// every test (before setting a clock hook).
 void HEADLESS_OPEN();
 
 // Append keys from a script of names separated by blanks:

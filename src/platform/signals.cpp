@@ -21,7 +21,8 @@ static void (*Restore_Hooks[MAX_RESTORE_HOOKS])() = {};
 static volatile std::sig_atomic_t Restore_Hook_Count = 0;
 
 static const int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-static const int TERMINATION_SIGNALS[] = {SIGTERM, SIGHUP};
+// SIGINT too: in raw mode Ctrl-C is a key, so SIGINT only comes from outside.
+static const int TERMINATION_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT};
 static struct sigaction Previous_Fatal[sizeof FATAL_SIGNALS / sizeof FATAL_SIGNALS[0]];
 static struct sigaction Previous_Termination[sizeof TERMINATION_SIGNALS / sizeof TERMINATION_SIGNALS[0]];
 static bool Fatal_Installed = false;

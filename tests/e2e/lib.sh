@@ -14,9 +14,14 @@
 #   e2e_wait_exit [SECONDS]          wait until COMMAND ended; prints its exit status
 #   e2e_pane FORMAT                  a tmux pane variable, e.g. '#{cursor_flag}' '#{alternate_on}'
 #   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
+#   e2e_program_pid                  the process id of the command the shell runs
+#   e2e_terminal_given_back          fail unless modes, main screen and cursor are as before
+#   zpk_start_to_main_menu BUILD_DIR run zpk415 and get past SETUP (no ZPK415.CFG) and the title
 #
 # The server is killed and the temp dir removed on every way out.
 
+# Screens are read as UTF-8 text, character by character.
+export LC_ALL=C.UTF-8
 E2E_SOCKET="zpk-e2e-$$-${RANDOM}"
 E2E_WORK=""
 E2E_TMP="$(mktemp -d)"
@@ -123,4 +128,27 @@ e2e_wait_exit() {
     [ "$waited" -ge $((limit * 10)) ] && e2e_fail "the program did not end within ${limit}s"
   done
   cat "$E2E_STATUS_FILE"
+}
+
+e2e_program_pid() { ps -o pid= --ppid "$(e2e_pane '#{pane_pid}')" | head -n 1 | tr -d ' '; }
+
+# zpk_start_to_main_menu records the terminal's modes first, for this check.
+e2e_terminal_given_back() {
+  e2e_wait_for 'e2e$'
+  cmp -s "$E2E_WORK/before.stty" "$E2E_WORK/after.stty" ||
+    e2e_fail "terminal modes differ after the program: $(cat "$E2E_WORK/before.stty") / $(cat "$E2E_WORK/after.stty")"
+  [ "$(e2e_pane '#{alternate_on}')" = 0 ] || e2e_fail "still on the alternate screen"
+  [ "$(e2e_pane '#{cursor_flag}')" = 1 ] || e2e_fail "the cursor is hidden after the program"
+  if e2e_screen | grep -qF "MAIN MENU"; then e2e_fail "the program's screen was left behind"; fi
+  return 0
+}
+
+zpk_start_to_main_menu() {
+  e2e_run "stty -g > before.stty; '$1/zpk415'; s=\$?; stty -g > after.stty; (exit \$s)"
+  # Without a ZPK415.CFG the SETUP menu opens first; F10 leaves it.
+  e2e_wait_for_any "Press Any Key To Continue" "SETUP COMPUTER CONFIGURATION MENU"
+  if e2e_screen | grep -qF "SETUP COMPUTER CONFIGURATION MENU"; then e2e_keys F10; fi
+  e2e_wait_for "Press Any Key To Continue"
+  e2e_keys Enter
+  e2e_wait_for "MAIN MENU"
 }

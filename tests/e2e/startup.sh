@@ -18,9 +18,13 @@ e2e_wait_for "VERSION:  R01.00.01"
 e2e_keys Enter
 e2e_wait_for "MAIN MENU"
 
-# The main screen: outline corner and header in the first rows.
-e2e_screen | head -n 1 | grep -q '^╔' || e2e_fail "the outline's top-left corner is not at row 1, column 1"
-[ "$(e2e_screen | wc -l)" -le 25 ] || e2e_fail "more than 25 rows"
+# The main screen in the terminal: outline corners, header, 25 rows of 80.
+screen=$(e2e_screen)
+top=$(head -n 1 <<<"$screen")
+[ "${top:0:1}" = "╔" ] || e2e_fail "the outline's top-left corner is not at row 1, column 1"
+[ "${top:79:1}" = "╗" ] || e2e_fail "the outline's top-right corner is not at row 1, column 80"
+sed -n 2p <<<"$screen" | grep -qF "║HALVOREN CORVANE" || e2e_fail "no header on row 2"
+[ "$(wc -l <<<"$screen")" -eq 25 ] || e2e_fail "the screen is not 25 rows"
 
 e2e_keys F10
 sleep 0.3
@@ -28,10 +32,5 @@ sleep 0.3
 if ! [ -s "$E2E_STATUS_FILE" ]; then e2e_keys F10; fi
 status=$(e2e_wait_exit 10)
 [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
-
-e2e_wait_for 'e2e$'
-cmp -s "$E2E_WORK/before.stty" "$E2E_WORK/after.stty" || e2e_fail "terminal modes differ after the program: $(cat "$E2E_WORK/before.stty") / $(cat "$E2E_WORK/after.stty")"
-[ "$(e2e_pane '#{alternate_on}')" = 0 ] || e2e_fail "still on the alternate screen"
-[ "$(e2e_pane '#{cursor_flag}')" = 1 ] || e2e_fail "the cursor is hidden after the program"
-e2e_screen | grep -qF "MAIN MENU" && e2e_fail "the program's screen was left behind"
+e2e_terminal_given_back
 echo "startup: ok"

@@ -36,12 +36,14 @@ TEST(Signals, TerminationTurnsKeysIntoF10AndCutsWaitsShort) {
   EXPECT_FALSE(CONSOLE_TERMINATING());
 }
 
-TEST(Signals, HangupIsATerminationRequestToo) {
-  HEADLESS_OPEN();
-  Install_Without_Terminal();
-  raise(SIGHUP);
-  EXPECT_TRUE(CONSOLE_TERMINATING());
-  SIGNALS_REMOVE();
+TEST(Signals, EveryTerminationSignalIsARequest) {
+  for (int sig : {SIGHUP, SIGINT, SIGTERM}) {
+    HEADLESS_OPEN();
+    Install_Without_Terminal();
+    raise(sig);
+    EXPECT_TRUE(CONSOLE_TERMINATING()) << "signal " << sig;
+    SIGNALS_REMOVE();
+  }
   HEADLESS_OPEN();
 }
 
