@@ -1,0 +1,18 @@
+// Factory-fresh codeplugs: what a radio of a given model carries before it
+// is first programmed.  Used by the codeplug tool, the simulator's images
+// and the tests.
+#pragma once
+#include "codeplug/codec.h"
+#include "codeplug/mdf.h"
+
+inline constexpr int FACTORY_INTERNAL_SIZE = 640;
+inline constexpr int FACTORY_DEFAULT_SIZE = 2688;
+
+// Fills the radio database with a fresh codeplug for `model`: radio
+// information (serial, model, sizes, version 0x0100), alignment data inside
+// the band, options and features by the model's flags, one zone with one
+// conventional personality in the band, empty lists.  `total_size` is the
+// codeplug size in bytes (internal 640 plus external).
+void FACTORY_DATABASE(const new_model_record &model, const char *serial, int total_size);
+// The same, packed into `image` (erased to 0xFF first).  Returns PACK's code.
+int FACTORY_IMAGE(const new_model_record &model, const char *serial, int total_size, prom_array_type image);
