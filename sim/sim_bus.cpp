@@ -10,8 +10,9 @@
 
 sim_radio_record SIM;
 
-// A partial frame older than this is dropped: the PC gave up on it.
-static inline constexpr UINT64 FRAME_GAP_US = 100000;
+// A partial frame older than this is dropped: the PC gave up on it (on a
+// pseudo-terminal the next byte of a frame follows its echo at once).
+static inline constexpr UINT64 FRAME_GAP_US = 20000;
 // The radio's turn-around between a frame's last byte and its answer.
 static inline constexpr UINT64 TURNAROUND_US = 200;
 

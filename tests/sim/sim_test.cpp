@@ -1,0 +1,235 @@
+// The simulated radio over the virtual wire: its faults, memory file,
+// softpots, restart, pacing and frame log.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "radio/bus_fixture.h"
+#include "ui/messages.h"
+
+namespace {
+
+std::string Read_File(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Sim : public Bus_Fixture {
+ protected:
+  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_test_files";
+  void SetUp() override {
+    Bus_Fixture::SetUp();
+    std::system(("mkdir -p " + dir).c_str());
+    Load();
+    COLCTR = 0;
+    for (int i = 0; i < 7; ++i) freq_point[i] = static_cast<UINT16>(i * 400);
+    freq_point[3] = 0x1234;
+  }
+  std::string Path(const char *name) { return dir + "/" + name; }
+};
+
+TEST_F(Sim, EachFaultGivesItsCode) {
+  struct row {
+    const char *fault;
+    std::function<void()> run;
+    UINT8 code;
+    const char *line2;
+  };
+  const auto read = [] { READ_CP_BLOCK(0x10, 16); };
+  const auto reset = [] { ZP_RESET_RADIO(); };
+  const row rows[] = {
+      {"no-echo@1", reset, 0x1, " 0x1 - Time out on receive"},
+      {"bad-echo@1", reset, 0x4, " 0x4 - Data collision"},
+      {"no-ack@1", reset, 0x2, " 0x2 - Time out on transmit"},
+      {"nak@1", read, 0x3, " 0x3 - Negative Acknowledge"},
+      {"no-reply@1", read, 0x1, " 0x1 - Time out on receive"},
+      {"bad-crc@1", read, 0x7, " 0x7 - CRC error"},
+      {"dead@1", read, 0x1, " 0x1 - Time out on receive"},
+  };
+  for (const row &r : rows) {
+    SIM_RESET_STATE();
+    Load();
+    ASSERT_EQ(SIM_ADD_FAULT(r.fault), 1) << r.fault;
+    COLCTR = 0;
+    r.run();
+    EXPECT_EQ(ERRCODE, r.code) << r.fault;
+    EXPECT_STREQ(STATUSLINE[0], "Serial Bus Error:") << r.fault;
+    EXPECT_STREQ(STATUSLINE[1], r.line2) << r.fault;
+    // Only the frame hit fails; a dead radio stays dead.
+    CLOCK_ADVANCE_MS(2000);
+    read();
+    EXPECT_EQ(ERRCODE, std::string(r.fault) == "dead@1" ? 0x1 : 0) << r.fault;
+  }
+}
+
+TEST_F(Sim, FaultNames) {
+  struct row {
+    const char *text;
+    int accepted;
+  };
+  const row rows[] = {
+      {"nak@1", 1},       {"refuse-write@12", 1}, {"dead@3", 1},   {"nak", 0},
+      {"nak@0", 0},       {"nak@x", 0},           {"loud@1", 0},  {"nak@1x", 0},
+      {"no-echo@2", 1},   {"bad-crc@7", 1},       {"@1", 0},
+  };
+  for (const row &r : rows) EXPECT_EQ(SIM_ADD_FAULT(r.text), r.accepted) << r.text;
+}
+
+TEST_F(Sim, BadChecksumFromThePcIsRefused) {
+  const UINT8 frame[] = {0xF1, 0x10, 0x00};
+  for (int i = 0; i < 3; ++i) SIM_FROM_PC(frame[i], 1000000 + 1042u * i);
+  std::vector<UINT8> out;
+  UINT8 b = 0;
+  UINT64 due = 0;
+  while (SIM_TO_PC(UINT64(1) << 40, &b, &due) != 0) out.push_back(b);
+  EXPECT_EQ(HEX(out), "F1 10 00 60");  // echoes, then the negative acknowledgement
+  EXPECT_EQ(SIM.frames_executed, 0);
+}
+
+TEST_F(Sim, WritesGoToTheCodeplugFileAtOnce) {
+  const std::string file = Path("radio.bin");
+  const std::vector<UINT8> image = MAKE_RADIO_IMAGE();
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
+  }
+  ASSERT_EQ(SIM_LOAD_CODEPLUG(file.c_str()), 1);
+  EXPECT_EQ(SIM.memory[0x0D80 + static_cast<int>(image.size())], 0xFF);  // beyond the file
+  std::memcpy(INOUTARRAY, "NEWSERIAL1", 10);
+  PROGRAM_CP_BLOCK(0x06, 10);
+  ASSERT_EQ(ERRCODE, 0);
+  std::string now = Read_File(file);
+  ASSERT_EQ(now.size(), image.size());
+  EXPECT_EQ(now.substr(6, 10), "NEWSERIAL1");
+  EXPECT_EQ(Read_File(file + ".new"), "");  // written beside and renamed over
+  // A write past the end makes the file longer.
+  std::memset(INOUTARRAY, 0x42, 16);
+  PROGRAM_CP_BLOCK(static_cast<UINT16>(image.size()), 16);
+  now = Read_File(file);
+  ASSERT_EQ(now.size(), image.size() + 16);
+  EXPECT_EQ(now.back(), 0x42);
+  // A refused write changes nothing.
+  SIM_ADD_FAULT("refuse-write@3");
+  std::memcpy(INOUTARRAY, "REFUSED!!!", 10);
+  PROGRAM_CP_BLOCK(0x06, 10);
+  EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL1");
+  std::remove(file.c_str());
+}
+
+TEST_F(Sim, SoftpotsLiveStoredAndReset) {
+  ZP_TESTMODE_REQ(0, 2);
+  ZP_SET_TXFREQ(1);
+  UINT8 value = 0;
+  ZP_READ_SOFTPOT(2, &value);
+  EXPECT_EQ(value, 101);  // vco_atten of point 1, from radio_hw
+  ZP_UPDATE_SOFTPOT(2, 55);
+  ZP_READ_SOFTPOT(2, &value);
+  EXPECT_EQ(value, 55);
+  EXPECT_EQ(SIM_STORED_SOFTPOT(2, 1, 2), 101);
+  ZP_UPDATE_SOFTPOT(2, 66);
+  ZP_RESET_RADIO();  // live values fall back to the stored ones
+  ZP_SET_TXFREQ(1);
+  ZP_READ_SOFTPOT(2, &value);
+  EXPECT_EQ(value, 101);
+  ZP_PROG_SOFTPOT(2, 77);
+  EXPECT_EQ(SIM.memory[0x0DAF + 22 + 1], 77);
+  EXPECT_TRUE(SIM_RADIO_HW_CHECKSUM_OK());
+  ZP_RESET_RADIO();
+  ZP_SET_TXFREQ(1);
+  ZP_READ_SOFTPOT(2, &value);
+  EXPECT_EQ(value, 77);
+}
+
+TEST_F(Sim, StoredSoftpotsLiveInRadioHw) {
+  struct row {
+    UINT8 index;
+    int offset;  // in radio_hw at point 3, -1 for the simulator's own table
+  };
+  const row rows[] = {
+      {2, 22 + 3}, {3, 31 + 3}, {7, 63 + 3}, {8, 92}, {11, 70}, {14, 94}, {5, 95}, {4, -1},
+  };
+  for (const row &r : rows) {
+    CLOCK_ADVANCE_MS(2000);
+    ZP_SET_RXFREQ(3);
+    const std::vector<UINT8> before(SIM.memory + 0x0DAF, SIM.memory + 0x0DAF + 240);
+    ZP_PROG_SOFTPOT(r.index, static_cast<UINT8>(200 + r.index));
+    ASSERT_EQ(ERRCODE, 0);
+    EXPECT_EQ(SIM_STORED_SOFTPOT(r.index, 3, 2), 200 + r.index) << int(r.index);
+    if (r.offset >= 0) {
+      EXPECT_EQ(SIM.memory[0x0DAF + r.offset], 200 + r.index) << int(r.index);
+    } else {
+      EXPECT_EQ(std::vector<UINT8>(SIM.memory + 0x0DAF, SIM.memory + 0x0DAF + 240), before);
+    }
+    EXPECT_TRUE(SIM_RADIO_HW_CHECKSUM_OK()) << int(r.index);
+  }
+  // The power softpot: test-mode level 0 is the high level (rf_power_2).
+  ZP_TESTMODE_REQ(0, 0);
+  ZP_SET_TXFREQ(2);
+  ZP_PROG_PWR(0, 9, 90);
+  EXPECT_EQ(SIM.memory[0x0DAF + 47 + 2], 90);
+  ZP_TESTMODE_REQ(0, 2);
+  ZP_SET_TXFREQ(2);
+  ZP_PROG_PWR(0, 8, 80);
+  EXPECT_EQ(SIM.memory[0x0DAF + 40 + 2], 80);
+  EXPECT_EQ(SIM.memory[0x0DAF + 47 + 2], 90);
+}
+
+TEST_F(Sim, SilentWhileRestarting) {
+  TXBUFF[0] = 0xF1;
+  TXBUFF[1] = 0x10;
+  FLXP_TX();
+  ASSERT_EQ(ERRCODE, 0);
+  FLXP_TX();  // straight after the reset: echoed by the box, not answered
+  EXPECT_EQ(ERRCODE, 0x2);
+  CLOCK_ADVANCE_MS(1100);
+  FLXP_TX();
+  EXPECT_EQ(ERRCODE, 0);
+}
+
+TEST_F(Sim, PacingTakesACharacterTimePerByte) {
+  // A 16-byte read: 7 bytes sent, the acknowledgement and a 24-byte reply.
+  const UINT32 wire_ms = (7 + 1 + 24) * SIM_CHAR_US / 1000;
+  const UINT32 start = CLOCK_MS();
+  READ_CP_BLOCK(0, 16);
+  ASSERT_EQ(ERRCODE, 0);
+  const UINT32 paced = CLOCK_MS() - start - 30;
+  EXPECT_GE(paced, wire_ms);
+  EXPECT_LT(paced, wire_ms + 5);
+  SIM.fast = true;
+  Attach();
+  const UINT32 fast_start = CLOCK_MS();
+  READ_CP_BLOCK(0, 16);
+  ASSERT_EQ(ERRCODE, 0);
+  EXPECT_LE(CLOCK_MS() - fast_start - 30, 1u);
+}
+
+TEST_F(Sim, LogHasAFrameALine) {
+  const std::string log = Path("radio.log");
+  std::remove(log.c_str());
+  ASSERT_EQ(SIM_OPEN_LOG(log.c_str()), 1);
+  SIM_ADD_FAULT("nak@2");
+  ZP_RESET_RADIO();
+  ZP_READ_ARRAY(INOUTARRAY, 1, 0x0DA7);
+  ZP_READ_ARRAY(INOUTARRAY, 1, 0x0DA7);
+  SIM_CLOSE_LOG();
+  EXPECT_EQ(Read_File(log),
+            "> F1 10 FE\n"
+            "< 50\n"
+            "# reset: radio restarting (frame 1)\n"
+            "> F5 11 01 00 0D A7 44\n"
+            "# fault nak (frame 2)\n"
+            "< 60\n"
+            "> F5 11 01 00 0D A7 44\n"
+            "< 50\n"
+            "< F7 11 01 00 00 0D A7 01 41\n");
+  std::remove(log.c_str());
+}
+
+}  // namespace
