@@ -5,7 +5,10 @@
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
+B="${ZPK_BUILD:-build}"  # the build directory's name, as for ./test.sh
+
 zpk_install_packages || exit 1
-zpk_configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
-zpk_build build || exit 1
-exec "$ZPK_ROOT/build/zpk415"
+# Configured as ./test.sh configures it, so the two share one build.
+zpk_configure "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZPK_WERROR=ON || exit 1
+zpk_build "$B" zpk_runtime >"$ZPK_ROOT/$B/build.log" 2>&1 || { cat "$ZPK_ROOT/$B/build.log" >&2; exit 1; }
+exec "$ZPK_ROOT/$B/zpk415"

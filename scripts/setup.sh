@@ -9,7 +9,7 @@ ZPK_JOBS="${ZPK_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # for the installed clang's version.
 ZPK_PACKAGES=(cmake ninja-build g++ clang libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
 
-zpk_log() { printf '== %s\n' "$*"; }
+zpk_log() { printf '== %s\n' "$*" >&2; }
 
 zpk_missing_packages() {
   local pkg
