@@ -1,0 +1,180 @@
+// The whole program on the headless console: start-up, the title screen, the
+// main menu with its guards, and shutdown.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "frame/config.h"
+#include "frame/globals.h"
+#include "ui/ui_fixture.h"
+
+typedef std::array<std::array<video_cell, SCREEN_COLS>, SCREEN_ROWS> screen_copy;
+
+// The screen as the program waited for each key of the script, by the number
+// of keys still to come; optionally a change of the database's state made
+// while it waited for a given key.
+static std::map<int, screen_copy> Waits;
+static int Script_Length;
+static int Change_At = -1;
+static RDB_status_type Change_To = RDB_empty;
+
+static void Watch(UINT32) {
+  int pending = HEADLESS_PENDING();
+  std::memcpy(Waits[pending].data(), VIDEO_RAM, sizeof VIDEO_RAM);
+  if (Script_Length - pending == Change_At) {
+    RDB_STATUS = Change_To;
+    Change_At = -1;
+  }
+}
+
+class MainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RESET_UI();
+    char dir_template[] = "/tmp/zpk-main-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    dir_ = dir_template;
+    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    Waits.clear();
+    Change_At = -1;
+    CLOCK_SET_ADVANCE_HOOK(Watch);
+  }
+  void TearDown() override {
+    CLOCK_SET_ADVANCE_HOOK(nullptr);
+    EXPECT_EQ(chdir(home_), 0);
+    std::string clean = "rm -rf '" + dir_ + "'";
+    EXPECT_EQ(std::system(clean.c_str()), 0);
+  }
+  void Saved_Configuration() {
+    DEFAULTINSTALL(0);
+    ASSERT_EQ(SAVEINSTALLDATA(), 0);
+  }
+  void Run(const char *keys) {
+    HEADLESS_KEYS(keys);
+    Script_Length = HEADLESS_PENDING();
+    MAIN();
+    EXPECT_FALSE(HEADLESS_EXHAUSTED()) << "the program wanted more keys than " << keys;
+  }
+  // Text on the screen as the program waited for key k (0-based) of the script.
+  std::string Before_Key(int k, int row, int col, int len) {
+    auto seen = Waits.find(Script_Length - k);
+    if (seen == Waits.end()) return "(no wait for key " + std::to_string(k) + ")";
+    std::string text;
+    for (int i = 0; i < len; ++i) text += static_cast<char>(seen->second[row - 1][col - 1 + i].ch);
+    return text;
+  }
+  std::string dir_;
+  char home_[4096];
+};
+
+TEST_F(MainTest, TitleScreenMainMenuAndExit) {
+  Saved_Configuration();
+  Run("Space F10 F10");
+  EXPECT_EQ(Before_Key(0, 6, 37, 6), "ZPK415");
+  EXPECT_EQ(Before_Key(0, 17, 19, 19), "VERSION:  R01.00.01");
+  EXPECT_EQ(Before_Key(0, 17, 48, 9), "22-Nov-96");
+  EXPECT_EQ(Before_Key(0, 21, 30, 25), "Press Any Key To Continue");
+
+  struct {
+    int row, col;
+    const char *text;
+  } menu[] = {
+      {2, 2, "HALVOREN CORVANE"},
+      {5, 2, "MAIN "},
+      {2, 42, "Select Function Key F1 - F10."},
+      {8, 37, "MAIN MENU"},
+      {11, 9, "F1  - HELP"},
+      {12, 9, "F2  - SERVICE Radio Alignment"},
+      {13, 9, "F3  - GET/SAVE/PROGRAM Codeplug Data From/To Disk/Codeplug"},
+      {14, 9, "F4  - CHANGE/VIEW Create Radio Codeplug Data"},
+      {15, 9, "F5  - PRINT Codeplug Data"},
+      {16, 9, "F6  - FILE Maintenance"},
+      {17, 9, "F7  -"},
+      {18, 9, "F8  -"},
+      {19, 9, "F9  - SETUP Computer Configuration"},
+      {20, 9, "F10 - EXIT Radio Programmer Program, Return to DOS"},
+      {24, 1, "HELP   SERVICE    GET    CHANGE   PRINT   FILE                    SETUP    EXIT"},
+      {25, 1, "                  SAVE    VIEW            MAINT                          TO DOS"},
+  };
+  for (auto m : menu)
+    EXPECT_EQ(Before_Key(1, m.row, m.col, static_cast<int>(std::strlen(m.text))), m.text) << m.row;
+  EXPECT_EQ(Before_Key(2, 13, 27, 28), "Press F10  to Exit to DOS or");
+  EXPECT_EQ(Before_Key(2, 14, 31, 21), "Press F2 to Continue.");
+
+  // Handed back: blank in the attribute found at start-up, cursor home and shown.
+  EXPECT_EQ(HEADLESS_ROW(12), std::string(80, ' '));
+  EXPECT_EQ(HEADLESS_ATTR(12, 40), 0x07);
+  EXPECT_EQ(HEADLESS_CURSOR_ROW(), 0);
+  EXPECT_EQ(HEADLESS_CURSOR_COL(), 0);
+  EXPECT_TRUE(HEADLESS_CURSOR_SHOWN());
+}
+
+TEST_F(MainTest, EscAsksLikeF10AndF2StaysInTheMenu) {
+  Saved_Configuration();
+  Run("Space Esc F2 F10 F10");
+  EXPECT_EQ(Before_Key(2, 13, 27, 28), "Press F10  to Exit to DOS or");
+  EXPECT_EQ(Before_Key(3, 8, 37, 9), "MAIN MENU");
+  EXPECT_EQ(Before_Key(3, 13, 9, 28), "F3  - GET/SAVE/PROGRAM Codep");  // the box is gone
+}
+
+TEST_F(MainTest, KeysWithoutAnActionAreRefused) {
+  Saved_Configuration();
+  Run("Space F7 F8 8 F10 F10");
+  EXPECT_EQ(Before_Key(2, 4, 42, 33), "Key Not Defined.  See Menu Below.");
+  EXPECT_EQ(HEADLESS_BEEPS(), 3);
+}
+
+TEST_F(MainTest, ChangeViewNeedsACodeplug) {
+  Saved_Configuration();
+  Run("Space F4 F2 F10 F10 F10");
+  EXPECT_EQ(Before_Key(2, 13, 30, 23), "A CodePlug Must Be READ");
+  EXPECT_EQ(Before_Key(2, 15, 32, 19), "Before CHANGE/VIEW.");
+  EXPECT_EQ(Before_Key(2, 19, 22, 38), "                 ABORT                ");
+  EXPECT_EQ(Before_Key(3, 4, 42, 33), "Key Not Defined.  See Menu Below.");  // F2 refused
+  EXPECT_EQ(Before_Key(3, 13, 30, 23), "A CodePlug Must Be READ");
+  EXPECT_EQ(Before_Key(4, 8, 37, 9), "MAIN MENU");
+  EXPECT_EQ(HEADLESS_BEEPS(), 1);
+}
+
+TEST_F(MainTest, GuardsFollowTheStateOfTheDatabase) {
+  struct {
+    RDB_status_type state;  // as the main menu first waits
+    const char *keys;
+    int check_key, row, col;
+    const char *text;
+    RDB_status_type after;
+  } cases[] = {
+      // A loaded codeplug is warned about before SERVICE; F10 keeps it.
+      {RDB_loaded, "Space F2 F10 F10 F10", 2, 13, 32, "!!!   WARNING   !!!", RDB_loaded},
+      {RDB_loaded, "Space F2 F10 F10 F10", 3, 8, 37, "MAIN MENU", RDB_loaded},
+      {RDB_loaded, "Space F2 F10 F10 F10", 4, 13, 27, "Press F10  to Exit to DOS or", RDB_loaded},
+      // Answering F2 enters SERVICE, which discards it.
+      {RDB_loaded, "Space F2 F2 F10 F10 F10", 3, 8, 35, "SERVICE MENU", RDB_empty},
+      // After packing, CHANGE/VIEW still opens.
+      {RDB_none, "Space F4 F10 F10 F10", 2, 8, 29, "CHANGE/VIEW CODEPLUG MENU", RDB_none},
+      // Changed work is warned about on leaving.
+      {RDB_changed, "Space F10 F10", 2, 14, 23, "Codeplug Modifications Have NOT Been", RDB_changed},
+      {RDB_changed, "Space Esc F2 F10 F10", 2, 15, 23, "PROGRAMMED or SAVED and Will Be Lost", RDB_changed},
+  };
+  for (auto c : cases) {
+    TearDown();
+    SetUp();
+    Saved_Configuration();
+    Change_At = 1;
+    Change_To = c.state;
+    Run(c.keys);
+    EXPECT_EQ(Before_Key(c.check_key, c.row, c.col, static_cast<int>(std::strlen(c.text))), c.text) << c.keys;
+    EXPECT_EQ(RDB_STATUS, c.after) << c.keys;
+  }
+}
+
+TEST_F(MainTest, FirstRunOpensSetupBeforeTheTitleScreen) {
+  Run("F10 Space F10 F10");
+  EXPECT_EQ(Before_Key(0, 8, 25, 33), "SETUP COMPUTER CONFIGURATION MENU");
+  EXPECT_EQ(Before_Key(0, 5, 2, 11), ":SETUP     ");  // before the main menu has a path
+  EXPECT_EQ(Before_Key(1, 21, 30, 25), "Press Any Key To Continue");
+  EXPECT_EQ(Before_Key(2, 8, 37, 9), "MAIN MENU");
+}
