@@ -152,6 +152,7 @@ void SERIAL_SET_LINE(int baud, int line_control) {
 }
 
 // Read what the device has without waiting; false when the device is gone.
+// With VMIN and VTIME at 0 a terminal answers "nothing yet" with 0 bytes.
 static bool Fill_Input(int fd) {
   if (In_Count > 0) return true;
   In_Head = 0;
@@ -160,7 +161,7 @@ static bool Fill_Input(int fd) {
     In_Count = static_cast<int>(got);
     return true;
   }
-  return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+  return got == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 }
 
 static void Sleep_Us(UINT64 us) {
