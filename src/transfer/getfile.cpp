@@ -26,6 +26,7 @@ struct get_screen_record {
   int count;   // archive files in the list
   int first;   // number of the first listed file, a multiple of 50
   bool active; // a directory with archive files is listed
+  bool path_refused;  // the last path entered was refused: its status stays up
 };
 
 static void Setup_Fields(Form *form) {
@@ -88,11 +89,12 @@ static void Go_Home(get_screen_record &s) { s.field = 0; }
 
 static void Path_Entry(get_screen_record &s) {
   WRITEMESSAGE(13);
-  WRITESTATUS(0, 0, 0);
+  if (!s.path_refused) WRITESTATUS(0, 0, 0);
   char path[FORM_TEXT_SIZE];
   TRIM_COPY(path, sizeof path, DATADISK);
   EDIT_FIELD(path, 1, 0, 1, 54, 12, 1, &KEYIN);
   s.active = Read_Directory(s, path) != 0;
+  s.path_refused = !s.active;
   SHOW_ARCHIVE_PATH();
   if (s.active) {
     s.field = GET_FIELDS - 1;  // the key that ended the entry moves on to the first file
@@ -178,6 +180,7 @@ void Load_EEPROM_Disk(int bar, prom_array_type image) {
         break;
       case F2:
         s.active = false;
+        s.path_refused = false;
         s.field = 0;
         break;
       case F5:

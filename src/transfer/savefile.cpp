@@ -59,9 +59,10 @@ static void Display_Archive_Header(Form *form) {
   DISPLAY_SCREEN(form, 0, SAVE_FIELDS - 1, 0);
 }
 
-static bool Path_Entry() {
+// `refused`: the path entered before was refused, and its status stays up.
+static bool Path_Entry(bool refused) {
   WRITEMESSAGE(13);
-  WRITESTATUS(0, 0, 0);
+  if (!refused) WRITESTATUS(0, 0, 0);
   char path[FORM_TEXT_SIZE];
   TRIM_COPY(path, sizeof path, DATADISK);
   EDIT_FIELD(path, 1, 0, 1, 54, 12, 1, &KEYIN);
@@ -95,7 +96,7 @@ void SAVE_EEPROM_DISK(int bar, prom_array_type image) {
   Setup_Fields(form);
   Display_Archive_Header(form);
   int field = NAME_FIELD;
-  bool active = true;
+  bool active = true, refused = false;
   while (KEYIN != Quit) {
     if (active) {
       char buffer[FORM_TEXT_SIZE];
@@ -106,7 +107,8 @@ void SAVE_EEPROM_DISK(int bar, prom_array_type image) {
         TRIM_COPY(ARCHIVE_FILENAME, sizeof ARCHIVE_FILENAME, form[field].response);
       }
     } else {
-      active = Path_Entry();
+      active = Path_Entry(refused);
+      refused = !active;
       if (active) field = NAME_FIELD;
     }
     DISPLAY_SCREEN(form, field, field, 0);
@@ -128,10 +130,13 @@ void SAVE_EEPROM_DISK(int bar, prom_array_type image) {
         break;
       case F2:
         active = false;
+        refused = false;
         break;
       case F8:
-        if (SAVE_ARCHIVE(image, form[NAME_FIELD].response, SAVE_BAR) != 0 && !ISARCHIVEEXIST(DATADISK))
-          active = false;
+        if (SAVE_ARCHIVE(image, form[NAME_FIELD].response, SAVE_BAR) != 0 && !ISARCHIVEEXIST(DATADISK)) {
+          active = false;  // "Path Does Not Exist." stays up while a path is entered
+          refused = true;
+        }
         Display_Archive_Header(form);
         break;
       case PgUp:

@@ -28,6 +28,3 @@ void ARCHIVE_FULL_NAME(char *out, int size, const char *name);
 // Shows DATADISK after "Archive:" on the first work-area row.
 void SHOW_ARCHIVE_PATH();
 
-// The page counter on the path line (declared here until the help viewer's
-// header carries it).
-void PAGE_X_OF_N(int x, int n);
