@@ -8,12 +8,35 @@
 
 #include "frame/config.h"
 #include "frame/globals.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
+
+std::vector<seen_screen> SCREENS_AT_KEYS;
+
+static seen_screen Take_Screen() {
+  seen_screen s;
+  for (int row = 1; row <= SCREEN_ROWS; row++) s.rows.push_back(SCREEN_AT(row, 1, SCREEN_COLS));
+  return s;
+}
+
+// The headless console with a look at the screen before every key read.
+static console_backend Watching_Backend;
+static int Watching_Key_Read() {
+  SCREENS_AT_KEYS.push_back(Take_Screen());
+  return HEADLESS_BACKEND.key_read();
+}
+
+void WATCH_KEY_WAITS() {
+  SCREENS_AT_KEYS.clear();
+  Watching_Backend = HEADLESS_BACKEND;
+  Watching_Backend.key_read = Watching_Key_Read;
+  CONSOLE_BACKEND = &Watching_Backend;
+}
 
 void ConfigFixture::SetUp() {
   char tmpl[] = "/tmp/zpk_config_XXXXXX";
@@ -39,6 +62,7 @@ void ConfigFixture::SetUp() {
 }
 
 void ConfigFixture::TearDown() {
+  CONSOLE_BACKEND = &HEADLESS_BACKEND;
   FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
   FILE_SET_CRITICAL_HOOK(nullptr);
   std::filesystem::current_path(home_);
@@ -64,6 +88,24 @@ std::string Screen_Snapshot() {
     }
   }
   return s;
+}
+
+std::string Screen_Changes(const std::string &snapshot) {
+  std::string now = Screen_Snapshot();
+  int changed = 0;
+  std::string first;
+  for (size_t k = 0; k + 1 < now.size() && k + 1 < snapshot.size(); k += 2) {
+    if (now[k] == snapshot[k] && now[k + 1] == snapshot[k + 1]) continue;
+    if (changed++ == 0) {
+      char text[160];
+      int cell = static_cast<int>(k / 2);
+      std::snprintf(text, sizeof text, "row %d column %d: was '%c'/%02X, now '%c'/%02X", cell / SCREEN_COLS + 1,
+                    cell % SCREEN_COLS + 1, snapshot[k], static_cast<UINT8>(snapshot[k + 1]), now[k],
+                    static_cast<UINT8>(now[k + 1]));
+      first = text;
+    }
+  }
+  return changed ? first + " (" + std::to_string(changed) + " cells differ)" : "";
 }
 
 static std::string Trim(std::string s) {

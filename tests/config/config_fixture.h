@@ -20,10 +20,21 @@ class ConfigFixture : public ::testing::Test {
   std::string home_;
 };
 
+// The screen as it stood each time the program waited for a key, row by
+// row (code page 437 text), from the call of WATCH_KEY_WAITS on.
+struct seen_screen {
+  std::vector<std::string> rows;  // rows[0] is screen row 1
+  std::string At(int row, int col, int len) const { return rows[row - 1].substr(col - 1, len); }
+};
+void WATCH_KEY_WAITS();
+extern std::vector<seen_screen> SCREENS_AT_KEYS;
+
 std::vector<UINT8> Read_Bytes(const std::string &path);
 void Write_Bytes(const std::string &path, const std::vector<UINT8> &bytes);
 // Video memory, characters and attributes, for before/after comparisons.
 std::string Screen_Snapshot();
+// "" when the screen equals the snapshot, else where it first differs.
+std::string Screen_Changes(const std::string &snapshot);
 // The status and message lines as the user reads them.
 std::string Status_Text();
 std::string Message_Text();

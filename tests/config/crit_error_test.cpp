@@ -79,7 +79,7 @@ TEST_F(CritError, EachDeviceFaultShowsItsTextsAndFailsAfterF10) {
     EXPECT_EQ(HEADLESS_PENDING(), 0) << "F10 ends the box, the keys before it only beep";
     EXPECT_EQ(HEADLESS_BEEPS() - beeps, 3);
     EXPECT_EQ(KEYIN, Nothing);
-    EXPECT_EQ(Screen_Snapshot(), before) << "the screen under the box comes back";
+    EXPECT_EQ(Screen_Changes(before), "") << "the screen under the box comes back";
     ASSERT_EQ(Box_Seen.size(), 9u) << "code " << r.code;
     EXPECT_EQ(Box_Seen[0], Centred("A System Error Has Been Encountered"));
     EXPECT_EQ(Box_Seen[1], Centred("  <----------------------------------->  "));
@@ -162,7 +162,7 @@ TEST_F(CritError, OrdinaryFailuresFailAtOnceWithoutTheBox) {
     EXPECT_EQ(FILE_LAST_ERRNO(), r.err);
     EXPECT_EQ(FILE_LAST_CRITICAL(), 0);
     EXPECT_TRUE(Box_Seen.empty());
-    EXPECT_EQ(Screen_Snapshot(), before);
+    EXPECT_EQ(Screen_Changes(before), "");
   }
   // A real missing file, and a full disk (a short write, no box).
   EXPECT_EQ(FILE_OPEN("no-such-file", FILE_READ_ONLY), -1);
@@ -183,7 +183,7 @@ TEST_F(CritError, BoxOverAnOpenPopUpLeavesThePopUpsSaveIntact) {
   EXPECT_EQ(FILE_OPEN("ZPK415.HLP", FILE_READ_ONLY), -1);
   EXPECT_EQ(Box_Seen.size(), 9u);
   POP_DOWN();
-  EXPECT_EQ(Screen_Snapshot(), before);
+  EXPECT_EQ(Screen_Changes(before), "");
 }
 
 TEST_F(CritError, AtomicSaveThatFailsOnTheDeviceKeepsTheOldFile) {
