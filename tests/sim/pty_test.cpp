@@ -69,7 +69,8 @@ struct radio_process {
 
 class Pty : public ::testing::Test {
  protected:
-  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_pty_files";
+  // Each test its own folder: ctest runs them side by side.
+  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_pty_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::string codeplug = dir + "/radio.bin";
   std::string log = dir + "/radio.log";
   std::string link = dir + "/com1";
