@@ -99,6 +99,14 @@ void HEADLESS_OPEN() {
   CLOCK_USE_VIRTUAL(clock_time{2026, 1, 15, 10, 0, 0, 0});
 }
 
+void HEADLESS_CLOSE() {
+  HEADLESS_SELECTED = false;
+  Keys.clear();
+  CONSOLE_RESET_TERMINATION();
+  CLOCK_SET_ADVANCE_HOOK(nullptr);
+  CLOCK_USE_REAL();
+}
+
 static void Bad_Script(const char *what, const char *token, std::size_t len) {
   std::fprintf(stderr, "HEADLESS_KEYS: %s '%.*s'\n", what, static_cast<int>(len), token);
   std::abort();

@@ -23,6 +23,9 @@
 // 2026-01-15 10:00:00.00 with no advance hook.  Call it at the start of
 // every test (before setting a clock hook).
 void HEADLESS_OPEN();
+// Give up the headless console: CONSOLE_OPEN takes the terminal again, and
+// the clock is the system clock.
+void HEADLESS_CLOSE();
 
 // Append keys from a script of names separated by blanks:
 //   F1..F10  Shift+F1..Shift+F10  Alt+1..Alt+0 (= F1..F10)  Shift+Tab

@@ -1,0 +1,160 @@
+// The terminal console on a pseudo-terminal: what reaches the terminal, and
+// keys as a terminal sends them.  The program side runs in a child process
+// whose controlling terminal is the pseudo-terminal; this side plays the
+// terminal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/headless.h"
+
+static void Say(const char *marker) {
+  ssize_t ignored = write(STDOUT_FILENO, marker, std::strlen(marker));
+  (void)ignored;
+}
+
+// The program side: every code page 437 code on the screen, then a present
+// without changes, one changed cell, and six keys read back through a pipe.
+[[noreturn]] static void Program_Side(int result_fd) {
+  HEADLESS_CLOSE();  // earlier tests in this process chose the headless console
+  setenv("TERM", "xterm-256color", 1);
+  unsetenv("NO_COLOR");
+  for (auto &row : VIDEO_RAM)
+    for (auto &cell : row) cell = video_cell{' ', 0x1E};
+  for (int code = 0; code < 256; ++code) VIDEO_RAM[code / 80][code % 80] = video_cell{static_cast<UINT8>(code), 0x1F};
+  if (CONSOLE_OPEN() != 1) _exit(2);
+  VIDEO_PRESENT();
+  Say("<A>");
+  VIDEO_PRESENT();
+  Say("<B>");
+  VIDEO_RAM[10][10].ch = 'Q';
+  VIDEO_PRESENT();
+  Say("<C>");
+  Say("<K>");
+  for (int i = 0; i < 6; ++i) {
+    UINT16 key = KBD_READ();
+    ssize_t ignored = write(result_fd, &key, sizeof key);
+    (void)ignored;
+  }
+  UINT8 mono = VIDEO_MONOCHROME() ? 1 : 0;
+  ssize_t ignored = write(result_fd, &mono, 1);
+  (void)ignored;
+  CONSOLE_CLOSE();
+  Say("<E>");
+  _exit(0);
+}
+
+struct terminal_run {
+  std::string output;         // everything the program sent to the terminal
+  std::vector<UINT16> keys;
+  int mono = -1;
+  int status = -1;
+};
+
+static terminal_run Run_On_Pseudo_Terminal() {
+  terminal_run run;
+  int results[2];
+  if (pipe(results) != 0) return run;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  pid_t child = forkpty(&master, nullptr, nullptr, &size);
+  if (child == 0) {
+    close(results[0]);
+    Program_Side(results[1]);
+  }
+  close(results[1]);
+  bool keys_sent = false;
+  for (int idle = 0; idle < 100;) {  // at most ~10 s without output
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) {
+      ++idle;
+      continue;
+    }
+    char buf[4096];
+    ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;  // the child closed the terminal
+    run.output.append(buf, static_cast<std::size_t>(n));
+    if (!keys_sent && run.output.find("<K>") != std::string::npos) {
+      keys_sent = true;
+      // F1, Up (keypad mode), Alt+1, then a lone Esc and a letter, then Backspace.
+      const char *first = "\x1bOP\x1bOA\x1b" "1";
+      ssize_t ignored = write(master, first, std::strlen(first));
+      usleep(200000);
+      ignored = write(master, "\x1b", 1);
+      usleep(200000);
+      ignored = write(master, "a\x7f", 2);
+      (void)ignored;
+    }
+    if (run.output.find("<E>") != std::string::npos) break;
+  }
+  UINT16 key;
+  while (run.keys.size() < 6 && read(results[0], &key, sizeof key) == static_cast<ssize_t>(sizeof key))
+    run.keys.push_back(key);
+  UINT8 mono;
+  if (read(results[0], &mono, 1) == 1) run.mono = mono;
+  close(results[0]);
+  close(master);
+  waitpid(child, &run.status, 0);
+  return run;
+}
+
+static std::string Between(const std::string &s, const char *from, const char *to) {
+  std::size_t a = from[0] != '\0' ? s.find(from) : 0;
+  std::size_t b = s.find(to);
+  if (a == std::string::npos || b == std::string::npos || b < a) return "<missing>";
+  if (from[0] != '\0') a += std::strlen(from);
+  return s.substr(a, b - a);
+}
+
+// The text left when the terminal's own control sequences are taken out.
+static std::string Without_Sequences(const std::string &s) {
+  std::string text;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\x1b') {
+      text += s[i];
+      continue;
+    }
+    if (i + 1 >= s.size()) break;
+    char kind = s[++i];
+    if (kind == '[') {
+      while (i + 1 < s.size() && !(s[i + 1] >= 0x40 && s[i + 1] <= 0x7E)) ++i;
+      ++i;
+    } else if (kind == '(' || kind == ')') {
+      ++i;
+    }
+  }
+  return text;
+}
+
+TEST(TerminalConsole, CellsGlyphsKeysAndOnlyChangesSent) {
+  terminal_run run = Run_On_Pseudo_Terminal();
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+  ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+
+  // Every code arrives as its glyph; no byte of video memory arrives as a
+  // control character of its own.
+  std::string first = Without_Sequences(Between(run.output, "", "<A>"));
+  for (const char *glyph : {"\xE2\x98\xBA", "\xE2\x97\x99", "\xE2\x86\x90", "\xE2\x8C\x82", "\xE2\x95\x94", "\xC3\x87"})
+    EXPECT_NE(first.find(glyph), std::string::npos) << "missing glyph " << glyph;
+  for (unsigned char c : first)
+    EXPECT_TRUE(c >= 0x20 || c == '\r' || c == '\n' || c == '\b') << "control byte " << int(c) << " sent";
+
+  EXPECT_EQ(Between(run.output, "<A>", "<B>"), "") << "a present without changes sent something";
+  std::string one_cell = Between(run.output, "<B>", "<C>");
+  EXPECT_NE(one_cell.find('Q'), std::string::npos);
+  // A move, the colours and the character: tens of bytes, not a screenful.
+  EXPECT_LT(one_cell.size(), 80u) << "one changed cell cost " << one_cell.size() << " bytes";
+
+  EXPECT_EQ(run.keys, (std::vector<UINT16>{0x3B00, 0x4800, 0x3B00, 0x011B, 'a', 0x0E08}));
+  EXPECT_EQ(run.mono, 0);
+}
