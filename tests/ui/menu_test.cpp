@@ -178,8 +178,25 @@ TEST_F(MenuTest, LoadersChangeOnlyTheirOwnSlots) {
   EXPECT_NE(HEADLESS_ROW(23).find("SIGNAL"), std::string::npos);
 }
 
-// A stand-in for the main menu: counts how often it draws itself.
-static int Outer_Draws;
+// Stand-ins for the main menu and a menu between it and FILE MAINTENANCE:
+// each counts how often it draws itself.
+static int Outer_Draws, Middle_Draws;
+static void Middle_Menu(int bar) {
+  char path[MENU_PATH_SIZE];
+  ENTERMENU(path, ":MIDDLE", 4);
+  while (KEYIN != Quit) {
+    KEY_DEF[0] = "MIDDLE MENU";
+    ++Middle_Draws;
+    WRITE_KEY_DESCR();
+    if (KEYIN == F6) {
+      ARCHIVE_MENU(4);
+    } else if (KEYIN == F10 || KEYIN == ESC) {
+      EXITROUTINE();
+    }
+  }
+  EXITMENU(path, bar);
+}
+
 static void Outer_Menu() {
   char path[MENU_PATH_SIZE];
   ENTERMENU(path, "OUTER", 3);
@@ -189,6 +206,8 @@ static void Outer_Menu() {
     WRITE_KEY_DESCR();
     if (KEYIN == F6) {
       ARCHIVE_MENU(3);
+    } else if (KEYIN == F5) {
+      Middle_Menu(3);
     } else if (KEYIN == F9) {
       OTHER(3);
     } else if (KEYIN == F10 || KEYIN == ESC) {
@@ -201,21 +220,24 @@ static void Outer_Menu() {
 TEST_F(MenuTest, EscUnwindsEveryMenuAndF10LeavesOne) {
   struct {
     const char *keys;
-    int outer_draws;
+    int outer_draws, middle_draws;
     SINT16 to_main;
   } cases[] = {
-      {"F6 Esc", 1, 1},
-      {"F6 F10 F10", 2, 0},
-      {"F9 Esc", 1, 1},
-      {"F9 F10 Esc", 2, 1},
+      {"F6 Esc", 1, 0, 1},
+      {"F6 F10 F10", 2, 0, 0},
+      {"F9 Esc", 1, 0, 1},
+      {"F9 F10 Esc", 2, 0, 1},
+      {"F5 F6 Esc", 1, 1, 1},         // two levels deep: neither menu on the way is drawn again
+      {"F5 F6 F10 F10 F10", 2, 2, 0},  // F10 leaves one level at a time
   };
   for (auto c : cases) {
     RESET_UI();
-    Outer_Draws = 0;
+    Outer_Draws = Middle_Draws = 0;
     HEADLESS_KEYS(c.keys);
     Outer_Menu();
     EXPECT_EQ(KEYIN, c.to_main ? Quit : Nothing) << c.keys;
     EXPECT_EQ(Outer_Draws, c.outer_draws) << c.keys;
+    EXPECT_EQ(Middle_Draws, c.middle_draws) << c.keys;
     EXPECT_EQ(TO_MAIN, c.to_main) << c.keys;
     EXPECT_FALSE(HEADLESS_EXHAUSTED()) << c.keys;
   }
