@@ -1,0 +1,122 @@
+// The zpk415-codeplug program, run as a technician or a script runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string TOOL = std::string(ZPK_BUILD_DIR) + "/zpk415-codeplug";
+const std::string DIR = std::string(ZPK_BUILD_DIR) + "/test_codeplug_tool";
+
+struct run_result {
+  int status;
+  std::string out;  // standard output and standard error together
+};
+
+run_result Tool_Run(const std::string &args) {
+  std::string cmd = TOOL + " " + args + " 2>&1";
+  run_result r{-1, ""};
+  std::FILE *p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string Slurp(const std::string &path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::vector<std::string> Models() {
+  std::vector<std::string> models;
+  std::istringstream lines(Tool_Run("models").out);
+  std::string line;
+  while (std::getline(lines, line)) models.push_back(line.substr(0, 16));
+  return models;
+}
+
+class Tool : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(std::system(("mkdir -p " + DIR).c_str()), 0); }
+};
+
+}  // namespace
+
+TEST_F(Tool, EveryModelMakesACodeplugThatDumpsAndRepacksByteForByte) {
+  std::vector<std::string> models = Models();
+  ASSERT_GE(models.size(), 5u);
+  for (const std::string &m : models) {
+    std::string img = DIR + "/" + m + ".img", again = DIR + "/" + m + ".again";
+    ASSERT_EQ(Tool_Run("new --model " + m + " --serial 401TST0001 " + img).status, 0) << m;
+    EXPECT_EQ(Slurp(img).size(), 3188u);
+    run_result dump = Tool_Run("dump " + img);
+    EXPECT_EQ(dump.status, 0) << m << dump.out;
+    EXPECT_NE(dump.out.find("radio_info.model_no = \"" + m + "\""), std::string::npos);
+    EXPECT_NE(dump.out.find("radio_info.serial_no = \"401TST0001\""), std::string::npos);
+    ASSERT_EQ(Tool_Run("repack " + img + " " + again).status, 0) << m;
+    EXPECT_EQ(Slurp(img), Slurp(again)) << m;
+  }
+}
+
+TEST_F(Tool, DumpsOfTwoCodeplugsDifferOnlyWhereTheyDiffer) {
+  const std::string a = DIR + "/a.img", b = DIR + "/b.img";
+  ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401AAA0001 " + a).status, 0);
+  ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401AAA0002 " + b).status, 0);
+  std::istringstream da(Tool_Run("dump " + a).out), db(Tool_Run("dump " + b).out);
+  std::string la, lb;
+  std::vector<std::string> changed;
+  while (std::getline(da, la) && std::getline(db, lb)) {
+    if (la != lb) changed.push_back(la.substr(0, la.find(" = ")));
+  }
+  EXPECT_EQ(changed, (std::vector<std::string>{"radio_info.serial_no", "radio_info.checksum"}));
+  // Frequencies in MHz and bits by name.
+  const std::string dump = Tool_Run("dump " + a).out;
+  EXPECT_NE(dump.find("conv_pers[1].rx_freq = 466.00000 MHz"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("radio_feature.Byte2 = 0xC9 (domestic=1 type_i=0 type_ii=0 obt=1 kestrel=0 osprey=0 "
+                      "conventional=1 trunking=1)"),
+            std::string::npos);
+}
+
+TEST_F(Tool, ErrorsAndTheirExitStatus) {
+  const std::string img = DIR + "/err.img";
+  ASSERT_EQ(Tool_Run("new --model Z415EH1T3N0AA001 --serial 401ERR0001 --size 2048 " + img).status, 0);
+  EXPECT_NE(Tool_Run("dump " + img).out.find("radio_info.ext_cp_size = 0x0580"), std::string::npos);
+  {
+    std::fstream f(img, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(8);
+    f.put('#');  // inside the serial number: the block's checksum fails
+  }
+  const struct {
+    std::string args;
+    int status;
+    const char *says;
+  } cases[] = {
+      {"dump " + img, 1, "unpack error 0x5800"},
+      {"dump " + DIR + "/missing.img", 1, "cannot open"},
+      {"new --model Z415NOSUCHMODEL1 --serial 1 " + DIR + "/x.img", 1, "not in the model definition file"},
+      {"new --model Z415EH1T3N0AA001 " + DIR + "/x.img", 2, "needs --model, --serial and OUT"},
+      {"new --model Z415EH1T3N0AA001 --serial 12345678901 x", 2, "1 to 10 characters"},
+      {"new --model Z415EH1T3N0AA001 --serial 1 --size 9000 x", 2, "--size"},
+      {"repack " + img, 2, "repack needs IN and OUT"},
+      {"frobnicate", 2, "unknown command"},
+      {"", 2, "usage:"},
+      {"--help", 0, "new --model MODEL --serial SERIAL"},
+  };
+  for (const auto &c : cases) {
+    run_result r = Tool_Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+  }
+}

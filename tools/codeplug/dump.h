@@ -1,0 +1,6 @@
+// The readable dump of a decoded codeplug: one field a line, stable order.
+#pragma once
+#include <cstdio>
+
+// Prints the radio database (just unpacked) to `out`.
+void DUMP_DATABASE(std::FILE *out);

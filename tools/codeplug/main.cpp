@@ -1,0 +1,186 @@
+// zpk415-codeplug: makes, decodes and normalises codeplug images from the
+// shell, on the program's own codec.
+//
+// Exit status: 0 success, 1 a codeplug or file error, 2 a usage error.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "codeplug/blocks.h"
+#include "codeplug/factory.h"
+#include "codeplug/mdf.h"
+#include "codeplug/unpack.h"
+#include "dump.h"
+
+static const char USAGE[] =
+    "usage: zpk415-codeplug COMMAND ...\n"
+    "\n"
+    "  new --model MODEL --serial SERIAL [--size BYTES] OUT\n"
+    "        write a factory-fresh codeplug image for MODEL (a model number of\n"
+    "        ZPK415.MDF) with serial number SERIAL (up to 10 characters); BYTES is\n"
+    "        the radio's codeplug size, 672 to 2688 (default 2688)\n"
+    "  dump FILE\n"
+    "        decode an image and print every block and field, one a line\n"
+    "  repack IN OUT\n"
+    "        decode an image and pack it again\n"
+    "  models\n"
+    "        list the model numbers and product lines of ZPK415.MDF\n"
+    "\n"
+    "ZPK415.MDF is found in the current directory, else beside this program.\n"
+    "Images are files of 3188 bytes (shorter files are read as erased beyond their end).\n";
+
+static const char *Me = "zpk415-codeplug";
+
+static int Usage(const char *why) {
+  if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
+  std::fprintf(stderr, "%s", USAGE);
+  return 2;
+}
+
+// Without a screen: a checksum failure is refused, a refusal to pack is said
+// on standard error.
+static int Refuse_Checksum() { return 0; }
+static void Say_Refusal() { std::fprintf(stderr, "%s: the codeplug does not fit the radio's memory\n", Me); }
+
+static int Read_Image(const char *path, prom_array_type image) {
+  std::FILE *f = std::fopen(path, "rb");
+  if (f == nullptr) {
+    std::fprintf(stderr, "%s: cannot open %s\n", Me, path);
+    return 0;
+  }
+  std::memset(image, 0xFF, PROM_SIZE);
+  size_t n = std::fread(image, 1, PROM_SIZE, f);
+  int extra = std::fgetc(f);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed || n == 0 || extra != EOF) {
+    std::fprintf(stderr, "%s: %s: %s\n", Me, path, failed ? "read error" : n == 0 ? "empty file" : "longer than an image (3188 bytes)");
+    return 0;
+  }
+  return 1;
+}
+
+static int Write_Image(const char *path, const prom_array_type image) {
+  std::FILE *f = std::fopen(path, "wb");
+  if (f == nullptr) {
+    std::fprintf(stderr, "%s: cannot create %s\n", Me, path);
+    return 0;
+  }
+  bool ok = std::fwrite(image, 1, PROM_SIZE, f) == PROM_SIZE;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) std::fprintf(stderr, "%s: cannot write %s\n", Me, path);
+  return ok;
+}
+
+static int Unpacked(const char *path, prom_array_type image) {
+  if (!Read_Image(path, image)) return 0;
+  int error;
+  if (UNPACK(image, &error) != 0) {
+    std::fprintf(stderr, "%s: %s: unpack error 0x%04X: %s\n", Me, path, error, CP_CODE_TEXT(error));
+    return 0;
+  }
+  return 1;
+}
+
+static int Model_File_Ready() {
+  char path[512];
+  MDF_PATH(path, sizeof path);
+  int check = CHECK_MDF();
+  if (check == 0) return 1;
+  std::fprintf(stderr, "%s: %s: %s\n", Me, path, check < 0 ? "model definition file not found" : "not a valid model definition file");
+  return 0;
+}
+
+static int Cmd_New(int argc, char **argv) {
+  const char *model = nullptr, *serial = nullptr, *out = nullptr;
+  int size = FACTORY_DEFAULT_SIZE;
+  for (int i = 0; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--model" || a == "--serial" || a == "--size") && i + 1 < argc) {
+      const char *v = argv[++i];
+      if (a == "--model") model = v;
+      if (a == "--serial") serial = v;
+      if (a == "--size") {
+        char *end;
+        long n = std::strtol(v, &end, 10);
+        if (*end != '\0' || n < FACTORY_INTERNAL_SIZE + 32 || n > CODEPLUG_END) return Usage("--size must be 672 to 2688");
+        size = static_cast<int>(n);
+      }
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage(("unknown or incomplete option " + a).c_str());
+    } else if (out == nullptr) {
+      out = argv[i];
+    } else {
+      return Usage("more than one output file");
+    }
+  }
+  if (model == nullptr || serial == nullptr || out == nullptr) return Usage("new needs --model, --serial and OUT");
+  if (std::strlen(serial) == 0 || std::strlen(serial) > 10) return Usage("the serial number has 1 to 10 characters");
+  if (std::strlen(model) != 16) return Usage("a model number has 16 characters");
+  if (!Model_File_Ready()) return 1;
+  if (FIND_MODEL(model) != 1) {
+    std::fprintf(stderr, "%s: model %s is not in the model definition file\n", Me, model);
+    return 1;
+  }
+  prom_array_type image;
+  if (FACTORY_IMAGE(MODELS, serial, size, image) != 0) return 1;
+  return Write_Image(out, image) ? 0 : 1;
+}
+
+static int Cmd_Dump(int argc, char **argv) {
+  if (argc != 1) return Usage("dump needs one FILE");
+  if (!Model_File_Ready()) return 1;
+  prom_array_type image;
+  if (!Unpacked(argv[0], image)) return 1;
+  DUMP_DATABASE(stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+static int Cmd_Repack(int argc, char **argv) {
+  if (argc != 2) return Usage("repack needs IN and OUT");
+  if (!Model_File_Ready()) return 1;
+  prom_array_type image;
+  if (!Unpacked(argv[0], image)) return 1;
+  int error;
+  if (PACK(image, &error) != 0) return 1;
+  return Write_Image(argv[1], image) ? 0 : 1;
+}
+
+static int Cmd_Models(int argc, char **) {
+  if (argc != 0) return Usage("models takes no arguments");
+  if (!Model_File_Ready()) return 1;
+  new_model_record m;
+  int r;
+  for (int i = 0; (r = MDF_READ_RECORD(i, m)) == 1; ++i) {
+    std::printf("%.16s  %-16.16s  %9.5f-%9.5f MHz  flags 0x%04X\n", m.model, m.product_line, m.min_freq, m.max_freq, m.flag);
+  }
+  return r < 0 ? 1 : 0;
+}
+
+int main(int argc, char **argv) {
+  if (argc < 2) return Usage(nullptr);
+  std::string cmd = argv[1];
+  if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+    std::printf("%s", USAGE);
+    return 0;
+  }
+  MAKE_GLOBAL_POINTERS();
+  INSTALL_FILENAMES();
+  UNPACK_CHECKSUM_ANSWER = Refuse_Checksum;
+  PACK_REFUSAL_NOTICE = Say_Refusal;
+  int rc;
+  if (cmd == "new") {
+    rc = Cmd_New(argc - 2, argv + 2);
+  } else if (cmd == "dump") {
+    rc = Cmd_Dump(argc - 2, argv + 2);
+  } else if (cmd == "repack") {
+    rc = Cmd_Repack(argc - 2, argv + 2);
+  } else if (cmd == "models") {
+    rc = Cmd_Models(argc - 2, argv + 2);
+  } else {
+    rc = Usage(("unknown command " + cmd).c_str());
+  }
+  RELEASE_GLOBAL_POINTERS();
+  return rc;
+}
