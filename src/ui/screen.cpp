@@ -276,7 +276,6 @@ void REST_ATTR() {
   VIDEO_SET_CURSOR(0, 0);
   VIDEO_SET_BORDER(static_cast<UINT8>((Cur_Attr >> 4) & 0x07));
   VIDEO_SHOW_CURSOR(Cur_Shown);
-  (void)Cur_Char;
   CONSOLE_CLOSE();  // the terminal as it was found
 }
 

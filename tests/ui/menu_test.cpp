@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "codeplug/blocks.h"
 #include "frame/globals.h"
 #include "ui/ui_fixture.h"
 
@@ -120,6 +121,15 @@ TEST_F(MenuTest, BarsOfTheMainSet) {
   EXPECT_NE(HEADLESS_ROW(24).find("25KHz"), std::string::npos);
   EXPECT_EQ(X1, 1);  // back in the work area
   EXPECT_EQ(ATTR, 0x07);
+
+  // The squelch label is chosen by the codeplug in memory when the set loads.
+  ADBARRAY.radio_feature.Byte2 |= FEATURE_OBT;
+  WRITEFUNCTIONKEYS(9);
+  EXPECT_EQ(HEADLESS_ROW(24).find("12.5KHz"), std::string::npos);
+  ASSIGNFUNCTIONS();
+  WRITEFUNCTIONKEYS(9);
+  EXPECT_NE(HEADLESS_ROW(24).find("12.5KHz"), std::string::npos);
+  ADBARRAY.radio_feature.Byte2 &= static_cast<UINT8>(~FEATURE_OBT);
 }
 
 // Every label stands under its key: its middle lies within 4 columns of the
