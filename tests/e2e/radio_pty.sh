@@ -1,0 +1,64 @@
+# The program's communication test against the radio simulator on a
+# pseudo-terminal: a healthy radio, then one that refuses the first frame.
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+BUILD_DIR="$(cd "${1:?usage: radio_pty.sh BUILD_DIR}" && pwd)"
+e2e_require_tmux
+[ -x "$BUILD_DIR/zpk415" ] || e2e_fail "no program at $BUILD_DIR/zpk415"
+[ -x "$BUILD_DIR/zpk415-radio" ] || e2e_fail "no simulator at $BUILD_DIR/zpk415-radio"
+
+RADIO="$E2E_TMP/radio"
+mkdir -p "$RADIO"
+head -c 2689 /dev/zero >"$RADIO/radio.bin"
+SIM_PID=""
+stop_radio() {
+  if [ -n "$SIM_PID" ]; then
+    kill "$SIM_PID" 2>/dev/null
+    wait "$SIM_PID" 2>/dev/null
+  fi
+  SIM_PID=""
+}
+trap 'stop_radio; e2e_cleanup' EXIT
+
+start_radio() {
+  rm -f "$RADIO/radio.log" "$RADIO/radio.out"
+  "$BUILD_DIR/zpk415-radio" --codeplug "$RADIO/radio.bin" --link "$RADIO/com1" --log "$RADIO/radio.log" "$@" \
+    >"$RADIO/radio.out" 2>"$RADIO/radio.err" &
+  SIM_PID=$!
+  for _ in $(seq 50); do [ -L "$RADIO/com1" ] && return 0; sleep 0.1; done
+  e2e_fail "the simulator did not start: $(cat "$RADIO/radio.err")"
+}
+
+# The PC configuration screen, reached from the SETUP menu that a first run
+# (no ZPK415.CFG) opens by itself; F6 there is the communication test.
+comm_test() {
+  e2e_run "ZPK415_COM1='$RADIO/com1' '$BUILD_DIR/zpk415'"
+  e2e_wait_for "SETUP COMPUTER CONFIGURATION MENU"
+  e2e_keys F3
+  e2e_wait_for "CONFIGURE PATHS AND PORT"
+  e2e_keys F6
+}
+
+# Asked to end from outside, the program unwinds through its menus.
+leave_program() {
+  kill -TERM "$(e2e_program_pid)"
+  e2e_wait_exit 15 >/dev/null
+}
+
+e2e_start
+
+start_radio
+comm_test
+e2e_wait_for "Radio Communications OK." 15
+grep -qx "> F1 10 FE" "$RADIO/radio.log" || e2e_fail "the simulator's log has no reset frame: $(cat "$RADIO/radio.log")"
+leave_program
+stop_radio
+
+start_radio --fault nak@1
+comm_test
+e2e_wait_for "Serial Bus Error:" 15
+e2e_wait_for "0x3 - Negative Acknowledge"
+if e2e_screen | grep -qF "Radio Communications OK."; then e2e_fail "a refused frame passed the test"; fi
+leave_program
+stop_radio
+echo "radio_pty: ok"
