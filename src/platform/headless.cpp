@@ -16,10 +16,16 @@ static int Presents = 0;
 static bool Mono = false;
 static int Poll_Count = 0;        // unanswered KBD_WAITING polls since the last read
 static UINT32 Poll_Since = 0;     // CLOCK_MS of the first of them
+static int Quiet_Polls = 0;       // ... of them with the screen unchanged
+static video_cell Seen[SCREEN_ROWS][SCREEN_COLS];
+static int Seen_Cursor = -1;
 
-// How long a polling program waits before the next key "is pressed".
-static constexpr int RELEASE_POLLS = 20;
-static constexpr UINT32 RELEASE_MS = 50;
+// When a polling program gets the next key "pressed": once its screen has
+// stayed the same for a few polls (a person reads it first), or at the
+// latest after a while of polling, however busy the screen.
+static constexpr int RELEASE_QUIET_POLLS = 20;
+static constexpr int RELEASE_POLLS = 100;
+static constexpr UINT32 RELEASE_MS = 100;
 
 struct key_name_row {
   const char *name;
@@ -44,17 +50,28 @@ static const key_name_row KEY_NAMES[] = {
 
 static void Headless_Present() { ++Presents; }
 
+static bool Screen_Changed() {
+  int cursor = (VIDEO_CURSOR_SHOWN() ? 1 : 0) + 2 * (VIDEO_CURSOR_ROW() * SCREEN_COLS + VIDEO_CURSOR_COL());
+  if (cursor == Seen_Cursor && std::memcmp(Seen, VIDEO_RAM, sizeof Seen) == 0) return false;
+  std::memcpy(Seen, VIDEO_RAM, sizeof Seen);
+  Seen_Cursor = cursor;
+  return true;
+}
+
 static bool Headless_Key_Waiting() {
   if (Poll_Count == 0) Poll_Since = CLOCK_MS();
   ++Poll_Count;
+  Quiet_Polls = Screen_Changed() ? 1 : Quiet_Polls + 1;
   CLOCK_ADVANCE_MS(1);
-  if (Poll_Count < RELEASE_POLLS && CLOCK_MS() - Poll_Since < RELEASE_MS) return false;
+  if (Quiet_Polls < RELEASE_QUIET_POLLS && Poll_Count < RELEASE_POLLS && CLOCK_MS() - Poll_Since < RELEASE_MS)
+    return false;
   if (Keys.empty()) HEADLESS_RAN_OUT = true;  // the console now reports a termination key
   return !Keys.empty();
 }
 
 static int Headless_Key_Read() {
   Poll_Count = 0;
+  Quiet_Polls = 0;
   if (Keys.empty()) {
     HEADLESS_RAN_OUT = true;
     return -1;
@@ -94,6 +111,8 @@ void HEADLESS_OPEN() {
   Presents = 0;
   Mono = false;
   Poll_Count = 0;
+  Quiet_Polls = 0;
+  Seen_Cursor = -1;
   CONSOLE_RESET_TERMINATION();
   CLOCK_SET_ADVANCE_HOOK(nullptr);
   CLOCK_USE_VIRTUAL(clock_time{2026, 1, 15, 10, 0, 0, 0});

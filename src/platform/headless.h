@@ -6,10 +6,11 @@
 // ("row 2, column 42").
 //
 // Keys are typed like a person who waits for the program: the next scripted
-// key reaches KBD_READ directly, but KBD_WAITING reports it only after the
-// program has kept polling for a while (20 polls or 50 ms of virtual time;
-// every poll takes 1 ms), so a routine that drains type-ahead before it
-// waits does not eat the script.  When the script has run out and the
+// key reaches KBD_READ directly, but KBD_WAITING reports it only once the
+// program has polled 20 times with its screen (cells and cursor) unchanged,
+// or 100 times, or for 100 ms of virtual time (every poll takes 1 ms), all
+// counted from the last key read.  So draining type-ahead (15 polls) before
+// a wait does not eat the script, nor do two drains with a redraw between.  When the script has run out and the
 // program wants a key, HEADLESS_EXHAUSTED() becomes true and the console
 // asks the program to end (CONSOLE_TERMINATING, F10 keys); a program that
 // goes on reading keys anyway is aborted with the screen on standard error.

@@ -27,23 +27,35 @@ TEST(HeadlessKeys, UnknownNameAborts) {
 
 // Draining type-ahead right before a wait must not swallow the script, but
 // a program that keeps polling (or sleeping between polls) sees the key.
+static int Polls_Until_Key(bool redraw_each_poll) {
+  int polls = 0;
+  while (polls < 1000) {
+    if (redraw_each_poll) VIDEO_RAM[0][0].ch = static_cast<UINT8>('0' + polls % 10);
+    if (KBD_WAITING()) break;
+    ++polls;
+  }
+  return polls;
+}
+
 TEST(HeadlessKeys, KeyReachesAPollOnlyAfterTheProgramWaited) {
   HEADLESS_OPEN();
-  HEADLESS_KEYS("F2 F3");
-  for (int i = 0; i < 15; ++i) EXPECT_FALSE(KBD_WAITING());
+  HEADLESS_KEYS("F2 F3 F4 F5");
+  for (int drain = 0; drain < 3; ++drain) {  // drains with a redraw between them
+    VIDEO_RAM[5][5].ch = static_cast<UINT8>('a' + drain);
+    for (int i = 0; i < 15; ++i) EXPECT_FALSE(KBD_WAITING()) << "drain " << drain << " poll " << i;
+  }
   EXPECT_EQ(KBD_READ(), 0x3C00);
 
-  int polls = 0;
-  while (!KBD_WAITING()) ++polls;
-  EXPECT_GE(polls, 15);
-  EXPECT_LT(polls, 100);
+  EXPECT_EQ(Polls_Until_Key(false), 19);  // a quiet screen: the key comes soon
   EXPECT_EQ(KBD_READ(), 0x3D00);
+  EXPECT_EQ(Polls_Until_Key(true), 99);  // a busy screen: it still comes
+  EXPECT_EQ(KBD_READ(), 0x3E00);
 
-  HEADLESS_KEYS("F4");
+  VIDEO_RAM[1][1].ch = 'x';
   EXPECT_FALSE(KBD_WAITING());
   CLOCK_SLEEP_MS(100);
   EXPECT_TRUE(KBD_WAITING());
-  EXPECT_EQ(KBD_READ(), 0x3E00);
+  EXPECT_EQ(KBD_READ(), 0x3F00);
 }
 
 TEST(HeadlessKeys, RunningOutAsksTheProgramToEnd) {
