@@ -4,6 +4,7 @@
 // terminal.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -103,8 +104,14 @@ static terminal_run Run_On_Pseudo_Terminal() {
   UINT8 mono;
   if (read(results[0], &mono, 1) == 1) run.mono = mono;
   close(results[0]);
+  // Wait for the child before closing the terminal (which would hang it up),
+  // but not for ever.
+  for (int i = 0; i < 50 && waitpid(child, &run.status, WNOHANG) == 0; ++i) usleep(100000);
+  if (run.status == -1) {
+    kill(child, SIGKILL);
+    waitpid(child, &run.status, 0);
+  }
   close(master);
-  waitpid(child, &run.status, 0);
   return run;
 }
 
