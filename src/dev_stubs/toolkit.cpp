@@ -2,8 +2,6 @@
 #include <cstdlib>
 
 #include "frame/config.h"
-#include "ui/help.h"
 
-__attribute__((weak)) void HELPREAD(int, int) {}
 __attribute__((weak)) void PROGRAMMER_CONFIGURE(int) { std::abort(); }
 __attribute__((weak)) void SCREEN_COLORS_CONFIGURE(int) { std::abort(); }
