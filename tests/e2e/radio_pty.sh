@@ -32,7 +32,7 @@ start_radio() {
 # The PC configuration screen, reached from the SETUP menu that a first run
 # (no ZPK415.CFG) opens by itself; F6 there is the communication test.
 comm_test() {
-  e2e_run "ZPK415_COM1='$RADIO/com1' '$BUILD_DIR/zpk415'"
+  e2e_run "ZPK415_COM1='$RADIO/com1' ZPK415_BUS_TRACE='$RADIO/trace.txt' '$BUILD_DIR/zpk415'"
   e2e_wait_for "SETUP COMPUTER CONFIGURATION MENU"
   e2e_keys F3
   e2e_wait_for "CONFIGURE PATHS AND PORT"
@@ -51,6 +51,9 @@ start_radio
 comm_test
 e2e_wait_for "Radio Communications OK." 15
 grep -qx "> F1 10 FE" "$RADIO/radio.log" || e2e_fail "the simulator's log has no reset frame: $(cat "$RADIO/radio.log")"
+# The program's own bus trace: the frame sent, then its echoes and the acknowledgement.
+grep -qE '^[0-9]+\.[0-9]{3} > F1 10 FE$' "$RADIO/trace.txt" || e2e_fail "no reset frame in the bus trace: $(cat "$RADIO/trace.txt")"
+grep -qE '^[0-9]+\.[0-9]{3} < F1 10 FE 50$' "$RADIO/trace.txt" || e2e_fail "no echoes in the bus trace: $(cat "$RADIO/trace.txt")"
 leave_program
 stop_radio
 
