@@ -42,7 +42,7 @@ static void Check_Size() {
   bool small = LINES < SCREEN_ROWS || COLS < SCREEN_COLS;
   if (small) {
     Show_Too_Small();
-  } else if (Too_Small || !Shown_Valid) {
+  } else {
     clear();  // the next present repaints every cell
   }
   Too_Small = small;

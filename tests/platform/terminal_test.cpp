@@ -24,10 +24,14 @@ static void Say(const char *marker) {
 
 // The program side: every code page 437 code on the screen, then a present
 // without changes, one changed cell, and six keys read back through a pipe.
-[[noreturn]] static void Program_Side(int result_fd) {
+[[noreturn]] static void Program_Side(int result_fd, bool no_color) {
   HEADLESS_CLOSE();  // earlier tests in this process chose the headless console
   setenv("TERM", "xterm-256color", 1);
-  unsetenv("NO_COLOR");
+  if (no_color) {
+    setenv("NO_COLOR", "1", 1);
+  } else {
+    unsetenv("NO_COLOR");
+  }
   for (auto &row : VIDEO_RAM)
     for (auto &cell : row) cell = video_cell{' ', 0x1E};
   for (int code = 0; code < 256; ++code) VIDEO_RAM[code / 80][code % 80] = video_cell{static_cast<UINT8>(code), 0x1F};
@@ -60,7 +64,7 @@ struct terminal_run {
   int status = -1;
 };
 
-static terminal_run Run_On_Pseudo_Terminal() {
+static terminal_run Run_On_Pseudo_Terminal(bool no_color) {
   terminal_run run;
   int results[2];
   if (pipe(results) != 0) return run;
@@ -71,7 +75,7 @@ static terminal_run Run_On_Pseudo_Terminal() {
   pid_t child = forkpty(&master, nullptr, nullptr, &size);
   if (child == 0) {
     close(results[0]);
-    Program_Side(results[1]);
+    Program_Side(results[1], no_color);
   }
   close(results[1]);
   bool keys_sent = false;
@@ -144,7 +148,7 @@ static std::string Without_Sequences(const std::string &s) {
 }
 
 TEST(TerminalConsole, CellsGlyphsKeysAndOnlyChangesSent) {
-  terminal_run run = Run_On_Pseudo_Terminal();
+  terminal_run run = Run_On_Pseudo_Terminal(false);
   ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
   ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
 
@@ -164,4 +168,14 @@ TEST(TerminalConsole, CellsGlyphsKeysAndOnlyChangesSent) {
 
   EXPECT_EQ(run.keys, (std::vector<UINT16>{0x3B00, 0x4800, 0x3B00, 0x011B, 'a', 0x0E08}));
   EXPECT_EQ(run.mono, 0);
+}
+
+TEST(TerminalConsole, NoColorGivesAMonochromeDisplay) {
+  terminal_run run = Run_On_Pseudo_Terminal(true);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+  EXPECT_EQ(run.mono, 1);
+  std::string screen = Between(run.output, "", "<A>");
+  EXPECT_EQ(screen.find("\x1b[44m"), std::string::npos) << "a blue background was sent";
+  EXPECT_EQ(screen.find("\x1b[97m"), std::string::npos) << "a white foreground was sent";
+  EXPECT_NE(screen.find("\xE2\x98\xBA"), std::string::npos);
 }
