@@ -47,10 +47,19 @@ static void Raw_Proposal(char out[13]) {
   std::snprintf(out, 13, "%.8s.%.2s", serial, serial + 8);
 }
 
+// The name still is the serial number's proposal, whole or with some
+// characters already replaced by "_".
+static bool Is_Proposal(const char *raw) {
+  if (std::strlen(ARCHIVE_FILENAME) != std::strlen(raw)) return false;
+  for (int i = 0; raw[i] != '\0'; ++i)
+    if (ARCHIVE_FILENAME[i] != raw[i] && (i == 8 || ARCHIVE_FILENAME[i] != '_')) return false;
+  return true;
+}
+
 void PROPOSE_ARCHIVE_FILENAME() {
   char raw[13];
   Raw_Proposal(raw);
-  if (ARCHIVE_FILENAME[0] != '\0' && std::strcmp(ARCHIVE_FILENAME, raw) != 0) return;
+  if (ARCHIVE_FILENAME[0] != '\0' && !Is_Proposal(raw)) return;
   if (SERIAL_NO[0] == '\0') return;
   for (int i = 0; i < 11; ++i) ARCHIVE_FILENAME[i] = i == 8 ? '.' : Name_Char(raw[i]);
   ARCHIVE_FILENAME[11] = '\0';

@@ -34,13 +34,13 @@ static int Patient_Key_Read() {
   Patient_Polls = 0;
   return HEADLESS_BACKEND.key_read();
 }
-static bool Watching = false;
+static bool (*Watch_Condition)() = nullptr;
 static void Watch_Screen();
 // The screen is handed over whenever the program waits, also right before it
 // reads a key: the moment the last key is read is when it is watched.
 static void Patient_Present() {
   HEADLESS_BACKEND.present();
-  if (Watching && HEADLESS_PENDING() == 1) Watch_Screen();
+  if (Watch_Condition != nullptr && Watch_Condition()) Watch_Screen();
 }
 static console_backend Patient_Backend;
 
@@ -51,7 +51,7 @@ void TRANSFER_CONSOLE_OPEN() {
   Patient_Backend.key_read = Patient_Key_Read;
   Patient_Backend.present = Patient_Present;
   Patient_Polls = 0;
-  Watching = false;
+  Watch_Condition = nullptr;
   CONSOLE_BACKEND = &Patient_Backend;
 }
 
@@ -114,10 +114,14 @@ static void Watch_Screen() {
   Watched_Beeps = HEADLESS_BEEPS();
 }
 
-void WATCH_BEFORE_LAST_KEY() {
+void WATCH_WHEN(bool (*condition)()) {
   for (auto &row : Watched_Rows) row.assign(SCREEN_COLS, ' ');
   Watched_Beeps = 0;
-  Watching = true;
+  Watch_Condition = condition;
+}
+
+void WATCH_BEFORE_LAST_KEY() {
+  WATCH_WHEN([] { return HEADLESS_PENDING() == 1; });
 }
 
 std::string WATCHED_AT(int row, int col, int len) {

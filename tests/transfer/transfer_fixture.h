@@ -34,6 +34,9 @@ std::vector<std::string> Hidden_Files(const std::string &dir);
 // script (so after the keys before it had taken effect): 25 rows of code
 // page 437 text, and the beeps by then.  Arm it after HEADLESS_KEYS.
 void WATCH_BEFORE_LAST_KEY();
+// The same, kept each time the program hands the screen over while
+// `condition` holds (the last such screen is kept).
+void WATCH_WHEN(bool (*condition)());
 std::string WATCHED_AT(int row, int col, int len);  // 1-based, as SCREEN_AT
 UINT8 WATCHED_ATTR(int row, int col);               // 1-based
 std::string WATCHED_SCREEN();                       // all rows, for messages

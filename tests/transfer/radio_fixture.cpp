@@ -1,0 +1,95 @@
+#include "radio_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "codeplug/factory.h"
+#include "codeplug/identity.h"
+#include "codeplug/mdf.h"
+#include "frame/globals.h"
+#include "platform/serial.h"
+#include "radio/commands.h"
+#include "radio/timing.h"
+#include "sim/sim_core.h"
+
+void TransferRadioFixture::SetUp() {
+  TransferDirFixture::SetUp();
+  SIM_RESET_STATE();
+  SIM.fast = true;
+  BUS_LATENCY_MS = 20;
+  TM2_COUNT = 62;
+  ERRCODE = 0;
+  MDF_SET_PATH(ZPK_BUILD_DIR "/ZPK415.MDF");
+  // Factory codeplugs of the radios the tests use, made before the program's
+  // database is set up (making them fills it).
+  new_model_record model{};
+  ASSERT_EQ(MDF_READ_RECORD(0, model), 1);
+  for (const char *serial : {"415A000001", "415B000002"}) {
+    prom_array_type image;
+    ASSERT_EQ(FACTORY_IMAGE(model, serial, 2688, image), 0);
+    serials_.push_back(serial);
+    images_.emplace_back(image, image + PROM_SIZE);
+  }
+  MAKE_GLOBAL_POINTERS();
+  RDB_STATUS = RDB_empty;
+  PROG_SRC = 0;
+  std::memset(PROG_DATE, 0, sizeof PROG_DATE);
+  ARCHIVE_FILENAME[0] = '\0';
+  SERIAL_NO[0] = '\0';
+  SERIAL_ATTACH_PEER(SIM_PEER());
+  log_ = Dir() + "/.radio.log";
+  SIM_OPEN_LOG(log_.c_str());
+}
+
+void TransferRadioFixture::TearDown() {
+  SIM_CLOSE_LOG();
+  SERIAL_ATTACH_PEER(nullptr);
+  SIM_RESET_STATE();
+  MDF_SET_PATH(nullptr);
+  RELEASE_GLOBAL_POINTERS();
+  TransferDirFixture::TearDown();
+}
+
+void TransferRadioFixture::Load_Radio(const char *serial) {
+  for (size_t i = 0; i < serials_.size(); ++i) {
+    if (serials_[i] != serial) continue;
+    SIM_LOAD_BYTES(images_[i].data(), PROM_SIZE);
+    Count_Frames(nullptr, nullptr);
+    return;
+  }
+  FAIL() << "no factory codeplug made for " << serial;
+}
+
+void TransferRadioFixture::Set_Radio_Size(int ext, int in) {
+  UINT8 *m = SIM.memory + SIM_CODEPLUG_BASE;
+  m[2] = static_cast<UINT8>(ext >> 8);
+  m[3] = static_cast<UINT8>(ext);
+  m[4] = static_cast<UINT8>(in >> 8);
+  m[5] = static_cast<UINT8>(in);
+}
+
+std::vector<UINT8> TransferRadioFixture::Radio_Codeplug(int count) const {
+  return std::vector<UINT8>(SIM.memory + SIM_CODEPLUG_BASE, SIM.memory + SIM_CODEPLUG_BASE + count);
+}
+
+void TransferRadioFixture::Count_Frames(int *block_reads, int *writes, int *all) {
+  std::fflush(SIM.log);
+  std::ifstream in(log_);
+  int reads = 0, wrote = 0, frames = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] != '>') continue;
+    std::istringstream bytes(line.substr(1));
+    std::vector<int> b;
+    for (std::string hex; bytes >> hex;) b.push_back(std::stoi(hex, nullptr, 16));
+    ++frames;
+    if (b.size() >= 6 && b[1] == 0x11 && b[2] == 16 && (b[4] << 8 | b[5]) >= SIM_CODEPLUG_BASE) ++reads;
+    if (b.size() >= 2 && b[1] == 0x17) ++wrote;
+  }
+  if (block_reads != nullptr) *block_reads = reads;
+  if (writes != nullptr) *writes = wrote;
+  if (all != nullptr) *all = frames;
+  std::ofstream(log_, std::ios::trunc);  // the next count starts afresh
+}

@@ -1,0 +1,302 @@
+// Reading and programming a simulated radio in process, over the virtual
+// wire, and the archive cycle with the real codec.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "codeplug/blocks.h"
+#include "codeplug/identity.h"
+#include "codeplug/mdf.h"
+#include "frame/config.h"
+#include "frame/globals.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "radio/commands.h"
+#include "radio_fixture.h"
+#include "sim/sim_core.h"
+#include "transfer/archive.h"
+#include "transfer/screens.h"
+#include "transfer/transfer.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+
+namespace {
+
+constexpr const char *SERIAL_A = "415A000001";
+constexpr const char *SERIAL_B = "415B000002";
+
+bool Reading_Line_Shown() { return SCREEN_AT(14, 24, 22) == "Reading Codeplug Block"; }
+bool Error_Box_Shown() { return HEADLESS_PENDING() == 1 && SCREEN_AT(13, 21, 40).find("Error Number") != std::string::npos; }
+
+class Transfer : public TransferRadioFixture {
+ protected:
+  void SetUp() override {
+    TransferRadioFixture::SetUp();
+    std::snprintf(DATADISK, sizeof DATADISK, "%s", Dir().c_str());
+  }
+  // Reads the radio as F2 of the menu does; keys answer its pop-ups.
+  void Read(const char *keys = "") {
+    HEADLESS_KEYS(keys);
+    Read_EEPROM(2, image_);
+  }
+  void Program(const char *keys) {
+    HEADLESS_KEYS(keys);
+    STAMP_PROGRAMMING();
+    Program_EEPROM(2, image_);
+  }
+  std::vector<UINT8> Image(int count) const { return std::vector<UINT8>(image_, image_ + count); }
+  // A fault `frames` frames from now.
+  void Fault_In(const char *kind, int frames) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s@%d", kind, SIM.frame_no + frames);
+    ASSERT_EQ(SIM_ADD_FAULT(text), 1) << text;
+  }
+};
+
+TEST_F(Transfer, ReadingTwoThousandSixHundredEightyEightBytes) {
+  Load_Radio(SERIAL_A);
+  WATCH_WHEN(Reading_Line_Shown);
+  Read();
+  int reads = 0, writes = 0;
+  Count_Frames(&reads, &writes);
+  EXPECT_EQ(reads, 168);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(WATCHED_AT(14, 24, 34), "Reading Codeplug Block 168  of 168") << WATCHED_SCREEN();
+  EXPECT_EQ(WATCHED_AT(20, 10, 60), std::string(60, '\xB1'));
+  EXPECT_EQ(WATCHED_AT(20, 70, 1), "\xB1");  // the last cell, and not beyond
+  EXPECT_EQ(WATCHED_AT(20, 71, 1), " ");
+  EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  EXPECT_STREQ(SERIAL_NO, SERIAL_A);
+  EXPECT_STREQ(ARCHIVE_FILENAME, "415A0000.01");
+  EXPECT_FALSE(SIM.in_test_mode);  // released by the reset
+}
+
+TEST_F(Transfer, FortyBytesTakeThreeRequestsAgainstATotalOfTwo) {
+  Load_Radio(SERIAL_A);
+  Set_Radio_Size(0, 40);
+  int status = -1;
+  EXPECT_EQ(UPLOAD(image_, &status), 0);
+  int reads = 0;
+  Count_Frames(&reads, nullptr);
+  EXPECT_EQ(reads, 3);
+  EXPECT_EQ(SCREEN_AT(14, 24, 34), "Reading Codeplug Block   3  of   2") << HEADLESS_DUMP();
+  EXPECT_EQ(SCREEN_AT(20, 10, 61), std::string(61, '\xB1'));  // filled, yet kept within the scale
+  EXPECT_EQ(SCREEN_AT(20, 71, 1), " ");
+}
+
+TEST_F(Transfer, ReportedSizesThatCannotBeReadAreRefused) {
+  const struct { int ext, in; } cases[] = {{0, 0}, {0x0100, PROM_SIZE - 0x0100 + 1}, {0xFFFF, 0x0001}};
+  for (const auto &c : cases) {
+    Load_Radio(SERIAL_A);
+    Set_Radio_Size(c.ext, c.in);
+    int status = -1;
+    EXPECT_EQ(UPLOAD(image_, &status), CP_SIZE_INVALID) << c.ext << "+" << c.in;
+    int reads = 0;
+    Count_Frames(&reads, nullptr);
+    EXPECT_EQ(reads, 0) << c.ext << "+" << c.in;
+  }
+}
+
+TEST_F(Transfer, UnsavedChangesWarningCanStopTheRead) {
+  Load_Radio(SERIAL_A);
+  RDB_STATUS = RDB_changed;
+  Read("F10");
+  int all = -1;
+  Count_Frames(nullptr, nullptr, &all);
+  EXPECT_EQ(all, 0);
+  EXPECT_EQ(RDB_STATUS, RDB_changed);
+}
+
+TEST_F(Transfer, MissingModelFileMeansNoBusTraffic) {
+  Load_Radio(SERIAL_A);
+  MDF_SET_PATH((Dir() + "/NONE.MDF").c_str());
+  WATCH_BEFORE_LAST_KEY();
+  Read("F2");
+  int all = -1;
+  Count_Frames(nullptr, nullptr, &all);
+  EXPECT_EQ(all, 0);
+  EXPECT_EQ(RDB_STATUS, RDB_empty);
+  EXPECT_TRUE(WATCHED_CONTAINS("Model Definition File")) << WATCHED_SCREEN();
+}
+
+TEST_F(Transfer, BusErrorMidReadKeepsTheDatabaseAndReportsTheBlock) {
+  Load_Radio(SERIAL_B);
+  Read();  // a codeplug in memory that the failed read must leave alone
+  ASSERT_EQ(RDB_STATUS, RDB_loaded);
+  Load_Radio(SERIAL_A);
+  RDB_STATUS = RDB_loaded;
+  Fault_In("no-reply", 50);
+  WATCH_WHEN(Error_Box_Shown);
+  Read("F10");
+  EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  EXPECT_STREQ(SERIAL_NO, SERIAL_B);
+  EXPECT_STREQ(ARCHIVE_FILENAME, "415B0000.02");
+  EXPECT_FALSE(SIM.in_test_mode);  // released all the same
+}
+
+TEST_F(Transfer, FailedBlockIsTheOutcomeEvenWhenTheResetSucceeds) {
+  Load_Radio(SERIAL_A);
+  Fault_In("bad-crc", 54);
+  int status = 0;
+  UPLOAD(image_, &status);
+  EXPECT_GE(status, 1);
+  EXPECT_LE(status, 12);
+  int reads = 0;
+  Count_Frames(&reads, nullptr);
+  EXPECT_LT(reads, 168);
+}
+
+TEST_F(Transfer, ReadingAnotherRadioProposesItsOwnArchiveName) {
+  Load_Radio(SERIAL_A);
+  Read();
+  EXPECT_STREQ(ARCHIVE_FILENAME, "415A0000.01");
+  Load_Radio(SERIAL_B);
+  Read();
+  EXPECT_STREQ(ARCHIVE_FILENAME, "415B0000.02");
+}
+
+TEST_F(Transfer, ProgrammingStampsWritesAndReloads) {
+  CLOCK_USE_VIRTUAL({2001, 2, 1, 9, 5, 0, 0});
+  Load_Radio(SERIAL_A);
+  Read();
+  Program("F2");
+  int reads = 0, writes = 0;
+  Count_Frames(&reads, &writes);
+  EXPECT_EQ(writes, 168);
+  EXPECT_EQ(Radio_Codeplug(2688), Image(2688));
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  const UINT8 stamp[5] = {0x01, 0x02, 0x01, 0x09, 0x05};
+  EXPECT_EQ(std::memcmp(PROG_DATE, stamp, 5), 0);
+  EXPECT_EQ(PROG_SRC, 2);
+  EXPECT_EQ(std::memcmp(Radio_Codeplug(2688).data() + AT_RADIO_OPT, Image(2688).data() + AT_RADIO_OPT, 40), 0);
+  EXPECT_STREQ(PROG_SRC_TEXT(), "CVN");
+}
+
+TEST_F(Transfer, AnotherRadiosCodeplugIsNotWritten) {
+  Load_Radio(SERIAL_B);
+  Read();
+  Load_Radio(SERIAL_A);
+  const std::vector<UINT8> before = Radio_Codeplug(2688);
+  RDB_STATUS = RDB_changed;
+  WATCH_WHEN(Error_Box_Shown);
+  Program("F2 F10");
+  int writes = -1;
+  Count_Frames(nullptr, &writes);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(Radio_Codeplug(2688), before);
+  EXPECT_TRUE(WATCHED_CONTAINS("Serial Number Does Not Match Radio")) << WATCHED_SCREEN();
+  EXPECT_EQ(RDB_STATUS, RDB_changed);  // the edits are still there to save or retry
+  EXPECT_STREQ(SERIAL_NO, SERIAL_B);
+}
+
+TEST_F(Transfer, BlankBoardIsProgrammedWhateverTheSerial) {
+  Load_Radio(SERIAL_B);
+  Read();
+  Load_Radio(SERIAL_A);
+  std::memset(SIM.memory + SIM_CODEPLUG_BASE + 6, ' ', 10);
+  Program("F2");
+  int writes = 0;
+  Count_Frames(nullptr, &writes);
+  EXPECT_EQ(writes, 168);
+  EXPECT_EQ(Radio_Codeplug(2688), Image(2688));
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(SIM.memory + SIM_CODEPLUG_BASE + 6), 10), SERIAL_B);
+}
+
+TEST_F(Transfer, BusErrorMidProgramKeepsTheEdits) {
+  Load_Radio(SERIAL_A);
+  Read();
+  RDB_STATUS = RDB_changed;
+  Fault_In("no-reply", 60);
+  WATCH_WHEN(Error_Box_Shown);
+  Program("F2 F10");
+  EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
+  EXPECT_EQ(RDB_STATUS, RDB_changed);
+  EXPECT_STREQ(SERIAL_NO, SERIAL_A);
+  EXPECT_TRUE(SIM.in_test_mode);  // not restarted: it holds a partial codeplug
+  // The database packs to the same codeplug again, so F8 can be retried.
+  SIM.faults[0] = {};
+  SIM.fault_count = 0;
+  Program("F2");
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  EXPECT_EQ(Radio_Codeplug(2688), Image(2688));
+}
+
+TEST_F(Transfer, CodeplugLargerThanTheRadioIsRefusedBeforeWriting) {
+  Load_Radio(SERIAL_A);
+  Read();
+  Set_Radio_Size(0, 640);
+  WATCH_BEFORE_LAST_KEY();
+  Program("F2 F10");
+  int writes = -1;
+  Count_Frames(nullptr, &writes);
+  EXPECT_EQ(writes, 0);
+  EXPECT_TRUE(WATCHED_CONTAINS("The Radio Was Not Programmed.")) << WATCHED_SCREEN();
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+}
+
+TEST_F(Transfer, NothingToProgramAndTheUserSaysNo) {
+  Load_Radio(SERIAL_A);
+  WATCH_BEFORE_LAST_KEY();
+  Program("F10");
+  EXPECT_TRUE(WATCHED_CONTAINS("No Codeplug Data To Program")) << WATCHED_SCREEN();
+  Read();
+  Count_Frames(nullptr, nullptr);
+  Program("F10");  // warning 14 answered with F10
+  int all = -1;
+  Count_Frames(nullptr, nullptr, &all);
+  EXPECT_EQ(all, 0);
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+}
+
+TEST_F(Transfer, SavedArchiveLoadsBackToTheSameCodeplug) {
+  Load_Radio(SERIAL_A);
+  Read();
+  const std::vector<UINT8> read = Image(2689);
+  RDB_STATUS = RDB_changed;
+  ASSERT_EQ(SAVE_ARCHIVE(image_, ARCHIVE_FILENAME, 2), 0);
+  EXPECT_STREQ(STATUSLINE[0], "Archive File Write Successfully");
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  ASSERT_TRUE(File_Exists(Dir() + "/415A0000.01"));
+
+  std::memset(image_, 0, sizeof image_);
+  ARCHIVE_FILENAME[0] = '\0';
+  ASSERT_EQ(LOAD_ARCHIVE(image_, "415A0000.01 ", 2), 0);
+  EXPECT_STREQ(STATUSLINE[0], "Archive File Read Successfully.");
+  EXPECT_STREQ(ARCHIVE_FILENAME, "415A0000.01");
+  EXPECT_EQ(Image(2689), read);
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  EXPECT_STREQ(RADIO_SW_VER, "");
+}
+
+TEST_F(Transfer, FailedSaveLeavesTheDatabaseAsItWas) {
+  Load_Radio(SERIAL_A);
+  Read();
+  RDB_STATUS = RDB_changed;
+  FILE_INJECT_FAILURE(FILE_OP_WRITE, EIO, 1);
+  EXPECT_EQ(SAVE_ARCHIVE(image_, "A", 2), 1);
+  FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
+  EXPECT_EQ(RDB_STATUS, RDB_changed);
+  EXPECT_STREQ(STATUSLINE[0], "ERROR: Cannot Write to File. ");
+  EXPECT_STREQ(SERIAL_NO, SERIAL_A);  // and still usable
+  EXPECT_FALSE(File_Exists(Dir() + "/A"));
+}
+
+TEST_F(Transfer, ProgrammingAfterLoadingAnotherRadiosArchiveFails) {
+  Load_Radio(SERIAL_B);
+  Read();
+  ASSERT_EQ(SAVE_ARCHIVE(image_, "B.ARC", 2), 0);
+  Load_Radio(SERIAL_A);
+  ASSERT_EQ(LOAD_ARCHIVE(image_, "B.ARC", 2), 0);
+  Program("F2 F10");
+  int writes = -1;
+  Count_Frames(nullptr, &writes);
+  EXPECT_EQ(writes, 0);
+}
+
+}  // namespace
