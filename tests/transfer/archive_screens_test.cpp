@@ -137,6 +137,8 @@ TEST(ArchiveName, ProposalFromSerialCannotLeaveOrHide) {
       {"12 4      ", "", "12_4____.__"},
       {"1234567890", "12345678.90", "12345678.90"},
       {"AB/../x\x01YZ", "AB/../x\x01.YZ", "AB____x_.YZ"},  // the raw proposal is mended
+      {"..12345678", "..123456.78", "__123456.78"},   // and so is a partly mended one
+      {"AB/../x\x01YZ", "AB_.._x_.YZ", "AB____x_.YZ"},
       {"1234567890", "MY-RADIO", "MY-RADIO"},             // a loaded or typed name stays
   };
   for (const auto &c : cases) {

@@ -299,4 +299,26 @@ TEST_F(Transfer, ProgrammingAfterLoadingAnotherRadiosArchiveFails) {
   EXPECT_EQ(writes, 0);
 }
 
+TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
+  Load_Radio(SERIAL_A);
+  Read();
+  // Typed over the proposal "415A0000.01", the rest deleted.
+  HEADLESS_KEYS("\"Shop-7\" Del Del Del Del Del F8 F10");
+  WATCH_BEFORE_LAST_KEY();
+  SAVE_EEPROM_DISK(2, image_);
+  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Write Successfully")) << WATCHED_SCREEN();
+  EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
+  EXPECT_TRUE(File_Exists(Dir() + "/Shop-7"));
+
+  TRANSFER_CONSOLE_OPEN();
+  ARCHIVE_FILENAME[0] = '\0';
+  std::memset(image_, 0, sizeof image_);
+  HEADLESS_KEYS("F8 F10");
+  WATCH_BEFORE_LAST_KEY();
+  Load_EEPROM_Disk(2, image_);
+  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Read Successfully.")) << WATCHED_SCREEN();
+  EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
+  EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
+}
+
 }  // namespace
