@@ -47,12 +47,6 @@ bool SIM_FAULT_NOW(sim_fault_kind kind) {
   return false;
 }
 
-static const char *Fault_Name(sim_fault_kind kind) {
-  for (const fault_name_record &row : Fault_Names)
-    if (row.kind == kind) return row.name;
-  return "?";
-}
-
 int SIM_OPEN_LOG(const char *path) {
   SIM_CLOSE_LOG();
   SIM.log = std::strcmp(path, "-") == 0 ? stdout : std::fopen(path, "a");
@@ -201,5 +195,3 @@ const serial_peer *SIM_PEER() {
   peer.char_us = SIM.fast ? 0 : SIM_CHAR_US;
   return &peer;
 }
-
-const char *SIM_FAULT_NAME(sim_fault_kind kind) { return Fault_Name(kind); }

@@ -9,6 +9,5 @@ void SIM_EXECUTE(const UINT8 *body, int length, UINT64 at_us);
 void SIM_SEND_ACK(UINT8 ack, UINT64 at_us);
 void SIM_SEND_REPLY(const UINT8 *body, int body_length, UINT64 at_us);
 bool SIM_FAULT_NOW(sim_fault_kind kind);
-const char *SIM_FAULT_NAME(sim_fault_kind kind);
 void SIM_LOG_NOTE(const char *text);
 void SIM_LOG_BYTES(char direction, const UINT8 *bytes, int count);

@@ -218,9 +218,11 @@ TEST_F(Commands, TransmitterStateIsWrittenOnSuccessOnly) {
   EXPECT_EQ(HEADLESS_TEXT(row, col, 17), "TRANSMITTER ON   ");
   EXPECT_NE(HEADLESS_ATTR(row, col) & 0x80, 0);  // blinking
   EXPECT_EQ(ATTR & 0x80, 0);                     // normal colours afterwards
+  EXPECT_TRUE(SIM.keyed);
   ZP_KEY_DEKEY(0, 1, 13);
   EXPECT_EQ(HEADLESS_TEXT(row, col, 17), "TRANSMITTER OFF  ");
   EXPECT_EQ(HEADLESS_ATTR(row, col) & 0x80, 0);
+  EXPECT_FALSE(SIM.keyed);
   SIM_ADD_FAULT("no-ack@3");
   ZP_KEY_DEKEY(1, 1, 13);
   EXPECT_EQ(ERRCODE, 0x2);
