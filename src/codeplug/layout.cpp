@@ -237,7 +237,7 @@ static const field_row Rows_Trunk_Sys_Head[] = {
     FB(TS, sysfront_porch, 13, 1),
 };
 static const field_row Rows_Trunk_Sys_Float[] = {
-    FW(TS, dyn_sys_blk, 0, 1), FX(TS, Byte2, 2, Bits_TsF2), FB(TS, unused, 3, 1), FB(TS, Byte4, 4, 1),
+    FW(TS, dyn_sys_blk, 0, 1), FX(TS, Byte2, 2, Bits_TsF2), FB(TS, unused, 3, 1), FX(TS, Byte4, 4, Bits_TsF4),
 };
 
 using DT = dyn_trunk_sys_blk;

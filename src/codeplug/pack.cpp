@@ -285,7 +285,11 @@ static void Pack_Fixed(pack_writer &w) {
   for (int i = 0; i < 6; ++i) {
     const fixed_block &b = FIXED_BLOCKS[i];
     UINT8 *rec = db + b.member;
-    rec[0] = sizes[i];  // every record starts with its size byte
+    // Every record starts with its size and type bytes.  The type is the
+    // one its place calls for: a codeplug accepted despite a wrong fixed type
+    // byte must not be written back in a form that unpacking refuses.
+    rec[0] = sizes[i];
+    rec[1] = b.type;
     LAYOUT_PUT(b.layout, rec, w.img + b.at);
     UINT8 sum = ChksumBlk(w.img + b.at);
     w.img[b.at + sizes[i] + 1] = sum;

@@ -278,3 +278,15 @@ TEST_F(PackTest, RefusalShowsItsPopUp) {
   EXPECT_EQ(HEADLESS_PENDING(), 0);
   EXPECT_EQ(HEADLESS_BEEPS(), 1);  // F2 is not an answer to this box
 }
+
+TEST_F(PackTest, AcceptedCodeplugWithAWrongFixedTypeIsWrittenBackInItsRightForm) {
+  FRESH_DATABASE(VHF_MODEL);
+  PACK_INTO(image);
+  PATCH(image, AT_TRUNK_ID, 1, 0x00);   // a wrong type byte, sealed
+  image[AT_RADIO_HW + 100] ^= 0x01;     // and a checksum failure, accepted with F2
+  CHECKSUM_ANSWER = 1;
+  ASSERT_EQ(UNPACK_CODE(image), 0);
+  PACK_INTO(image);
+  EXPECT_EQ(image[AT_TRUNK_ID + 1], T_TRUNK_ID);
+  EXPECT_EQ(UNPACK_CODE(image), 0);
+}

@@ -1,0 +1,34 @@
+// libFuzzer target for UNPACK: any bytes as a codeplug image.  A codeplug
+// that unpacks must pack, unpack and pack again to the same image.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "codeplug/blocks.h"
+#include "codeplug/mdf.h"
+#include "codeplug/unpack.h"
+
+static int Accept_Checksum() { return 1; }  // the technician's F2: go on with more of the codeplug
+static void No_Notice() {}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  MDF_SET_PATH(ZPK_MDF_PATH);
+  MAKE_GLOBAL_POINTERS();
+  UNPACK_CHECKSUM_ANSWER = Accept_Checksum;
+  PACK_REFUSAL_NOTICE = No_Notice;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static prom_array_type image, first, second;
+  std::memset(image, 0xFF, sizeof image);
+  std::memcpy(image, data, size < sizeof image ? size : sizeof image);
+  int error;
+  if (UNPACK(image, &error) != 0) return 0;
+  std::memcpy(first, image, sizeof first);
+  if (PACK(first, &error) != 0) return 0;
+  std::memcpy(second, first, sizeof second);
+  if (UNPACK(second, &error) != 0) __builtin_trap();
+  if (PACK(second, &error) != 0 || std::memcmp(first, second, sizeof first) != 0) __builtin_trap();
+  return 0;
+}
