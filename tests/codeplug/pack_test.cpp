@@ -283,7 +283,7 @@ TEST_F(PackTest, AcceptedCodeplugWithAWrongFixedTypeIsWrittenBackInItsRightForm)
   FRESH_DATABASE(VHF_MODEL);
   PACK_INTO(image);
   PATCH(image, AT_TRUNK_ID, 1, 0x00);   // a wrong type byte, sealed
-  image[AT_RADIO_HW + 100] ^= 0x01;     // and a checksum failure, accepted with F2
+  image[AT_RADIO_OPT + 20] ^= 0x01;     // and a later checksum failure, accepted with F2
   CHECKSUM_ANSWER = 1;
   ASSERT_EQ(UNPACK_CODE(image), 0);
   PACK_INTO(image);
