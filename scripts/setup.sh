@@ -72,7 +72,9 @@ zpk_configure() {
   if [ -f "$cache" ]; then
     local stale=""
     grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache" || stale=1
-    if [ -n "${CXX:-}" ] && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*/${CXX##*/}\$" "$cache"; then stale=1; fi
+    local cached
+    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
+    if [ -n "${CXX:-}" ] && [ "${cached##*/}" != "${CXX##*/}" ]; then stale=1; fi
     if [ -n "$stale" ]; then
       zpk_log "starting ${dir##*/} afresh"
       rm -rf "$dir"
