@@ -70,11 +70,13 @@ clock_time CLOCK_NOW() {
 
 void CLOCK_SLEEP_MS(UINT32 ms) {
   VIDEO_PRESENT();
-  if (CONSOLE_TERMINATING()) return;
+  // Virtual time moves on even while the program is ending, so that a loop
+  // waiting for a moment to pass still sees it pass.
   if (Virtual_Clock) {
     CLOCK_ADVANCE_MS(ms);
     return;
   }
+  if (CONSOLE_TERMINATING()) return;
   timespec want{static_cast<std::time_t>(ms / 1000u), static_cast<long>(ms % 1000u) * 1000000L};
   timespec left{};
   // A signal cuts the sleep short; go on sleeping unless it asks us to end.

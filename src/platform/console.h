@@ -60,7 +60,8 @@ void CONSOLE_CLOSE();
 // True once the program has been asked to end: SIGTERM, SIGHUP or SIGINT came,
 // or the headless key script ran out.  From then on KBD_WAITING reports a
 // key and KBD_READ returns F10 (0x4400), so that every menu and exit pop-up
-// unwinds through its normal way out; CLOCK_SLEEP_MS returns at once.  If
+// unwinds through its normal way out; CLOCK_SLEEP_MS returns at once (on
+// the virtual clock the time still passes).  If
 // the program goes on reading keys for too long it is ended (the terminal
 // restored first).
 bool CONSOLE_TERMINATING();

@@ -69,10 +69,10 @@ TEST(HeadlessKeys, RunningOutAsksTheProgramToEnd) {
   EXPECT_TRUE(KBD_WAITING());
   EXPECT_EQ(KBD_READ(), KEY_F10_PAIR);
 
-  // A wait is cut short too.
+  // Virtual time still passes, so a loop waiting for it ends.
   UINT32 before = CLOCK_MS();
   CLOCK_SLEEP_MS(3000);
-  EXPECT_EQ(CLOCK_MS(), before);
+  EXPECT_EQ(CLOCK_MS(), before + 3000);
 
   // A new session starts clean.
   HEADLESS_OPEN();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 
 static void Say_Restored() {
@@ -28,9 +29,10 @@ TEST(Signals, TerminationTurnsKeysIntoF10AndCutsWaitsShort) {
   EXPECT_FALSE(HEADLESS_EXHAUSTED());
   EXPECT_TRUE(KBD_WAITING());
   EXPECT_EQ(KBD_READ(), KEY_F10_PAIR);  // F3 is left unread
+  CLOCK_USE_REAL();  // a real wait is cut short
   UINT32 before = CLOCK_MS();
-  CLOCK_SLEEP_MS(1000);
-  EXPECT_EQ(CLOCK_MS(), before);
+  CLOCK_SLEEP_MS(5000);
+  EXPECT_LT(CLOCK_MS() - before, 1000u);
   SIGNALS_REMOVE();
   HEADLESS_OPEN();
   EXPECT_FALSE(CONSOLE_TERMINATING());
