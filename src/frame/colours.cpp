@@ -11,9 +11,8 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 
-// Two colours this screen edits that nothing else reads.
-static SINT16 selected_text_color = 0;
-static SINT16 popup_backgrd_color = 0;
+SINT16 selected_text_color = 0;
+SINT16 popup_backgrd_color = 0;
 
 static SINT16 B_and_W = 0;
 
@@ -77,7 +76,9 @@ static void SetDefault() {
   CLEAR_FORM(Fields, FORM_COUNT);
   for (int k = 0; k < FIELD_COUNT; k++) {
     Form &f = Fields[k];
-    std::snprintf(f.display, sizeof f.display, "%s", PAD_DOTS(FIELD_ROWS[k].label, FIELD_ROWS[k].dots));
+    // Cut at the width: a label is never longer than its dots.
+    std::snprintf(f.display, sizeof f.display, "%.*s", FIELD_ROWS[k].dots,
+                  PAD_DOTS(FIELD_ROWS[k].label, FIELD_ROWS[k].dots));
     f.x_val = static_cast<SINT16>(FIELD_ROWS[k].x);
     f.y_val = static_cast<SINT16>(FIELD_ROWS[k].y);
     f.disp_type = normal_dis;

@@ -26,3 +26,8 @@ void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // from the current 
 // ("Invalid Path."), -1 no such directory ("Path Does Not Exist.").
 void Check_Path(int *err, char *path);
 
+
+// Two colours the colour setup edits; nothing else reads them, and the
+// configuration record's fields of similar name are not filled from them.
+extern SINT16 selected_text_color;
+extern SINT16 popup_backgrd_color;

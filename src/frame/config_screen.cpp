@@ -70,7 +70,8 @@ static void Prepare_Entries() {
     e = formrec{};
     if (row.text >= 0) {
       DISPLAY_TEXT(row.text, text);
-      std::snprintf(e.display, sizeof e.display, "%s", row.dots ? PAD_DOTS(text, row.dots) : text);
+      // Cut at the width: a label is never longer than its dots.
+      std::snprintf(e.display, sizeof e.display, "%.*s", row.dots ? row.dots : 39, row.dots ? PAD_DOTS(text, row.dots) : text);
     }
     e.resp_length = static_cast<SINT16>(row.width);
     e.x = static_cast<SINT16>(row.x);

@@ -21,6 +21,10 @@ std::vector<seen_screen> SCREENS_AT_KEYS;
 static seen_screen Take_Screen() {
   seen_screen s;
   for (int row = 1; row <= SCREEN_ROWS; row++) s.rows.push_back(SCREEN_AT(row, 1, SCREEN_COLS));
+  s.cursor_row = HEADLESS_CURSOR_ROW() + 1;
+  s.cursor_col = HEADLESS_CURSOR_COL() + 1;
+  for (const auto &row : VIDEO_RAM)
+    for (const auto &cell : row) s.attrs.push_back(cell.attr);
   return s;
 }
 

@@ -24,7 +24,10 @@ class ConfigFixture : public ::testing::Test {
 // row (code page 437 text), from the call of WATCH_KEY_WAITS on.
 struct seen_screen {
   std::vector<std::string> rows;  // rows[0] is screen row 1
+  int cursor_row, cursor_col;     // 1-based
+  std::vector<UINT8> attrs;       // row-major attributes
   std::string At(int row, int col, int len) const { return rows[row - 1].substr(col - 1, len); }
+  UINT8 Attr(int row, int col) const { return attrs[(row - 1) * 80 + (col - 1)]; }
 };
 void WATCH_KEY_WAITS();
 extern std::vector<seen_screen> SCREENS_AT_KEYS;

@@ -1,0 +1,190 @@
+// The PC configuration screen and the screen colour setup, driven by keys.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "config_fixture.h"
+#include "frame/config.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+static std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+class SetupScreens : public ConfigFixture {
+ protected:
+  void SetUp() override {
+    ConfigFixture::SetUp();
+    // Both screens' own names, which also bring the screens into the test
+    // ahead of any placeholder.
+    char text[32];
+    DISPLAY_TEXT(0, text);
+    selected_text_color = popup_backgrd_color = 0;
+    // No real serial port is opened while the RIB port changes.
+    setenv("ZPK415_COM1", "/nonexistent/com1", 1);
+    setenv("ZPK415_COM2", "/nonexistent/com2", 1);
+    ASSIGNFUNCTIONS();
+    ASSIGN_F9_KEYS();
+    char saved[MENU_PATH_SIZE];
+    ENTERMENU(saved, "MAIN:SETUP", 2);
+    WATCH_KEY_WAITS();
+  }
+  const seen_screen &Last() const { return SCREENS_AT_KEYS.back(); }
+  static std::string Status(const seen_screen &s) { return Trimmed(s.At(4, 42, 38)); }
+};
+
+// ---- PC configuration ----------------------------------------------------
+
+// Screen places (1-based) of the two values: work-area (23, 5) and (25, 11).
+static std::string Path_Shown(const seen_screen &s) { return Trimmed(s.At(11, 24, 54)); }
+static std::string Port_Shown(const seen_screen &s) { return s.At(17, 26, 4); }
+
+TEST_F(SetupScreens, PortSwitchesAtOnceAndWraps) {
+  HEADLESS_KEYS("Tab Up Up Up F10");
+  PROGRAMMER_CONFIGURE(2);
+  ASSERT_EQ(SCREENS_AT_KEYS.size(), 5u);
+  EXPECT_EQ(Trimmed(SCREENS_AT_KEYS[0].At(8, 32, 30)), "CONFIGURE PATHS AND PORT");
+  EXPECT_EQ(Trimmed(SCREENS_AT_KEYS[0].At(11, 6, 17)), "Archive Path:....");
+  EXPECT_EQ(SCREENS_AT_KEYS[0].At(17, 6, 20), "RIB.................");
+  const char *want[] = {"COM1", "COM1", "COM2", "COM1", "COM2"};
+  for (size_t k = 0; k < 5; k++) EXPECT_EQ(Port_Shown(SCREENS_AT_KEYS[k]), want[k]) << "key " << k;
+  EXPECT_EQ(RIB_PORT, 2);
+  EXPECT_EQ(MODEM_PORT, 1);
+  EXPECT_FALSE(std::filesystem::exists("ZPK415.CFG")) << "switching does not save";
+  EXPECT_STREQ(MENU_PATH, "MAIN:SETUP");
+}
+
+TEST_F(SetupScreens, EnteredPathIsCheckedAndSavedWithF8AsTyped) {
+  std::filesystem::create_directories(Dir() + "/Radio Archives");
+  std::string path = Dir() + "/Radio Archives/";
+  std::string keys = "\"" + path + "\" Enter Down F8 F10";
+  HEADLESS_KEYS(keys.c_str());
+  PROGRAMMER_CONFIGURE(2);
+  EXPECT_EQ(Status(Last()), "Saved");
+  EXPECT_EQ(Last().cursor_row, 11) << "F8 goes back to the path";
+  auto file = Read_Bytes("ZPK415.CFG");
+  ASSERT_EQ(file.size(), 223u);
+  std::string saved(reinterpret_cast<const char *>(&file[87]));
+  EXPECT_EQ(Trimmed(saved), path) << "case and the final separator are kept";
+  EXPECT_EQ(file[217], 2);
+  EXPECT_EQ(file[219], 1);
+  EXPECT_EQ(Trimmed(DATADISK), path);
+
+  // Next time the screen shows the saved path, even when the run uses another.
+  std::snprintf(DATADISK, sizeof DATADISK, "/somewhere/else");
+  SCREENS_AT_KEYS.clear();
+  HEADLESS_KEYS("F10");
+  PROGRAMMER_CONFIGURE(2);
+  EXPECT_EQ(Path_Shown(SCREENS_AT_KEYS[0]), path);
+}
+
+TEST_F(SetupScreens, RefusedPathsKeepTheCursorOnThePath) {
+  struct row {
+    const char *typed;
+    const char *status;
+  };
+  const row rows[] = {{"Arch\\\\Dir", "Invalid Path."}, {"/no/such/dir", "Path Does Not Exist."}};
+  for (const row &r : rows) {
+    SCREENS_AT_KEYS.clear();
+    int beeps = HEADLESS_BEEPS();
+    std::string keys = std::string("\"") + r.typed + "\" Enter F10";
+    HEADLESS_KEYS(keys.c_str());
+    PROGRAMMER_CONFIGURE(2);
+    ASSERT_FALSE(SCREENS_AT_KEYS.empty());
+    EXPECT_EQ(Status(Last()), r.status);
+    EXPECT_EQ(Last().cursor_row, 11) << "still on the path";
+    EXPECT_EQ(HEADLESS_BEEPS() - beeps, 1);
+  }
+}
+
+TEST_F(SetupScreens, OtherKeysAndAFailedSave) {
+  int beeps = HEADLESS_BEEPS();
+  HEADLESS_KEYS("Up F5 F10");
+  PROGRAMMER_CONFIGURE(2);
+  EXPECT_EQ(HEADLESS_BEEPS() - beeps, 2);
+  EXPECT_EQ(Status(Last()), "Key Not Defined.  See Menu Below.");
+
+  FILE_INJECT_FAILURE(FILE_OP_RENAME, EACCES, 1);
+  HEADLESS_KEYS("Tab Up F8 F10");
+  PROGRAMMER_CONFIGURE(2);
+  EXPECT_EQ(Status(Last()), "Config Not Saved");
+  EXPECT_FALSE(std::filesystem::exists("ZPK415.CFG"));
+  EXPECT_EQ(RIB_PORT, 2) << "the settings still apply for the run";
+}
+
+// ---- screen colours --------------------------------------------------------
+
+// Value of colour field k (1 to 8) at work-area (26, 5 + k); field 0 at (31, 5);
+// leading blanks show as dots.
+static std::string Colour_Shown(const seen_screen &s, int field) {
+  return field == 0 ? s.At(11, 32, 10) : s.At(11 + field, 27, 10);
+}
+
+TEST_F(SetupScreens, ColoursWrapAndRedrawTheScreen) {
+  TEXT_COLOR = 15;
+  BACK_COLOR = 0;
+  // TEXT is field 1, BACKGROUND field 5.
+  HEADLESS_KEYS("Tab Up Tab Tab Tab Tab Down Tab Tab Down F10");
+  SCREEN_COLORS_CONFIGURE(2);
+  EXPECT_EQ(TEXT_COLOR, 0);
+  EXPECT_EQ(BACK_COLOR, 7);
+  EXPECT_EQ(selected_text_color, 15) << "SELECTED TEXT wraps from 0 to 15";
+  const seen_screen &s = Last();
+  EXPECT_EQ(Colour_Shown(s, 1), ".....Black");
+  EXPECT_EQ(Colour_Shown(s, 5), "...Lt Gray");
+  EXPECT_EQ(Colour_Shown(s, 7), "     White") << "the field being edited shows no dots";
+  EXPECT_EQ(Trimmed(s.At(8, 33, 20)), "SCREEN COLORS");
+  EXPECT_EQ(s.At(9, 33, 14), std::string(14, '\xC4'));
+  EXPECT_EQ(s.At(11, 5, 27), "MONITOR TYPE...............");
+  // The frame and the labels are in the new colours already.
+  EXPECT_EQ(s.Attr(1, 1) >> 4, 7);
+  EXPECT_EQ(s.Attr(12, 6), 0x70) << "TEXT black on light grey";
+  EXPECT_EQ(std::string(MENU_PATH), "MAIN:SETUP");
+}
+
+TEST_F(SetupScreens, MonochromeAdapterAndDefaultColours) {
+  HEADLESS_SET_MONOCHROME(true);
+  DEFAULTINSTALL(1);
+  // Opens in monochrome with only the monitor type; Tab stays there; Up
+  // gives colour with its defaults; Tab moves on; F7 gives the defaults
+  // again after a change; F8 saves and moves to TEXT.
+  HEADLESS_KEYS("Tab Up Tab Up F7 F8 F10");
+  SCREEN_COLORS_CONFIGURE(2);
+  ASSERT_EQ(SCREENS_AT_KEYS.size(), 7u);
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[0], 0), "Monochrome");
+  EXPECT_EQ(Trimmed(SCREENS_AT_KEYS[0].At(12, 6, 40)), "") << "colour fields hidden";
+  EXPECT_EQ(SCREENS_AT_KEYS[1].cursor_row, 11) << "Tab stays on the monitor type";
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[2], 0), "     Color");
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[2], 1), "....Yellow");
+  EXPECT_EQ(SCREENS_AT_KEYS[3].cursor_row, 12);
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[4], 1), "     White");
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[5], 1), "    Yellow") << "F7 restores the defaults";
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[5], 0), ".....Color");
+  EXPECT_EQ(Status(SCREENS_AT_KEYS[6]), "Saved");
+  EXPECT_EQ(SCREENS_AT_KEYS[6].cursor_row, 12) << "F8 moves to the first colour";
+  EXPECT_EQ(Read_Bytes("ZPK415.CFG").size(), 223u);
+  EXPECT_EQ(TEXT_COLOR, 14);
+  HEADLESS_SET_MONOCHROME(false);
+}
+
+TEST_F(SetupScreens, BackToColourTakesTheSavedColoursButNothingElse) {
+  TEXT_COLOR = 3;
+  ASSERT_EQ(SAVEINSTALLDATA(), 0);
+  std::snprintf(DATADISK, sizeof DATADISK, "/unsaved/path");
+  // Up twice on the monitor type: monochrome, then colour again.
+  HEADLESS_KEYS("Up Up F10");
+  SCREEN_COLORS_CONFIGURE(2);
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[1], 0), "Monochrome");
+  EXPECT_EQ(Colour_Shown(SCREENS_AT_KEYS[2], 1), "......Cyan");
+  EXPECT_EQ(TEXT_COLOR, 3);
+  EXPECT_STREQ(DATADISK, "/unsaved/path");
+}
