@@ -26,7 +26,9 @@ new_model_record Record(const char *line, const char *model, double lo, double h
 
 class ModelFile : public ::testing::Test {
  protected:
-  std::string path = std::string(ZPK_BUILD_DIR) + "/test_codeplug_models.mdf";
+  // One file per test: ctest runs the tests side by side.
+  std::string path = std::string(ZPK_BUILD_DIR) + "/test_codeplug_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mdf";
 
   void Write(const std::vector<new_model_record> &records, SINT16 size = MDF_RECORD_SIZE, int count = -1) {
     std::vector<UINT8> bytes(MDF_HEADER_SIZE);
