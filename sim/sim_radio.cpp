@@ -2,7 +2,6 @@
 // file), test mode, transmitter, tuned point and softpots.
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include "radio/frame.h"
 #include "sim/sim_core.h"
@@ -65,7 +64,8 @@ int SIM_LOAD_CODEPLUG(const char *path) {
 }
 
 // The file always holds what the radio holds: write a new copy beside it and
-// rename it over the old one.
+// rename it over the old one.  No fsync: it would hold the bus for longer
+// than the PC waits for an acknowledgement.
 static void Store_Codeplug() {
   if (SIM.codeplug_path[0] == '\0') return;
   char temp[sizeof SIM.codeplug_path + 16];
@@ -76,9 +76,8 @@ static void Store_Codeplug() {
     return;
   }
   const size_t put = std::fwrite(SIM.memory + SIM_CODEPLUG_BASE, 1, static_cast<size_t>(SIM.file_bytes), f);
-  const bool ok = put == static_cast<size_t>(SIM.file_bytes) && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  std::fclose(f);
-  if (!ok || std::rename(temp, SIM.codeplug_path) != 0) {
+  const bool ok = put == static_cast<size_t>(SIM.file_bytes);
+  if (std::fclose(f) != 0 || !ok || std::rename(temp, SIM.codeplug_path) != 0) {
     std::remove(temp);
     SIM_LOG_NOTE("codeplug file cannot be written");
   }
