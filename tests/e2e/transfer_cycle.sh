@@ -1,0 +1,113 @@
+# The whole transfer cycle in a real terminal against the simulated radio on
+# a pseudo-terminal: read the radio, save the archive, get it back, program
+# the radio.  Afterwards the radio's codeplug file holds exactly the bytes the
+# program wrote, and its log shows 168 block reads and 168 block writes.
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+BUILD_DIR="$(cd "${1:?usage: transfer_cycle.sh BUILD_DIR}" && pwd)"
+e2e_require_tmux
+for p in zpk415 zpk415-radio zpk415-codeplug; do
+  [ -x "$BUILD_DIR/$p" ] || e2e_fail "no program at $BUILD_DIR/$p"
+done
+
+e2e_start
+W="$E2E_WORK"
+RADIO_PID=""
+stop_radio() {
+  if [ -n "$RADIO_PID" ]; then
+    kill "$RADIO_PID" 2>/dev/null
+    wait "$RADIO_PID" 2>/dev/null
+    RADIO_PID=""
+  fi
+}
+trap 'stop_radio; e2e_cleanup' EXIT
+
+model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
+[ -n "$model" ] || e2e_fail "no model in the model file"
+"$BUILD_DIR/zpk415-codeplug" new --model "$model" --serial 415E000001 "$W/radio.img" >/dev/null ||
+  e2e_fail "cannot make the sample radio"
+"$BUILD_DIR/zpk415-radio" --codeplug "$W/radio.img" --link "$W/com1" --log "$W/radio.log" >"$W/radio.out" 2>&1 &
+RADIO_PID=$!
+for _ in $(seq 50); do [ -e "$W/com1" ] && break; sleep 0.1; done
+[ -e "$W/com1" ] || e2e_fail "the simulated radio did not start: $(cat "$W/radio.out")"
+
+# A busy machine can hold a byte on the pseudo-terminal for longer than a USB
+# adapter would; the larger allowance only lengthens the waits that time out.
+e2e_run "export ZPK415_COM1='$W/com1' ZPK415_BUS_LATENCY_MS=200"
+e2e_wait_exit 5 >/dev/null
+zpk_start_to_main_menu "$BUILD_DIR"
+
+e2e_keys F3
+e2e_wait_for "GET/SAVE/PROGRAM MENU"
+
+# READ: 168 blocks at 9600 baud.
+e2e_keys F2
+e2e_wait_for "READ RADIO CODEPLUG"
+e2e_wait_gone "READ RADIO CODEPLUG" 90
+e2e_screen | grep -qF "Error Number" && e2e_fail "reading the radio failed"
+e2e_wait_for "GET/SAVE/PROGRAM MENU"
+
+# SAVE under the name proposed from the serial number.
+e2e_keys F7
+e2e_wait_for "SAVE CODEPLUG DATA TO ARCHIVE FILE"
+e2e_wait_for "415E0000.01"
+e2e_keys F8
+e2e_wait_for "Archive File Write Successfully"
+e2e_keys F10
+e2e_wait_for "GET/SAVE/PROGRAM MENU"
+[ -s "$W/415E0000.01" ] || e2e_fail "no archive file in the archive directory"
+
+# GET it back.
+e2e_keys F3
+e2e_wait_for "ARCHIVE FILES"
+e2e_wait_for "415E0000.01"
+e2e_keys F8
+e2e_wait_for "Archive File Read Successfully."
+e2e_keys F10
+e2e_wait_for "GET/SAVE/PROGRAM MENU"
+
+# PROGRAM the radio.
+e2e_keys F8
+e2e_wait_for "Press F2 to Complete Radio"
+e2e_keys F2
+e2e_wait_for "Programming Codeplug Block"
+e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
+e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
+e2e_wait_for "GET/SAVE/PROGRAM MENU"
+
+e2e_keys F10
+e2e_wait_for "MAIN MENU"
+e2e_keys F10
+sleep 0.3
+if ! [ -s "$E2E_STATUS_FILE" ]; then e2e_keys F10; fi
+status=$(e2e_wait_exit 10)
+[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+stop_radio
+
+# The frames the radio received: block reads of 16 bytes from the codeplug
+# (0x0D80 on) and writes.  The writes rebuild the image the program packed.
+reads=0
+writes=0
+declare -a written=()
+while read -r dir rest; do
+  [ "$dir" = ">" ] || continue
+  read -r -a b <<<"$rest"
+  [ "${#b[@]}" -ge 7 ] || continue
+  op=$((16#${b[1]}))
+  if [ "$op" = $((16#11)) ] && [ "$((16#${b[2]}))" = 16 ] && [ $((16#${b[4]}${b[5]})) -ge $((16#0D80)) ]; then
+    reads=$((reads + 1))
+  elif [ "$op" = $((16#17)) ]; then
+    writes=$((writes + 1))
+    address=$((16#${b[5]}${b[6]} - 16#0D80))
+    last=$((${#b[@]} - 2))  # the frame's checksum is last
+    for ((i = 7; i <= last; i++)); do written[$((address + i - 7))]=${b[$i],,}; done
+  fi
+done <"$W/radio.log"
+[ "$reads" = 168 ] || e2e_fail "the radio saw $reads block reads, not 168"
+[ "$writes" = 168 ] || e2e_fail "the radio saw $writes block writes, not 168"
+[ "${#written[@]}" = 2688 ] || e2e_fail "the writes covered ${#written[@]} bytes, not 2688"
+expected=$(for ((i = 0; i < 2688; i++)); do echo "${written[$i]}"; done)
+actual=$(head -c 2688 "$W/radio.img" | od -An -v -tx1 | tr -s ' ' '\n' | sed '/^$/d')
+[ "$expected" = "$actual" ] || e2e_fail "the radio's codeplug file differs from the bytes programmed"
+"$BUILD_DIR/zpk415-codeplug" dump "$W/radio.img" >/dev/null || e2e_fail "the programmed codeplug does not decode"
+echo "transfer_cycle: ok"
