@@ -127,6 +127,22 @@ TEST_F(Pty, ReadWriteAndCommunicationsTest) {
   EXPECT_NE(lstat(link.c_str(), &st), 0);  // the link goes with the process
 }
 
+// Every stored write reaches the file before the next frame, without holding
+// the bus past the PC's waits.
+TEST_F(Pty, ProgramsBlockAfterBlock) {
+  radio_process radio({"--codeplug", codeplug, "--link", link});
+  ASSERT_FALSE(radio.tty.empty());
+  Connect();
+  for (int block = 0; block < 16; ++block) {
+    std::memset(INOUTARRAY, 'A' + block, 16);
+    PROGRAM_CP_BLOCK(static_cast<UINT16>(0x40 + 16 * block), 16);
+    ASSERT_EQ(ERRCODE, 0) << "block " << block;
+  }
+  const std::string stored = Slurp(codeplug);
+  ASSERT_GE(stored.size(), 0x140u);
+  for (int block = 0; block < 16; ++block) EXPECT_EQ(stored.substr(0x40 + 16 * block, 16), std::string(16, static_cast<char>('A' + block)));
+}
+
 TEST_F(Pty, NegativeAcknowledgeShowsTheBusError) {
   radio_process radio({"--codeplug", codeplug, "--link", link, "--log", log, "--fast", "--fault", "nak@1"});
   ASSERT_FALSE(radio.tty.empty());
