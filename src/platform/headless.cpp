@@ -48,7 +48,12 @@ static const key_name_row KEY_NAMES[] = {
     {"Esc", 0x011B},       {"Space", 0x3920},     {"Ctrl+C", 0x2E03},    {"Ctrl+Break", 0x0000},
 };
 
-static void Headless_Present() { ++Presents; }
+static void (*Present_Hook)() = nullptr;
+
+static void Headless_Present() {
+  ++Presents;
+  if (Present_Hook != nullptr) Present_Hook();
+}
 
 static bool Screen_Changed() {
   int cursor = (VIDEO_CURSOR_SHOWN() ? 1 : 0) + 2 * (VIDEO_CURSOR_ROW() * SCREEN_COLS + VIDEO_CURSOR_COL());
@@ -109,6 +114,7 @@ void HEADLESS_OPEN() {
   Keys.clear();
   Beeps = 0;
   Presents = 0;
+  Present_Hook = nullptr;
   Mono = false;
   Poll_Count = 0;
   Quiet_Polls = 0;
@@ -184,6 +190,13 @@ std::string SCREEN_AT(int row, int col, int len) { return HEADLESS_TEXT(row - 1,
 int HEADLESS_CURSOR_ROW() { return VIDEO_CURSOR_ROW(); }
 int HEADLESS_CURSOR_COL() { return VIDEO_CURSOR_COL(); }
 bool HEADLESS_CURSOR_SHOWN() { return VIDEO_CURSOR_SHOWN(); }
+bool HEADLESS_SHOWS(const char *text) {
+  for (int row = 0; row < SCREEN_ROWS; ++row)
+    if (HEADLESS_ROW(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+void HEADLESS_ON_PRESENT(void (*hook)()) { Present_Hook = hook; }
 int HEADLESS_BEEPS() { return Beeps; }
 int HEADLESS_PRESENTS() { return Presents; }
 void HEADLESS_SET_MONOCHROME(bool mono) { Mono = mono; }

@@ -50,8 +50,13 @@ int HEADLESS_CURSOR_ROW();  // 0-based
 int HEADLESS_CURSOR_COL();
 bool HEADLESS_CURSOR_SHOWN();
 
+bool HEADLESS_SHOWS(const char *text);  // text appears on one row, anywhere
+
 int HEADLESS_BEEPS();
 int HEADLESS_PRESENTS();  // times the program handed the screen over
+// Called at every present, to see what the user saw at that moment (for
+// instance a "please wait" text before a long operation); nullptr removes it.
+void HEADLESS_ON_PRESENT(void (*hook)());
 void HEADLESS_SET_MONOCHROME(bool mono);
 
 // The whole screen as UTF-8 text with row numbers, for failure messages.

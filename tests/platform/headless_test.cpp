@@ -120,6 +120,29 @@ TEST(HeadlessScreen, ReadBackInBothCoordinateForms) {
   EXPECT_NE(dump.find("cursor row,col (1-based): 1,1 shown"), std::string::npos) << dump;
 }
 
+static std::vector<std::string> Seen_At_Present;
+static void Record_Row_Two() { Seen_At_Present.push_back(HEADLESS_TEXT(1, 0, 12)); }
+
+TEST(HeadlessScreen, FindTextAndSeeWhatEachPresentShowed) {
+  HEADLESS_OPEN();
+  Seen_At_Present.clear();
+  HEADLESS_ON_PRESENT(Record_Row_Two);
+  const char *wait = "Please Wait";
+  for (int i = 0; wait[i] != '\0'; ++i) VIDEO_RAM[1][i].ch = static_cast<UINT8>(wait[i]);
+  CLOCK_SLEEP_MS(3000);  // the long operation's wait
+  for (int i = 0; wait[i] != '\0'; ++i) VIDEO_RAM[1][i].ch = ' ';
+  VIDEO_PRESENT();
+  EXPECT_EQ(Seen_At_Present, (std::vector<std::string>{"Please Wait ", "            "}));
+  EXPECT_FALSE(HEADLESS_SHOWS("Please Wait"));
+  VIDEO_RAM[24][70].ch = 'O';
+  VIDEO_RAM[24][71].ch = 'K';
+  EXPECT_TRUE(HEADLESS_SHOWS(" OK "));
+  EXPECT_FALSE(HEADLESS_SHOWS("OK  X"));
+  HEADLESS_OPEN();
+  VIDEO_PRESENT();
+  EXPECT_EQ(Seen_At_Present.size(), 2u) << "HEADLESS_OPEN removes the hook";
+}
+
 TEST(HeadlessScreen, CursorBeepAndPresentsAreRecorded) {
   HEADLESS_OPEN();
   VIDEO_SET_CURSOR(6, 1);
