@@ -116,9 +116,9 @@ static void Unpack_Fixed(unpack_state &st) {
 // ---- Trunking systems ---------------------------------------------------
 static step_result Unpack_Ctrl_Chan(unpack_state &st, trunk_sys_grp &s) {
   int off = s.sys_blk.ctrl_chan_vect;
-  const UINT8 *b = st.img + off;
   if (st.other_band) {
     if (!Block_Ok(st, off, T_OB_CTRL_CHAN, 5)) return Wrong_Type(st, T_OB_CTRL_CHAN);
+    const UINT8 *b = st.img + off;
     ob_ctrl_chan &cc = s.cc_blk;
     int n = Clamp(b[4], MAX_OB_CTRL_CHAN);
     if (!In_Image(off, 5 + 4 * n)) return Wrong_Type(st, T_OB_CTRL_CHAN);
@@ -138,8 +138,8 @@ static step_result Unpack_Ctrl_Chan(unpack_state &st, trunk_sys_grp &s) {
     Check_Sum(st, off);
 
     int ao = cc.chan_assign_v;
-    const UINT8 *a = st.img + ao;
     if (!Block_Ok(st, ao, T_OB_CHAN_ASSIGN, 3)) return Wrong_Type(st, T_OB_CHAN_ASSIGN);
+    const UINT8 *a = st.img + ao;
     ob_chan_assign &oc = s.ob_chan;
     int m = Clamp(a[2], MAX_ASSIGN);
     if (!In_Image(ao, 3 + 12 * m)) return Wrong_Type(st, T_OB_CHAN_ASSIGN);
@@ -158,6 +158,7 @@ static step_result Unpack_Ctrl_Chan(unpack_state &st, trunk_sys_grp &s) {
     return GO_ON;
   }
   if (!Block_Ok(st, off, T_CTRL_CHAN_800, 3)) return Wrong_Type(st, T_CTRL_CHAN_800);
+  const UINT8 *b = st.img + off;
   ctrl_chan_blk &cc = s.cchan_blk;
   int n = Clamp(b[2], MAX_CTRL_CHAN_800);
   if (!In_Image(off, 3 + 2 * n)) return Wrong_Type(st, T_CTRL_CHAN_800);
@@ -228,9 +229,9 @@ static step_result Unpack_Systems(unpack_state &st) {
 // ---- Personalities -------------------------------------------------------
 static step_result Unpack_Failsoft(unpack_state &st, trunk_pers_grp &p) {
   int off = p.talkgrp_blk.failsoft_vect;
-  const UINT8 *b = st.img + off;
   if (st.other_band) {
     if (!Block_Ok(st, off, T_OB_FAILSOFT, 7)) return Wrong_Type(st, T_OB_FAILSOFT);
+    const UINT8 *b = st.img + off;
     obt_fs_chan_blk &f = p.fs_blk;
     int n = Clamp(b[6], MAX_FAILSOFT);
     if (!In_Image(off, 7 + 4 * n)) return Wrong_Type(st, T_OB_FAILSOFT);
@@ -245,6 +246,7 @@ static step_result Unpack_Failsoft(unpack_state &st, trunk_pers_grp &p) {
     for (int i = 0; i < n; ++i) f.fs_chan[i] = {GET_WORD(b + 7 + 4 * i), GET_WORD(b + 9 + 4 * i)};
   } else {
     if (!Block_Ok(st, off, T_FAILSOFT_800, 5)) return Wrong_Type(st, T_FAILSOFT_800);
+    const UINT8 *b = st.img + off;
     fs_chan_blk &f = p.fschan_blk;
     int n = Clamp(b[4], MAX_FAILSOFT);
     if (!In_Image(off, 5 + 2 * n)) return Wrong_Type(st, T_FAILSOFT_800);
@@ -269,8 +271,8 @@ static step_result Unpack_Trunk_Pers(unpack_state &st, int off, trunk_pers_grp &
   Check_Sum(st, off);
 
   int t = p.pers_blk.talkgrp_blk;
-  const UINT8 *b = st.img + t;
   if (!Block_Ok(st, t, T_TALKGROUP, 9)) return Wrong_Type(st, T_TALKGROUP);
+  const UINT8 *b = st.img + t;
   trunk_talkgrp_blk &g = p.talkgrp_blk;
   int n = Clamp(b[8], MAX_TALKGRP);
   if (!In_Image(t, 9 + 2 * n)) return Wrong_Type(st, T_TALKGROUP);
