@@ -1,0 +1,198 @@
+// Transfer benchmark: reads and programs a radio of 2688 bytes through the
+// simulated radio (zpk415-radio) on a pseudo-terminal at 9600 baud, and sets
+// each time against the floor the protocol itself sets: the bytes on the wire
+// at 9600 baud 8N1 plus the waits the command set requires (30 ms before each
+// memory command, 100 ms after the test-mode request, 3 s after the reset).
+// It also times loading an archive (F8 on the GET screen to status 31) and a
+// key in the main menu up to the drawn screen.
+//
+//   bench_transfer [BUILD_DIR]      (default: the build directory holding it)
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "codeplug/mdf.h"
+#include "frame/config.h"
+#include "frame/globals.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "radio/commands.h"
+#include "radio/timing.h"
+#include "transfer/archive.h"
+#include "transfer/menus.h"
+#include "transfer/screens.h"
+#include "transfer/transfer.h"
+#include "ui/menu.h"
+
+extern char **environ;
+
+static constexpr double BYTE_MS = 10.0 * 1000.0 / 9600.0;  // start, 8 data bits, stop
+static constexpr double MEMORY_WAIT_MS = 30, TEST_MODE_WAIT_MS = 100, RESET_WAIT_MS = 3000;
+static constexpr int OP_TEST_MODE = 0x22;  // the radio's test-mode request (reads 0x11, writes 0x17, reset 0x10)
+
+struct wire_count_record {
+  long bytes = 0;
+  int memory_commands = 0, test_mode_requests = 0, resets = 0;
+  double floor_ms() const {
+    return bytes * BYTE_MS + memory_commands * MEMORY_WAIT_MS + test_mode_requests * TEST_MODE_WAIT_MS +
+           resets * RESET_WAIT_MS;
+  }
+};
+
+static double Now_Ms() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The radio's log from `from` on: the PC's frames (">") and the radio's bytes
+// ("<"); the PC's echo shares the wire with its own bytes.
+static wire_count_record Count_Wire(const std::string &log, std::streamoff from) {
+  wire_count_record c;
+  std::ifstream in(log);
+  in.seekg(from);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || (line[0] != '>' && line[0] != '<')) continue;
+    std::istringstream bytes(line.substr(1));
+    std::vector<int> b;
+    for (std::string hex; bytes >> hex;) b.push_back(std::stoi(hex, nullptr, 16));
+    c.bytes += static_cast<long>(b.size());
+    if (line[0] != '>' || b.size() < 2) continue;
+    if (b[1] == 0x11 || b[1] == 0x17) ++c.memory_commands;
+    if (b[1] == 0x10) ++c.resets;
+    if (b[1] == OP_TEST_MODE) ++c.test_mode_requests;
+  }
+  return c;
+}
+
+static std::streamoff Log_Size(const std::string &log) {
+  std::ifstream in(log, std::ios::ate);
+  return in ? static_cast<std::streamoff>(in.tellg()) : 0;
+}
+
+static int Run(const std::vector<std::string> &args) {
+  std::vector<char *> argv;
+  for (const auto &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+static void Report(const char *what, double ms, const wire_count_record &c) {
+  std::printf("%-28s %9.0f ms  floor %9.0f ms  ratio %.3f  (%ld bytes, %d memory commands, %d resets)\n", what, ms,
+              c.floor_ms(), ms / c.floor_ms(), c.bytes, c.memory_commands, c.resets);
+}
+
+int main(int argc, char **argv) {
+  std::string build = argc > 1 ? argv[1] : std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/')) + "/../..";
+  char dir_template[] = "/tmp/zpk-bench-XXXXXX";
+  if (mkdtemp(dir_template) == nullptr) return 1;
+  const std::string dir = dir_template, img = dir + "/radio.img", log = dir + "/radio.log";
+
+  std::string model;
+  {
+    MDF_SET_PATH((build + "/ZPK415.MDF").c_str());
+    new_model_record m{};
+    if (MDF_READ_RECORD(0, m) != 1) {
+      std::fprintf(stderr, "bench_transfer: no model file in %s\n", build.c_str());
+      return 1;
+    }
+    model = m.model;
+    model = model.substr(0, model.find_last_not_of(' ') + 1);
+  }
+  if (Run({build + "/zpk415-codeplug", "new", "--model", model, "--serial", "415K000001", img}) != 0) {
+    std::fprintf(stderr, "bench_transfer: cannot make the sample radio\n");
+    return 1;
+  }
+
+  // The simulated radio, paced at 9600 baud; its first line names the port.
+  int out[2];
+  if (pipe(out) != 0) return 1;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+  posix_spawn_file_actions_addclose(&fa, out[0]);
+  std::string radio = build + "/zpk415-radio";
+  std::vector<char *> rargv = {radio.data(), const_cast<char *>("--codeplug"), const_cast<char *>(img.c_str()),
+                               const_cast<char *>("--log"), const_cast<char *>(log.c_str()), nullptr};
+  pid_t radio_pid;
+  if (posix_spawn(&radio_pid, radio.c_str(), &fa, nullptr, rargv.data(), environ) != 0) return 1;
+  posix_spawn_file_actions_destroy(&fa);
+  close(out[1]);
+  char port[256] = {};
+  FILE *from_radio = fdopen(out[0], "r");
+  if (from_radio == nullptr || std::fgets(port, sizeof port, from_radio) == nullptr) return 1;
+  port[std::strcspn(port, "\n")] = '\0';
+  setenv("ZPK415_COM1", port, 1);
+
+  HEADLESS_OPEN();
+  CLOCK_USE_REAL();
+  MAKE_GLOBAL_POINTERS();
+  READ_BLOCK_SIZE = WRITE_BLOCK_SIZE = 16;
+  RIB_PORT = 1;
+  SETBAUD(9600, 3);
+
+  static prom_array_type image;
+  int status = 0;
+  std::streamoff mark = Log_Size(log);
+  double t0 = Now_Ms();
+  UPLOAD(image, &status);
+  double read_ms = Now_Ms() - t0;
+  if (status != 0) std::fprintf(stderr, "bench_transfer: read failed, status %d\n", status);
+  wire_count_record read_wire = Count_Wire(log, mark);
+
+  UNPACK(image, &status);  // the serial number the programming checks
+  mark = Log_Size(log);
+  t0 = Now_Ms();
+  DOWNLOAD(image, &status);
+  double program_ms = Now_Ms() - t0;
+  if (status != 0) std::fprintf(stderr, "bench_transfer: programming failed, status %d\n", status);
+  wire_count_record program_wire = Count_Wire(log, mark);
+
+  std::printf("Transfer of a 2688-byte codeplug through zpk415-radio at 9600 baud\n");
+  Report("read (UPLOAD)", read_ms, read_wire);
+  Report("program (DOWNLOAD)", program_ms, program_wire);
+
+  // Loading an archive: what F8 on the GET screen does up to status 31.
+  std::snprintf(DATADISK, sizeof DATADISK, "%s", dir.c_str());
+  WRITE_CODEPLUG(image, (dir + "/415K0000.01").c_str(), ARCHIVE_SAVE_LAST);
+  const int loads = 20;
+  t0 = Now_Ms();
+  for (int i = 0; i < loads; ++i) LOAD_ARCHIVE(image, "415K0000.01", 4);
+  std::printf("%-28s %9.2f ms each (mean of %d)\n", "archive F8 to status 31", (Now_Ms() - t0) / loads, loads);
+
+  // A key in the GET/SAVE/PROGRAM menu that draws the menu again: a key the
+  // menu does not use, then the menu drawn and waiting.
+  const int keys = 50;
+  std::string script;
+  for (int i = 0; i < keys; ++i) script += "F4 ";
+  script += "F10";
+  HEADLESS_KEYS(script.c_str());
+  t0 = Now_Ms();
+  LOAD_SAVE(3);
+  std::printf("%-28s %9.2f ms each (mean of %d)\n", "menu key to drawn screen", (Now_Ms() - t0) / (keys + 1), keys + 1);
+  std::printf("Goal: ratios under 1.05.\n");
+
+  RESETBAUD();
+  kill(radio_pid, SIGTERM);
+  waitpid(radio_pid, nullptr, 0);
+  if (std::getenv("ZPK_BENCH_KEEP") != nullptr) {
+    std::printf("kept %s\n", dir.c_str());
+    return 0;
+  }
+  std::string clean = "rm -rf '" + dir + "'";
+  return std::system(clean.c_str()) == 0 ? 0 : 1;
+}
