@@ -356,6 +356,11 @@ void ADB_RELEASE_TABLES();
 // when memory cannot be had: *failed tells which).  Released with ADB_FREE.
 void *ADB_ALLOC(int count, int size, int *failed);
 void ADB_FREE(void *table);
+// Gives *table room for `new_count` entries, keeping the first entries and
+// zeroing the new ones; the old table is released.  Returns 1, or 0 with
+// *table untouched when memory cannot be had.  For the editors' add and
+// delete.
+int ADB_RESIZE(void **table, int old_count, int new_count, int size);
 
 // Templates for new entries (editors).
 extern const conv_pers_block DEFAULT_CONV_PERSBLK;

@@ -74,6 +74,17 @@ void *ADB_ALLOC(int count, int size, int *failed) {
 
 void ADB_FREE(void *table) { std::free(table); }
 
+int ADB_RESIZE(void **table, int old_count, int new_count, int size) {
+  int failed;
+  void *fresh = ADB_ALLOC(new_count, size, &failed);
+  if (failed) return 0;
+  int keep = old_count < new_count ? old_count : new_count;
+  if (keep > 0 && *table != nullptr) std::memcpy(fresh, *table, static_cast<size_t>(keep) * static_cast<size_t>(size));
+  ADB_FREE(*table);
+  *table = fresh;
+  return 1;
+}
+
 static void Release_Pers(trunk_pers_grp &p) {
   ADB_FREE(p.talkgrp_blk.tg_struct);
   ADB_FREE(p.fs_blk.fs_chan);

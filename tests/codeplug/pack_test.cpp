@@ -290,3 +290,34 @@ TEST_F(PackTest, AcceptedCodeplugWithAWrongFixedTypeIsWrittenBackInItsRightForm)
   EXPECT_EQ(image[AT_TRUNK_ID + 1], T_TRUNK_ID);
   EXPECT_EQ(UNPACK_CODE(image), 0);
 }
+
+TEST_F(PackTest, ListBlockSizesCountTheirReservedSlots) {
+  RICH_DATABASE(VHF_MODEL);
+  ADBARRAY.call_id.no_call = 1;  // the table keeps its spare entries
+  PACK_INTO(image);
+  const struct {
+    int which, size;
+  } cases[] = {
+      {GV_CALL, 8},        // 10 bytes: size, type, count, reserved 3, one entry of 3, checksum
+      {GV_PHONE, 18},      // 20 bytes: reserved 8, one entry of 8
+      {GV_ZONE_CHAN, 7},   // zones of 3 and 0 channels: 2 + 4 + 1
+      {GV_CONV_MENU, 4},   // two items
+  };
+  for (const auto &c : cases) EXPECT_EQ(image[Gv(image, c.which)], c.size) << "vector " << c.which;
+}
+
+TEST(Tables, ResizeKeepsTheFirstEntriesAndZeroesTheNew) {
+  int failed;
+  UINT16 *t = static_cast<UINT16 *>(ADB_ALLOC(2, 2, &failed));
+  t[0] = 0x1111;
+  t[1] = 0x2222;
+  void *p = t;
+  ASSERT_EQ(ADB_RESIZE(&p, 2, 4, 2), 1);
+  t = static_cast<UINT16 *>(p);
+  EXPECT_EQ(t[1], 0x2222);
+  EXPECT_EQ(t[3], 0);
+  ASSERT_EQ(ADB_RESIZE(&p, 4, 1, 2), 1);
+  EXPECT_EQ(static_cast<UINT16 *>(p)[0], 0x1111);
+  ASSERT_EQ(ADB_RESIZE(&p, 1, 0, 2), 1);
+  EXPECT_EQ(p, nullptr);
+}
