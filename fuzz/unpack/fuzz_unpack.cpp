@@ -6,7 +6,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/mdf.h"
-#include "codeplug/unpack.h"
+#include "codeplug/codec.h"
 
 static int Accept_Checksum() { return 1; }  // the technician's F2: go on with more of the codeplug
 static void No_Notice() {}

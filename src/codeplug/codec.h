@@ -5,7 +5,8 @@
 inline constexpr int PROM_SIZE = 3188;
 typedef UINT8 prom_array_type[PROM_SIZE];  // image offset x is radio address 0x0D80 + x
 
-// Both return the code they leave in *error (0 on success).
+// Both return the code they leave in *error (0 on success).  PACK fails
+// only with CP_TOO_LARGE, before it writes anything.
 int UNPACK(prom_array_type image, int *error);
 int PACK(prom_array_type image, int *error);
 
@@ -16,3 +17,30 @@ void RELEASE_GLOBAL_POINTERS();
 // 1 when the database's feature block has the other-band trunking bit set
 // (the key bars label the squelch key by it).
 int ADB_OBT_SET();
+
+// Result codes of UNPACK and PACK.
+inline constexpr int CP_OK = 0;
+inline constexpr int CP_NO_MEMORY = 0x5000;       // a table could not be allocated
+inline constexpr int CP_NO_MODEL = 0x5100;        // model not in the model file (or no file)
+inline constexpr int CP_BAD_VERSION = 0x5600;     // codeplug version not 0x0001 or 0x0100
+inline constexpr int CP_FORM_MISMATCH = 0x5700;   // model's other-band flag and the feature block's obt bit disagree
+inline constexpr int CP_CHECKSUM = 0x5800;        // at least one block failed its checksum
+inline constexpr int CP_WRONG_TYPE = 0x5900;      // | expected type code
+inline constexpr int CP_TOO_LARGE = 0x5A00;       // the database does not fit the codeplug areas
+
+// What UNPACK does when blocks failed their checksum: 1 accepts the codeplug,
+// 0 refuses it.  By default it shows warning 8 (F2 accepts, F10 refuses);
+// tools without a screen and the fuzzer put their own answer here.
+extern int (*UNPACK_CHECKSUM_ANSWER)();
+int UNPACK_ASK_CHECKSUM();
+
+// A short English meaning of a result code, for the codeplug tool.
+const char *CP_CODE_TEXT(int code);
+
+// What PACK does when it refuses a database that does not fit: by default a
+// pop-up; tools without a screen put their own notice here.
+extern void (*PACK_REFUSAL_NOTICE)();
+void PACK_SHOW_REFUSAL();
+// 1 when the database can be packed: every table its counts promise is
+// held and the blocks fit their memory areas.
+int PACK_FITS();

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "codeplug/blocks.h"
-#include "codeplug/unpack.h"
+#include "codeplug/codec.h"
 
 // Menu block type codes are the radio's own; these are what a new radio has.
 static constexpr UINT8 T_CONV_MENU = 0x3C, T_TRUNK_MENU = 0x3D;

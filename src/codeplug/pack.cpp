@@ -8,7 +8,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/layout.h"
-#include "codeplug/unpack.h"
+#include "codeplug/codec.h"
 #include "frame/globals.h"
 #include "ui/messages.h"
 

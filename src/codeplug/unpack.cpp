@@ -4,7 +4,7 @@
 // float offset and count read from it is checked against the image before a
 // byte is read: a block that would lie partly outside the image fails as a
 // block of the wrong type, and counts are held to what their tables hold.
-#include "codeplug/unpack.h"
+#include "codeplug/codec.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/factory.h"
 #include "codeplug/mdf.h"
-#include "codeplug/unpack.h"
+#include "codeplug/codec.h"
 
 // Models of the built file: an other-band (VHF, keypad) and an 800 MHz one.
 inline constexpr const char *VHF_MODEL = "Z415VH2T4K0AA001";

@@ -10,7 +10,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/factory.h"
 #include "codeplug/mdf.h"
-#include "codeplug/unpack.h"
+#include "codeplug/codec.h"
 #include "dump.h"
 
 static const char USAGE[] =
