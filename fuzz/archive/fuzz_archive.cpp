@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the archive reader as a file, and to the
-// descrambler directly; neither may read or write outside its buffers.
+// Feeds arbitrary bytes to the archive reader, as a file and in memory, and
+// to the descrambler directly; none may read or write outside its buffers.
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const UINT8 *data, size_t size) {
   std::fclose(f);
   static prom_array_type image;
   READ_CODEPLUG(image, Path);
+  int plain = 0;
+  if (ARCHIVE_DECODE(data, static_cast<long>(size), image, &plain) == 0 && (plain <= 0 || plain > PROM_SIZE))
+    __builtin_trap();
 
   std::vector<UINT8> copy(data, data + size);
   const int plain = decryptArray(copy.data(), static_cast<int>(copy.size()));

@@ -153,16 +153,6 @@ UINT8 computeOneByteChecksum(const UINT8 *bytes, int count) {
 
 long long (*ARCHIVE_DISK_FREE)(const char *dir) = DISK_FREE_BYTES;
 
-static bool Read_All(int handle, UINT8 *data, SINT32 size) {
-  while (size > 0) {
-    const SINT32 got = FILE_READ(handle, data, size);
-    if (got <= 0) return false;
-    data += got;
-    size -= got;
-  }
-  return true;
-}
-
 // The whole file in memory: header, identification block, scrambled image.
 static std::vector<UINT8> Build_Archive(const prom_array_type image, int n) {
   std::vector<UINT8> file(ARCHIVE_HEADER_SIZE + ARCHIVE_ID_SIZE + SCRAMBLE_MAX(n), 0);
@@ -202,6 +192,31 @@ int WRITE_CODEPLUG(const prom_array_type image, const char *path, int n) {
   return 0;
 }
 
+int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *plain) {
+  if (size < 5) return 53;
+  if (file[4] != computeOneByteChecksum(file, 4)) return 54;
+  if (size < ARCHIVE_HEADER_SIZE) return 53;
+  const long long length = UNPACKINTEGER(file + 5, 4);
+  if (size != length + ARCHIVE_HEADER_SIZE && size != length + ARCHIVE_HEADER_SIZE + 1) return 54;
+  // The identification text decides the form; a file shorter than the block
+  // cannot be scrambled and is the older plain form.
+  const bool scrambled = length >= ARCHIVE_ID_SIZE &&
+                         std::memcmp(file + ARCHIVE_HEADER_SIZE, ARCHIVE_ID_TEXT, ARCHIVE_ID_MATCH) == 0;
+  const UINT8 *data = file + ARCHIVE_HEADER_SIZE + (scrambled ? ARCHIVE_ID_SIZE : 0);
+  const long long data_length = scrambled ? length - ARCHIVE_ID_SIZE : length;
+  // Data that cannot fit the image is refused rather than cut.
+  if (data_length > (scrambled ? SCRAMBLE_MAX(PROM_SIZE - 1) : PROM_SIZE)) return 54;
+  std::vector<UINT8> bytes(data, data + data_length);
+  int count = static_cast<int>(bytes.size());
+  if (scrambled) count = decryptArray(bytes.data(), count);
+  if (count == 0 || count > PROM_SIZE) return 54;
+  std::memcpy(image, bytes.data(), static_cast<size_t>(count));
+  if (plain != nullptr) *plain = count;
+  return 0;
+}
+
+void ARCHIVE_ENCODE(const prom_array_type image, int n, std::vector<UINT8> &file) { file = Build_Archive(image, n); }
+
 static int Read_Fail(int handle, int status) {
   FILE_CLOSE(handle);
   WRITESTATUS(0, 0, status);
@@ -212,35 +227,22 @@ int READ_CODEPLUG(prom_array_type image, const char *path) {
   WRITESTATUS(0, 0, 25);
   const int fd = FILE_OPEN(path, FILE_READ_ONLY);
   if (fd < 0) return 1;
-  UINT8 header[ARCHIVE_HEADER_SIZE];
-  if (!Read_All(fd, header, 5)) return Read_Fail(fd, 53);
-  if (header[4] != computeOneByteChecksum(header, 4)) return Read_Fail(fd, 54);
-  if (!Read_All(fd, header + 5, 4)) return Read_Fail(fd, 53);
-  const long long length = UNPACKINTEGER(header + 5, 4);
-  const long long size = FILE_SIZE(fd);
-  if (size < 0 || (size != length + ARCHIVE_HEADER_SIZE && size != length + ARCHIVE_HEADER_SIZE + 1))
-    return Read_Fail(fd, 54);
-
-  // The identification text decides the form; a file shorter than the block
-  // cannot be scrambled and is the older plain form.
-  UINT8 id[ARCHIVE_ID_SIZE];
-  const bool scrambled = length >= ARCHIVE_ID_SIZE && Read_All(fd, id, ARCHIVE_ID_SIZE) &&
-                         std::memcmp(id, ARCHIVE_ID_TEXT, ARCHIVE_ID_MATCH) == 0;
-  long long data_length = length;
-  if (scrambled) {
-    data_length = length - ARCHIVE_ID_SIZE;
-  } else if (FILE_SEEK(fd, ARCHIVE_HEADER_SIZE, SEEK_SET) != ARCHIVE_HEADER_SIZE) {
-    return Read_Fail(fd, 53);
+  const SINT32 size = FILE_SIZE(fd);
+  // No archive is larger: header, block, every byte escaped, a trailing byte.
+  if (size < 0 || size > ARCHIVE_MAX_FILE) return Read_Fail(fd, 54);
+  std::vector<UINT8> file(static_cast<size_t>(size));
+  SINT32 got = 0;
+  while (got < size) {
+    const SINT32 r = FILE_READ(fd, file.data() + got, size - got);
+    if (r <= 0) break;
+    got += r;
   }
-  // Data that cannot fit the image is refused rather than cut.
-  const long long limit = scrambled ? SCRAMBLE_MAX(PROM_SIZE - 1) : PROM_SIZE;
-  if (data_length > limit) return Read_Fail(fd, 54);
-  std::vector<UINT8> data(static_cast<size_t>(data_length));
-  if (!Read_All(fd, data.data(), static_cast<SINT32>(data.size()))) return Read_Fail(fd, 53);
-  int plain = static_cast<int>(data.size());
-  if (scrambled) plain = decryptArray(data.data(), plain);
-  if (plain == 0 || plain > PROM_SIZE) return Read_Fail(fd, 54);
+  if (got != size) return Read_Fail(fd, 53);
   FILE_CLOSE(fd);
-  std::memcpy(image, data.data(), static_cast<size_t>(plain));
+  const int status = ARCHIVE_DECODE(file.data(), size, image, nullptr);
+  if (status != 0) {
+    WRITESTATUS(0, 0, status);
+    return 1;
+  }
   return 0;
 }

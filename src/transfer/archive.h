@@ -1,6 +1,8 @@
 // Archive codeplug files: a 9-byte header, an identification block and the
 // codeplug image through the program's reversible scrambler.
 #pragma once
+#include <vector>
+
 #include "codeplug/codec.h"
 #include "platform/types.h"
 
@@ -11,6 +13,10 @@ inline constexpr int ARCHIVE_ID_MATCH = 40;     // how much of the text marks a 
 inline constexpr int ARCHIVE_SAVE_LAST = 2688;  // the save procedure writes image bytes 0..2688
 inline constexpr int SCRAMBLE_HEADER_SIZE = 9;
 inline constexpr int SCRAMBLE_MAX(int n) { return SCRAMBLE_HEADER_SIZE + 2 * (n + 1); }
+
+// The largest file an archive can be: header, block, every byte escaped, and
+// the one trailing byte accepted.
+inline constexpr int ARCHIVE_MAX_FILE = ARCHIVE_HEADER_SIZE + ARCHIVE_ID_SIZE + SCRAMBLE_MAX(PROM_SIZE - 1) + 1;
 
 extern const char ARCHIVE_ID_TEXT[ARCHIVE_ID_TEXT_SIZE + 1];
 
@@ -27,6 +33,13 @@ int WRITE_CODEPLUG(const prom_array_type image, const char *path, int n);
 // Reads an archive (or the older plain form) into the image; 0 success,
 // 1 failure with its status text shown.  The image is untouched on failure.
 int READ_CODEPLUG(prom_array_type image, const char *path);
+
+// The same on a whole file in memory, without a screen (for tools): 0 with
+// the image filled (and *plain, when given, its byte count), else the status
+// text that tells why (53 cannot read, 54 not a valid archive).
+int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *plain);
+// The archive file for image bytes 0..n, stamped with the time of day.
+void ARCHIVE_ENCODE(const prom_array_type image, int n, std::vector<UINT8> &file);
 
 // Scrambles data bytes 0..n into out (at most SCRAMBLE_MAX(n) bytes); returns
 // the bytes written.  ENCRYPTARRAY seeds from the time of day.

@@ -182,6 +182,7 @@ TEST_F(ArchiveFile, ReadingChecksHeaderLengthAndSize) {
       {"only three bytes", {0x01, 0x02, 0x03}, 1, 53},
       {"header without length", {0, 0, 0, 0, 0xAB, 0, 0}, 1, 53},
       {"identification block and nothing else", Archive_Bytes({}, true, 0, 0), 1, 54},
+      {"larger than any archive", Archive_Bytes(std::vector<UINT8>(ARCHIVE_MAX_FILE, 0), false, 0, 0), 1, 54},
   };
   for (const auto &c : cases) {
     const std::string path = Dir() + "/case";
