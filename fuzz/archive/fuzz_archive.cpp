@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const UINT8 *data, size_t size) {
   std::fclose(f);
   static prom_array_type image;
   READ_CODEPLUG(image, Path);
-  int plain = 0;
-  if (ARCHIVE_DECODE(data, static_cast<long>(size), image, &plain) == 0 && (plain <= 0 || plain > PROM_SIZE))
+  int decoded = 0;
+  if (ARCHIVE_DECODE(data, static_cast<long>(size), image, &decoded) == 0 && (decoded <= 0 || decoded > PROM_SIZE))
     __builtin_trap();
 
   std::vector<UINT8> copy(data, data + size);
