@@ -277,11 +277,13 @@ TEST_F(UnpackTest, CountsAreHeldToTheirLimits) {
     EXPECT_TRUE(code == 0 || (code & 0xFF00) == CP_WRONG_TYPE) << c.what << " " << std::hex << code;
     EXPECT_EQ(c.held(), c.limit) << c.what;
   }
-  // 800 MHz control channels: as many as one block can hold.
+  // 800 MHz forms: control channels as many as one block can hold, failsoft 32.
   Rich(M800_MODEL);
   PATCH(image, at.ctrl0, 2, 0xFF);
+  PATCH(image, at.fs0, 4, 0xFF);
   UNPACK_CODE(image);
   EXPECT_EQ(ADBARRAY.trunk_sys[0].cchan_blk.no_ctrl_chan, MAX_CTRL_CHAN_800);
+  EXPECT_EQ(ADBARRAY.trunk_pers[0].fschan_blk.no_failsoft, 32);
 }
 
 TEST_F(UnpackTest, ZoneChannelCountsByKeypad) {
