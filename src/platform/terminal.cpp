@@ -134,16 +134,10 @@ static bool Take_Visible_Key() {
   return !Pending.empty();
 }
 
-// A program that polls for a key in a loop is given a short nap per poll
-// once it has polled a while, so that waiting does not burn the processor;
-// a few polls in a row (draining type-ahead) stay instant.
-static int Empty_Polls = 0;
-
+// A poll never waits: the printer looks at the keyboard once per character.
 static bool Terminal_Key_Waiting() {
-  if (Pending.empty()) Fetch_Key(Empty_Polls >= 16 ? 2 : 0);
-  bool waiting = Take_Visible_Key();
-  Empty_Polls = waiting ? 0 : Empty_Polls + 1;
-  return waiting;
+  if (Pending.empty()) Fetch_Key(0);
+  return Take_Visible_Key();
 }
 
 static int Terminal_Key_Read() {
@@ -154,7 +148,6 @@ static int Terminal_Key_Read() {
   }
   UINT16 key = Pending.front();
   Pending.pop_front();
-  Empty_Polls = 0;
   return key;
 }
 
