@@ -1,4 +1,5 @@
-// The readable dump of a decoded codeplug: one field a line, stable order.
+// The readable dump of a decoded codeplug: one field a line, stable order,
+// list entries numbered from 1 as the screens number them.
 #pragma once
 #include <cstdio>
 
