@@ -105,6 +105,9 @@ void Read_Source(const char *path, std::map<int, help_page> &pages) {
       continue;
     }
     if (line.size() > MAX_WIDTH) Complain(where, "line longer than " + std::to_string(MAX_WIDTH) + " characters");
+    // A leading "." ends the screen in the viewer; only "." alone means that.
+    if (!line.empty() && line[0] == '.' && line.find_first_not_of(' ', 1) != std::string::npos)
+      Complain(where, "a line beginning with \".\" would end the screen; indent it");
     for (unsigned char c : line) {
       if (c < 0x20 || c > 0x7E) {
         Complain(where, "character other than printable ASCII");
