@@ -101,7 +101,7 @@ int SAVE_ARCHIVE(prom_array_type image, const char *name, int bar) {
   int status = 0;
   PACK(image, &status);
   if (status != 0) {
-    POPERROR(status, bar);  // the database was not consumed
+    if (status != CP_TOO_LARGE) POPERROR(status, bar);  // a refusal says so itself; the database stays
     return 1;
   }
   char path[ARCHIVE_PATH_SIZE];

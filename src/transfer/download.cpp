@@ -83,7 +83,7 @@ void Program_EEPROM(int bar, prom_array_type image) {
     PACK(image, &status);
     WRITESTATUS(0, 0, 0);
     if (status != 0) {
-      POPERROR(status, TRANSFER_BAR);
+      if (status != CP_TOO_LARGE) POPERROR(status, TRANSFER_BAR);  // a refusal says so itself
     } else {
       WRITEMESSAGE(53);
       DOWNLOAD(image, &status);
