@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/cp437.h"
 #include "platform/files.h"
 
 extern char **environ;
@@ -195,6 +196,13 @@ static int Spool_Status() {
 }
 
 static int Spool_Put(UINT8 c) {
+  // A spooler or a text file expects UTF-8: the PC's line and box
+  // characters are turned into theirs; controls and ASCII pass as they are.
+  if (c >= 0x80) {
+    char utf8[4];
+    Page_Buffer.append(utf8, static_cast<size_t>(CP437_TO_UTF8(c, utf8)));
+    return 0;
+  }
   Page_Buffer.push_back(static_cast<char>(c));
   return c == 0x0C ? Flush_Page() : 0;
 }

@@ -8,8 +8,9 @@
 // When it is not set: "|lp" when an `lp` command is on the PATH, otherwise
 // the file ZPK415.PRN in the current directory.
 //
-// Characters are sent as they come to a device; to a command or a file they
-// are buffered and handed over at every form feed and at the end of the job.
+// Characters are sent as they come to a device (code page 437, as a PC
+// printer takes them); to a command or a file they are buffered, handed
+// over at every form feed and at the end of the job, and written as UTF-8.
 // A failure of the device class (paper out, device gone, I/O error) shows
 // the critical-error box before the failing send returns.
 #pragma once

@@ -260,12 +260,12 @@ TEST_F(Printing, FileAndCommandPrinters) {
   PRINTER_USE_BACKEND(nullptr);
   setenv("ZPK415_PRINTER", "printout.txt", 1);
   EXPECT_EQ(PRINTERSTATUS(0), 0);
-  for (const char *s : {"AB", "\f", "C"}) {
-    for (const char *p = s; *p; p++) EXPECT_EQ(PRINTCHARACTER(*p), 0);
+  for (const char *s : {"AB", "\f", "C\xC4\r\n"}) {
+    for (const char *p = s; *p; p++) EXPECT_EQ(PRINTCHARACTER(static_cast<UINT8>(*p)), 0);
   }
   EXPECT_EQ(PRINTER_END_JOB(), 0);
   auto bytes = Read_Bytes("printout.txt");
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "AB\fC");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "AB\fC\xE2\x94\x80\r\n") << "a line character as UTF-8";
 
   setenv("ZPK415_PRINTER", "|cat > piped.txt", 1);
   EXPECT_EQ(PRINTERSTATUS(0), 0);
