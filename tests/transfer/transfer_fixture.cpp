@@ -14,6 +14,7 @@
 #include "codeplug/codec.h"
 #include "frame/globals.h"
 #include "ui/menu.h"
+#include "ui/screen.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -57,6 +58,7 @@ void TRANSFER_CONSOLE_OPEN() {
 
 void TransferDirFixture::SetUp() {
   TRANSFER_CONSOLE_OPEN();
+  WINDOW(9);  // the work area, current whenever a screen runs
   KEYIN = Nothing;
   TO_MAIN = 0;
   READ_BLOCK_SIZE = 16;
