@@ -97,6 +97,18 @@ TEST_F(ArchiveScreens, GetScreenKeepsTheArchivePathWhenTheNewOneIsMissing) {
   EXPECT_STREQ(DATADISK, Dir().c_str());
 }
 
+TEST_F(ArchiveScreens, GetScreenDeletesOnlyWhenConfirmed) {
+  MAKE_FILES(Dir(), "A", 2);
+  Run_Get("Down F5 F10 F10");  // the question answered with F10
+  EXPECT_TRUE(File_Exists(Dir() + "/A001"));
+  TRANSFER_CONSOLE_OPEN();
+  Run_Get("Down F5 F2 F10");
+  EXPECT_FALSE(File_Exists(Dir() + "/A001"));
+  EXPECT_TRUE(File_Exists(Dir() + "/A000"));
+  EXPECT_EQ(WATCHED_AT(Get_Row(0), Get_Col(0), 12), "A000        ");
+  EXPECT_EQ(WATCHED_AT(Get_Row(1), Get_Col(1), 12), "            ");
+}
+
 TEST_F(ArchiveScreens, EscOnGetScreenLeavesEveryMenuButF10OnlyOne) {
   MAKE_FILES(Dir(), "A", 1);
   HEADLESS_KEYS("F3 Esc");
