@@ -134,6 +134,17 @@ TEST_F(ArchiveScreens, SaveWithoutCodeplugWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(Dir()));
 }
 
+TEST_F(ArchiveScreens, SaveScreenKeepsTheArchivePathWhenTheNewOneIsMissing) {
+  const std::string missing = Sibling(Dir().back() == 'Q' ? 'R' : 'Q');
+  HEADLESS_KEYS(("F2 \"" + missing + "\" Enter F10").c_str());
+  WATCH_BEFORE_LAST_KEY();
+  SAVE_EEPROM_DISK(2, image_);
+  EXPECT_TRUE(WATCHED_CONTAINS("Path Does Not Exist.")) << WATCHED_SCREEN();
+  EXPECT_TRUE(WATCHED_CONTAINS("Enter Path."));
+  EXPECT_STREQ(DATADISK, Dir().c_str());
+  EXPECT_TRUE(std::filesystem::is_empty(Dir()));
+}
+
 TEST_F(ArchiveScreens, SaveRefusesANameWithASlashBeforePacking) {
   // PACK is never reached: the name is refused first.
   EXPECT_EQ(SAVE_ARCHIVE(image_, "../escape", 2), 1);
