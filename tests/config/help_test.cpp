@@ -245,3 +245,26 @@ TEST_F(HelpViewer, PrintsThreeScreensToASheet) {
   EXPECT_EQ(Work_Row(after, 1), "page 2000 line 16");
   EXPECT_EQ(Trimmed(after.At(4, 42, 38)), "Print Complete.");
 }
+
+TEST_F(HelpViewer, DamagedFilesNeverTakeTheViewerDown) {
+  const std::string good_entry = "01000000044" "01";
+  const std::vector<std::string> files = {
+      "",                                          // empty
+      "0",                                         // short header length
+      "abcde",                                     // not digits
+      "00005",                                     // no directory at all
+      "00031" "0100000003101" "99999000040" "00",  // end entry cut short, page runs to the end
+      "00031" "0100099999901" "9999900003100",     // offset beyond the file
+      "00031" "01000000031xx" "9999900003100",     // line count not digits
+      "00018" + good_entry + "text without a line end",
+      "99999" + good_entry,                        // header longer than the file
+      "00031" "0100000001001" "9999900003100",     // page offset inside the header
+  };
+  for (const std::string &file : files) {
+    Write_Bytes("ZPK415.HLP", std::vector<UINT8>(file.begin(), file.end()));
+    SCREENS_AT_KEYS.clear();
+    HEADLESS_KEYS("PgDn F10");
+    HELPREAD(1000, 3);
+    EXPECT_STREQ(MENU_PATH, "MAIN") << "'" << file << "'";
+  }
+}
