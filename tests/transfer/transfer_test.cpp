@@ -19,6 +19,7 @@
 #include "radio_fixture.h"
 #include "sim/sim_core.h"
 #include "transfer/archive.h"
+#include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
 #include "ui/menu.h"
@@ -319,6 +320,18 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   EXPECT_TRUE(WATCHED_CONTAINS("Archive File Read Successfully.")) << WATCHED_SCREEN();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
+}
+
+TEST_F(Transfer, MenuReadsTheRadioAndShowsItsHistory) {
+  Load_Radio(SERIAL_A);
+  HEADLESS_KEYS("F2 F9 F10 F10");
+  WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // waiting in the history screen
+  LOAD_SAVE(3);
+  EXPECT_TRUE(WATCHED_CONTAINS("PROGRAMMING HISTORY")) << WATCHED_SCREEN();
+  EXPECT_EQ(WATCHED_AT(13, 48, 10), SERIAL_A);
+  EXPECT_EQ(WATCHED_AT(14, 48, 4), "0256");
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  EXPECT_EQ(TO_MAIN, 0);
 }
 
 }  // namespace
