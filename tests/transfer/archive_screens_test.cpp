@@ -210,7 +210,7 @@ TEST_F(ArchiveScreens, DeleteScreenHighlightWrapsOverThePage) {
     const UINT8 lit = WATCHED_ATTR(Del_Row(c.field), Del_Col(c.field));
     const int other = c.field == 4 ? 5 : 4;
     EXPECT_NE(lit, WATCHED_ATTR(Del_Row(other), Del_Col(other))) << c.keys << "\n" << WATCHED_SCREEN();
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "F%03d", c.field - 4);
     EXPECT_EQ(WATCHED_AT(Del_Row(c.field), Del_Col(c.field), 4), name) << c.keys;
   }

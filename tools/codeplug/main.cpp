@@ -12,6 +12,9 @@
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
 #include "dump.h"
+#include "transfer/archive.h"
+
+#include <vector>
 
 static const char USAGE[] =
     "usage: zpk415-codeplug COMMAND ...\n"
@@ -21,14 +24,19 @@ static const char USAGE[] =
     "        ZPK415.MDF) with serial number SERIAL (up to 10 characters); BYTES is\n"
     "        the radio's codeplug size, 672 to 2688 (default 2688)\n"
     "  dump FILE\n"
-    "        decode an image and print every block and field, one a line\n"
+    "        decode an image or archive and print every block and field, one a line\n"
     "  repack IN OUT\n"
-    "        decode an image and pack it again\n"
+    "        decode an image or archive and pack it again into an image\n"
+    "  archive IMAGE OUT\n"
+    "        write IMAGE as an archive file (as SAVE writes it)\n"
+    "  extract ARCHIVE OUT\n"
+    "        write the image held in an archive file\n"
     "  models\n"
     "        list the model numbers and product lines of ZPK415.MDF\n"
     "\n"
     "ZPK415.MDF is found in the current directory, else beside this program.\n"
-    "Images are files of 3188 bytes (shorter files are read as erased beyond their end).\n";
+    "Images are files of 3188 bytes (shorter files are read as erased beyond their end);\n"
+    "archive files are recognised by their header.\n";
 
 static const char *Me = "zpk415-codeplug";
 
@@ -43,21 +51,31 @@ static int Usage(const char *why) {
 static int Refuse_Checksum() { return 0; }
 static void Say_Refusal() { std::fprintf(stderr, "%s: the codeplug does not fit the radio's memory\n", Me); }
 
+// An image file, or an archive file (recognised by its header) whose image
+// is taken out of it.
 static int Read_Image(const char *path, prom_array_type image) {
   std::FILE *f = std::fopen(path, "rb");
   if (f == nullptr) {
     std::fprintf(stderr, "%s: cannot open %s\n", Me, path);
     return 0;
   }
-  std::memset(image, 0xFF, PROM_SIZE);
-  size_t n = std::fread(image, 1, PROM_SIZE, f);
-  int extra = std::fgetc(f);
+  std::vector<UINT8> file(ARCHIVE_MAX_FILE + 1);
+  size_t n = std::fread(file.data(), 1, file.size(), f);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed || n == 0 || extra != EOF) {
-    std::fprintf(stderr, "%s: %s: %s\n", Me, path, failed ? "read error" : n == 0 ? "empty file" : "longer than an image (3188 bytes)");
+  if (failed || n == 0) {
+    std::fprintf(stderr, "%s: %s: %s\n", Me, path, failed ? "read error" : "empty file");
     return 0;
   }
+  std::memset(image, 0xFF, PROM_SIZE);
+  if (n <= static_cast<size_t>(ARCHIVE_MAX_FILE) && ARCHIVE_DECODE(file.data(), static_cast<long>(n), image, nullptr) == 0)
+    return 1;
+  if (n > static_cast<size_t>(PROM_SIZE)) {
+    std::fprintf(stderr, "%s: %s: neither an archive nor an image (longer than 3188 bytes)\n", Me, path);
+    return 0;
+  }
+  std::memset(image, 0xFF, PROM_SIZE);
+  std::memcpy(image, file.data(), n);
   return 1;
 }
 
@@ -147,6 +165,43 @@ static int Cmd_Repack(int argc, char **argv) {
   return Write_Image(argv[1], image) ? 0 : 1;
 }
 
+static int Cmd_Archive(int argc, char **argv) {
+  if (argc != 2) return Usage("archive takes IMAGE and OUT");
+  prom_array_type image;
+  if (!Read_Image(argv[0], image)) return 1;
+  std::vector<UINT8> file;
+  ARCHIVE_ENCODE(image, ARCHIVE_SAVE_LAST, file);
+  std::FILE *f = std::fopen(argv[1], "wb");
+  if (f == nullptr) {
+    std::fprintf(stderr, "%s: cannot create %s\n", Me, argv[1]);
+    return 1;
+  }
+  bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) std::fprintf(stderr, "%s: cannot write %s\n", Me, argv[1]);
+  return ok ? 0 : 1;
+}
+
+static int Cmd_Extract(int argc, char **argv) {
+  if (argc != 2) return Usage("extract takes ARCHIVE and OUT");
+  std::FILE *f = std::fopen(argv[0], "rb");
+  if (f == nullptr) {
+    std::fprintf(stderr, "%s: cannot open %s\n", Me, argv[0]);
+    return 1;
+  }
+  std::vector<UINT8> file(ARCHIVE_MAX_FILE + 1);
+  size_t n = std::fread(file.data(), 1, file.size(), f);
+  std::fclose(f);
+  prom_array_type image;
+  std::memset(image, 0xFF, PROM_SIZE);
+  const int status = n > static_cast<size_t>(ARCHIVE_MAX_FILE) ? 54 : ARCHIVE_DECODE(file.data(), static_cast<long>(n), image, nullptr);
+  if (status != 0) {
+    std::fprintf(stderr, "%s: %s: %s\n", Me, argv[0], status == 53 ? "cannot be read as an archive" : "not a valid archive");
+    return 1;
+  }
+  return Write_Image(argv[1], image) ? 0 : 1;
+}
+
 static int Cmd_Models(int argc, char **) {
   if (argc != 0) return Usage("models takes no arguments");
   if (!Model_File_Ready()) return 1;
@@ -176,6 +231,10 @@ int main(int argc, char **argv) {
     rc = Cmd_Dump(argc - 2, argv + 2);
   } else if (cmd == "repack") {
     rc = Cmd_Repack(argc - 2, argv + 2);
+  } else if (cmd == "archive") {
+    rc = Cmd_Archive(argc - 2, argv + 2);
+  } else if (cmd == "extract") {
+    rc = Cmd_Extract(argc - 2, argv + 2);
   } else if (cmd == "models") {
     rc = Cmd_Models(argc - 2, argv + 2);
   } else {
