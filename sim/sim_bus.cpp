@@ -137,11 +137,12 @@ static void Frame_Complete(UINT64 at_us) {
 }
 
 void SIM_FROM_PC(UINT8 byte, UINT64 at_us) {
-  if (SIM.frame_count > 0 && at_us - SIM.last_byte_us > FRAME_GAP_US) {
+  // Compared by adding: bytes of one read may be stamped later than the next.
+  if (SIM.frame_count > 0 && at_us > SIM.last_byte_us + FRAME_GAP_US) {
     SIM_LOG_NOTE("partial frame dropped");
     SIM.frame_count = 0;
   }
-  SIM.last_byte_us = at_us;
+  if (at_us > SIM.last_byte_us || SIM.frame_count == 0) SIM.last_byte_us = at_us;
   const bool first = SIM.frame_count == 0;
   if (first) {
     ++SIM.frame_no;

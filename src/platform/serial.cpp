@@ -29,6 +29,7 @@ static UINT64 Wire_Us = 0;  // virtual time of the wire, at least the virtual cl
 
 // Bytes read from the device and not yet taken.
 static UINT8 In_Buf[512];
+static UINT32 Char_Us = 1042;  // a character on the line: 10 bits at 9600 baud
 static int In_Head = 0, In_Count = 0;
 
 static UINT64 Monotonic_Us() {
@@ -143,8 +144,15 @@ void SERIAL_SET_LINE(int baud, int line_control) {
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
   speed_t speed = B9600;
+  int rate = 9600;
   for (const baud_row_record &row : Baud_Table)
-    if (row.baud == baud) speed = row.speed;
+    if (row.baud == baud) {
+      speed = row.speed;
+      rate = row.baud;
+    }
+  // Start bit, data bits, parity, stop bits.
+  const int bits = 1 + 5 + (line_control & 3) + ((line_control & 0x08) ? 1 : 0) + ((line_control & 0x04) ? 2 : 1);
+  Char_Us = static_cast<UINT32>((bits * 1000000 + rate - 1) / rate);
   cfsetispeed(&t, speed);
   cfsetospeed(&t, speed);
   tcsetattr(fd, TCSANOW, &t);
@@ -186,6 +194,26 @@ void SERIAL_DISCARD_INPUT() {
   for (int i = 0; i < 64 && Fill_Input(fd) && In_Count > 0; ++i) In_Count = 0;
 }
 
+// Wait until the byte written has left the port, at most until `deadline`.
+// tcdrain would be exact but may wait for ever on a wedged adapter, so the
+// driver's output queue is polled, and then the UART's shift register where
+// the driver tells it.
+static bool Drain_Until(int fd, UINT64 deadline) {
+  for (;;) {
+    int queued = 0;
+    if (ioctl(fd, TIOCOUTQ, &queued) != 0) return true;  // no queue to watch
+    bool empty = queued <= 0;
+#if defined(TIOCSERGETLSR) && defined(TIOCSER_TEMT)
+    unsigned int lsr = 0;
+    if (empty && ioctl(fd, TIOCSERGETLSR, &lsr) == 0) empty = (lsr & TIOCSER_TEMT) != 0;
+#endif
+    if (empty) return true;
+    const UINT64 now = Monotonic_Us();
+    if (now >= deadline) return false;
+    Sleep_Us(deadline - now < 50 ? deadline - now : 50);
+  }
+}
+
 int SERIAL_PUT(UINT8 byte, UINT32 timeout_us) {
   if (Peer != nullptr) {
     const UINT64 done = Wire_Now() + Peer->char_us;
@@ -198,10 +226,8 @@ int SERIAL_PUT(UINT8 byte, UINT32 timeout_us) {
   const UINT64 deadline = Monotonic_Us() + timeout_us;
   for (;;) {
     const ssize_t put = write(fd, &byte, 1);
-    if (put == 1) {
-      tcdrain(fd);
-      return 1;
-    }
+    // The byte itself takes a character time to leave; the time out is on top.
+    if (put == 1) return Drain_Until(fd, Monotonic_Us() + Char_Us + timeout_us) ? 1 : 0;
     if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return 0;
     const UINT64 now = Monotonic_Us();
     if (now >= deadline) return 0;

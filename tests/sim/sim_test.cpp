@@ -93,6 +93,31 @@ TEST_F(Sim, BadChecksumFromThePcIsRefused) {
   EXPECT_EQ(SIM.frames_executed, 0);
 }
 
+TEST_F(Sim, FrameAssemblyByTime) {
+  struct row {
+    const char *what;
+    std::vector<UINT64> at_us;  // when each byte of F1 10 FE is complete
+    const char *answer;         // echoes, then what the radio adds
+  };
+  const row rows[] = {
+      {"one byte after the other", {1000000, 1001042, 1002084}, "F1 10 FE 50"},
+      // The bytes of one read are stamped a character time apart from the
+      // moment of the read, so the next read may carry earlier stamps.
+      {"a later read stamped earlier", {1000000, 1003000, 1001500}, "F1 10 FE 50"},
+      {"the PC gave up after the first byte", {1000000, 1030000, 1031042}, "F1 10 FE"},
+  };
+  const UINT8 frame[] = {0xF1, 0x10, 0xFE};
+  for (const row &r : rows) {
+    SIM_RESET_STATE();
+    for (int i = 0; i < 3; ++i) SIM_FROM_PC(frame[i], r.at_us[static_cast<size_t>(i)]);
+    std::vector<UINT8> out;
+    UINT8 b = 0;
+    UINT64 due = 0;
+    while (SIM_TO_PC(UINT64(1) << 40, &b, &due) != 0) out.push_back(b);
+    EXPECT_EQ(HEX(out), r.answer) << r.what;
+  }
+}
+
 TEST_F(Sim, WritesGoToTheCodeplugFileAtOnce) {
   const std::string file = Path("radio.bin");
   const std::vector<UINT8> image = MAKE_RADIO_IMAGE();
