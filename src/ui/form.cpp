@@ -108,8 +108,11 @@ const char *PAD_DOTS(const char *text, int width) {
   static char padded[FORM_TEXT_SIZE];
   width = std::clamp(width, 0, FORM_TEXT_SIZE - 1);
   std::snprintf(padded, sizeof padded, "%s", text != nullptr ? text : "");
-  for (int n = Len(padded); n < width; ++n) padded[n] = '.';
-  if (Len(padded) < width) padded[width] = '\0';
+  int len = Len(padded);
+  if (len >= width) return padded;
+  // The buffer still holds the last result: end this one at its own width.
+  std::memset(padded + len, '.', static_cast<size_t>(width - len));
+  padded[width] = '\0';
   return padded;
 }
 

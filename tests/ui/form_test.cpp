@@ -137,6 +137,7 @@ TEST_F(FormTest, LeaderDots) {
   EXPECT_STREQ(PAD_DOTS("Model", 10), "Model.....");
   EXPECT_STREQ(PAD_DOTS("Serial Number", 6), "Serial Number");
   EXPECT_EQ(std::strlen(PAD_DOTS("x", 200)), 79u);
+  EXPECT_STREQ(PAD_DOTS("Model", 10), "Model.....");  // not the tail of the longer result before
   Form forms[2];
   CLEAR_FORM(forms, 2);
   Field(forms[0], "Count", 1, 1, "  12", horz_dis);
