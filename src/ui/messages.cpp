@@ -111,7 +111,7 @@ void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, 
   if (set.message != 0) WRITEMESSAGE(set.message);
   WRITESTATUS(0, 0, 0);
 
-  COLOR(HIGH_COLOR, 4);
+  // The frame keeps the caller's attribute; only the interior turns red.
   POP_WINDOW(19, 10, 61, rows + 12);
   COLOR(HIGH_COLOR, 4);
   CLRSCR();

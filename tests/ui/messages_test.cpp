@@ -102,6 +102,7 @@ TEST_F(MessagesTest, PopwarnBoxRefusesOtherKeysAndRestoresTheScreen) {
   video_cell before[SCREEN_ROWS][SCREEN_COLS];
   std::memcpy(before, VIDEO_RAM, sizeof before);
   HEADLESS_KEYS("F1 q F10");
+  const UINT8 caller_attr = ATTR;
   POPWARN(13, -1, 3);
   EXPECT_EQ(KEYIN, F10);
   EXPECT_EQ(HEADLESS_BEEPS(), 2);  // F1 refused, "q" not a key
@@ -118,6 +119,8 @@ TEST_F(MessagesTest, PopwarnBoxRefusesOtherKeysAndRestoresTheScreen) {
   EXPECT_EQ(SEEN_AT(19, 22, 38), "   CONTINUE                 QUIT      ");
   EXPECT_EQ(SEEN[17][21].attr, 0x70);
   EXPECT_EQ(SEEN[12][25].attr, 0x4F);  // HIGH_COLOR on red
+  EXPECT_EQ(SEEN[10][19].attr, caller_attr);  // the frame in the caller's attribute
+  EXPECT_EQ(SEEN[14][19].attr, caller_attr);
   EXPECT_EQ(SEEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
   EXPECT_EQ(SEEN_AT(2, 42, 19), "Press F10 To Abort.");
 }
