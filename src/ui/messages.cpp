@@ -1,6 +1,7 @@
 // Message lines, status lines, pop-up warnings and the error box.
 #include "ui/messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -118,7 +119,9 @@ void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, 
   const char *lines[4] = {l1, l2, l3, l4};
   for (int k = 0; k < 4; ++k) {
     if (lines[k] == nullptr) continue;
-    GOTOXY(21 - static_cast<int>(std::strlen(lines[k])) / 2, k + 2);
+    // A line wider than the box starts at its left edge, so that nothing is
+    // written outside the region that POP_DOWN puts back.
+    GOTOXY(std::max(1, 21 - static_cast<int>(std::strlen(lines[k])) / 2), k + 2);
     WRITEFAST(lines[k]);
   }
   INVERSEVIDEO();

@@ -198,3 +198,16 @@ TEST_F(MessagesTest, ModelFileAndMemoryBoxes) {
   EXPECT_EQ(SEEN_AT(14, 31, 21), "To Use This Function.");
   EXPECT_EQ(SEEN_AT(19, 22, 38), "               CONTINUE               ");
 }
+
+TEST_F(MessagesTest, ALineWiderThanTheBoxLeavesTheScreenAroundItAlone) {
+  FILL_PATTERN();
+  video_cell before[SCREEN_ROWS][SCREEN_COLS];
+  std::memcpy(before, VIDEO_RAM, sizeof before);
+  HEADLESS_KEYS("F10");
+  POPWARNING("!!! WARNING !!!','EXCESSIVE POWER INCREASE !", "two", nullptr, nullptr, 3, 3);
+  EXPECT_EQ(SEEN_AT(13, 21, 40), "!!! WARNING !!!','EXCESSIVE POWER INCREA");  // from the box's left edge
+  EXPECT_EQ(SEEN[12][18].ch, before[12][18].ch);  // the cell left of the box, while it is open
+  // Below the message and status lines, which the box rewrites, all comes back.
+  for (int r = 6; r < SCREEN_ROWS; ++r)
+    for (int c = 0; c < SCREEN_COLS; ++c) EXPECT_EQ(VIDEO_RAM[r][c].ch, before[r][c].ch) << r << "," << c;
+}
