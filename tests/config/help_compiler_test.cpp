@@ -48,6 +48,8 @@ TEST_F(HelpCompiler, RefusesSourcesTheViewerCouldNotShow) {
   };
   std::string many;
   for (int k = 0; k < 226; k++) many += "line\n";
+  std::string fifteen;
+  for (int k = 0; k < 15; k++) fifteen += "line\n";
   const row rows[] = {
       {"@@ 10 a\nx\n@@ 10 again\ny\n", "already defined"},
       {"@@ 10 a\n" + std::string(79, 'x') + "\n", "longer than 78"},
@@ -56,6 +58,10 @@ TEST_F(HelpCompiler, RefusesSourcesTheViewerCouldNotShow) {
       {"@@ 10 a\ntab\there\n", "printable ASCII"},
       {"@@ 10 a\n\n\n", "is empty"},
       {"@@ 10 a\n" + many, "too long"},
+      // The viewer would show an empty screen for these dots.
+      {"@@ 10 a\n.\nx\n", "empty screen"},
+      {"@@ 10 a\n" + fifteen + ".\nx\n", "empty screen"},
+      {"@@ 10 a\nx\n.\n.\ny\n", "empty screen"},
       {"@@ 123456 a\nx\n", "out of range"},
   };
   for (const row &r : rows) {

@@ -41,17 +41,20 @@ void Complain(const std::string &where, const std::string &what) {
   Errors++;
 }
 
-// Screen lines the viewer will step through for these text lines.
-int Screen_Line_Count(const std::vector<std::string> &lines, int *screens) {
+// Screen lines the viewer will step through for these text lines.  The
+// viewer ends a screen at its 15th line and at a "." line; a "." that opens
+// a screen (first in the page, or right after a full screen) would show as
+// an empty screen of its own, so it is refused (*empty_screen set).
+int Screen_Line_Count(const std::vector<std::string> &lines, int *screens, bool *empty_screen) {
   int total = 0, on_screen = 0;
   *screens = 0;
+  *empty_screen = false;
   for (const auto &line : lines) {
     if (!line.empty() && line[0] == '.') {
-      if (on_screen > 0) {
-        total += SCREEN_LINES;
-        (*screens)++;
-        on_screen = 0;
-      }
+      if (on_screen == 0) *empty_screen = true;
+      total += SCREEN_LINES;
+      (*screens)++;
+      on_screen = 0;
       continue;
     }
     if (++on_screen == SCREEN_LINES) {
@@ -145,7 +148,9 @@ int main(int argc, char **argv) {
   for (auto &[number, page] : pages) {
     while (!page.lines.empty() && page.lines.back().empty()) page.lines.pop_back();
     int screens = 0;
-    int count = Screen_Line_Count(page.lines, &screens);
+    bool empty_screen = false;
+    int count = Screen_Line_Count(page.lines, &screens, &empty_screen);
+    if (empty_screen) Complain(page.where, "page " + std::to_string(number) + " has a \".\" that would show an empty screen");
     if (count == 0) Complain(page.where, "page " + std::to_string(number) + " is empty");
     if (screens > MAX_SCREENS || count > 99) Complain(page.where, "page " + std::to_string(number) + " is too long");
     char entry[32];
@@ -156,7 +161,8 @@ int main(int argc, char **argv) {
   char end_entry[32];
   std::snprintf(end_entry, sizeof end_entry, "%05d%06zu%02d", END_PAGE, header_length + body.size(), 0);
   directory.push_back(end_entry);
-  if (header_length + body.size() > 999999) Complain(out_path, "help file too large for its directory");
+  if (header_length > 99999 || header_length + body.size() > 999999)
+    Complain(out_path, "help file too large for its directory");
   if (Errors > 0) return 1;
 
   std::string file;

@@ -1,0 +1,81 @@
+// libFuzzer target for READINSTALLDATA: any bytes as ZPK415.CFG.  Every text
+// the record carries must come out terminated within its 65 characters (the
+// file's texts need not be), and the setup screens must draw and edit
+// whatever colours and paths were loaded.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "frame/config.h"
+#include "frame/globals.h"
+#include "platform/headless.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  // The configuration lives in the current directory: a folder of our own.
+  static char dir[] = "/tmp/zpk_fuzz_config_XXXXXX";
+  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
+  // No real serial port is opened when the port setting is applied.
+  setenv("ZPK415_COM1", "/nonexistent/com1", 1);
+  setenv("ZPK415_COM2", "/nonexistent/com2", 1);
+  std::snprintf(ROOT_FILENAME, sizeof ROOT_FILENAME, "ZPK415");
+  return 0;
+}
+
+// Each text ends within its field, whatever the file held.
+static void Check_Text(const char *text) {
+  if (strnlen(text, 66) > 65) __builtin_trap();
+}
+
+static void Check_Texts() {
+  Check_Text(DATADISK);
+  Check_Text(BACKUPDISK);
+  Check_Text(PLOXDISK);
+  Check_Text(RPTRDISK);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  std::FILE *f = std::fopen("ZPK415.CFG", "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+
+  HEADLESS_OPEN();
+  DEFAULTINSTALL(0);
+  UINT8 before[INSTALL_RECORD_SIZE];
+  BUILD_INSTALL_RECORD(before);
+  int rc = READINSTALLDATA();
+  Check_Texts();
+  if (rc != 0) {
+    // Refused: nothing may have changed.
+    UINT8 after[INSTALL_RECORD_SIZE];
+    BUILD_INSTALL_RECORD(after);
+    if (size >= static_cast<size_t>(INSTALL_RECORD_SIZE) || std::memcmp(before, after, sizeof before) != 0)
+      __builtin_trap();
+  }
+
+  // Both screens over the loaded settings: every field visited, the colours
+  // stepped both ways, the path committed, defaults and a save.
+  STATUSLINE[0][0] = STATUSLINE[1][0] = '\0';
+  MESSAGELINE[0][0] = MESSAGELINE[1][0] = '\0';
+  MENU_PATH[0] = '\0';
+  ASSIGNFUNCTIONS();
+  ASSIGN_F9_KEYS();
+  char saved[MENU_PATH_SIZE];
+  ENTERMENU(saved, "MAIN:SETUP", 2);
+  KEYIN = Nothing;
+  HEADLESS_KEYS("Enter Tab Shift+Tab Home Tab Tab F10");
+  PROGRAMMER_CONFIGURE(2);
+  Check_Texts();
+  KEYIN = Nothing;
+  HEADLESS_KEYS("Up Up Down Tab Down Tab Up Shift+Tab Down Tab Tab Tab Tab Up Tab Down F8 Up Down F7 F10");
+  SCREEN_COLORS_CONFIGURE(2);
+  Check_Texts();
+  KEYIN = Nothing;
+  return 0;
+}
