@@ -153,14 +153,18 @@ void SIM_FROM_PC(UINT8 byte, UINT64 at_us) {
   }
   if (SIM.dead) return;
   // The interface box echoes every byte: it is the same signal on the wire.
+  // A PC that misses the echo of a frame's first byte sends no more of it,
+  // and its next byte begins the next frame.
   if (first && SIM_FAULT_NOW(FAULT_NO_ECHO)) {
     SIM_LOG_NOTE("fault no-echo");
-  } else if (first && SIM_FAULT_NOW(FAULT_BAD_ECHO)) {
+    return;
+  }
+  if (first && SIM_FAULT_NOW(FAULT_BAD_ECHO)) {
     SIM_LOG_NOTE("fault bad-echo");
     Queue(static_cast<UINT8>(byte ^ 0x01), at_us);
-  } else {
-    Queue(byte, at_us);
+    return;
   }
+  Queue(byte, at_us);
   if (SIM.frame_count < static_cast<int>(sizeof SIM.frame)) SIM.frame[SIM.frame_count++] = byte;
   const int want = FLXP_WIRE_LENGTH(SIM.frame, SIM.frame_count);
   if (want < 0) {

@@ -19,6 +19,7 @@ struct port_slot_record {
   int fd = -1;
   bool saved = false;  // `saved_tio` holds the settings found at the first open
   termios saved_tio{};
+  bool latency_set = false;  // the driver's low-latency mode was switched on here
   char path[256] = {};
 };
 
@@ -58,9 +59,38 @@ UINT64 SERIAL_NOW_US() { return Peer != nullptr ? Wire_Now() : Monotonic_Us(); }
 
 static int Fd() { return Current_Slot < 0 ? -1 : Port_Slot[Current_Slot].fd; }
 
+// The driver's low-latency mode hands each byte over at once instead of
+// after the adapter's buffering interval; not every driver offers it.
+// Returns true when it was off and is now on.
+static bool Set_Low_Latency(int fd, bool on) {
+#if defined(TIOCGSERIAL) && defined(ASYNC_LOW_LATENCY)
+  serial_struct ss{};
+  if (ioctl(fd, TIOCGSERIAL, &ss) != 0) return false;
+  const bool was_on = (ss.flags & ASYNC_LOW_LATENCY) != 0;
+  if (was_on == on) return false;
+  if (on)
+    ss.flags |= ASYNC_LOW_LATENCY;
+  else
+    ss.flags &= ~ASYNC_LOW_LATENCY;
+  return ioctl(fd, TIOCSSERIAL, &ss) == 0;
+#else
+  (void)fd;
+  (void)on;
+  return false;
+#endif
+}
+
+// Settings and driver mode as found; only system calls, so a signal handler
+// may use it.
+static void Give_Back(const port_slot_record &slot) {
+  if (slot.saved) tcsetattr(slot.fd, TCSANOW, &slot.saved_tio);
+  if (slot.latency_set) Set_Low_Latency(slot.fd, false);
+}
+
 static void Close_Slot(port_slot_record &slot) {
   if (slot.fd < 0) return;
-  if (slot.saved) tcsetattr(slot.fd, TCSANOW, &slot.saved_tio);
+  Give_Back(slot);
+  slot.latency_set = false;
   close(slot.fd);
   slot.fd = -1;
 }
@@ -73,27 +103,13 @@ void SERIAL_CLOSE_ALL() {
 
 void SERIAL_RESTORE_SIGNAL_SAFE() {
   for (const port_slot_record &slot : Port_Slot)
-    if (slot.fd >= 0 && slot.saved) tcsetattr(slot.fd, TCSANOW, &slot.saved_tio);
+    if (slot.fd >= 0) Give_Back(slot);
 }
 
 void SERIAL_ATTACH_PEER(const serial_peer *peer) {
   SERIAL_CLOSE_ALL();
   Peer = peer;
   Wire_Us = 0;
-}
-
-// The driver's low-latency mode hands each byte over at once instead of
-// after the adapter's buffering interval; not every driver offers it.
-static void Set_Low_Latency(int fd) {
-#if defined(TIOCGSERIAL) && defined(ASYNC_LOW_LATENCY)
-  serial_struct ss{};
-  if (ioctl(fd, TIOCGSERIAL, &ss) == 0) {
-    ss.flags |= ASYNC_LOW_LATENCY;
-    ioctl(fd, TIOCSSERIAL, &ss);
-  }
-#else
-  (void)fd;
-#endif
 }
 
 int SERIAL_SELECT(int slot, const char *path) {
@@ -117,7 +133,7 @@ int SERIAL_SELECT(int slot, const char *path) {
     want.saved = true;
   }
   want.fd = fd;
-  Set_Low_Latency(fd);
+  want.latency_set = Set_Low_Latency(fd, true);
   return 1;
 }
 

@@ -69,6 +69,23 @@ TEST_F(Sim, EachFaultGivesItsCode) {
   }
 }
 
+TEST_F(Sim, FrameAfterAFailedEchoIsAFrameOfItsOwn) {
+  // The PC gives a frame up at its first bad echo and starts the next one
+  // straight away; the radio must not take it as the rest of the first.
+  for (const char *fault : {"bad-echo@1", "no-echo@1"}) {
+    SIM_RESET_STATE();
+    Load();
+    ASSERT_EQ(SIM_ADD_FAULT(fault), 1);
+    COLCTR = 0;
+    READ_CP_BLOCK(0x10, 16);
+    EXPECT_NE(ERRCODE, 0) << fault;
+    UINT8 value = 0;
+    ZP_READ_SOFTPOT(2, &value);  // no delay before it
+    EXPECT_EQ(ERRCODE, 0) << fault;
+    EXPECT_EQ(SIM.frames_executed, 1) << fault;
+  }
+}
+
 TEST_F(Sim, FaultNames) {
   struct row {
     const char *text;
