@@ -9,6 +9,10 @@ typedef UINT8 prom_array_type[PROM_SIZE];  // image offset x is radio address 0x
 // only with CP_TOO_LARGE, before it writes anything.
 int UNPACK(prom_array_type image, int *error);
 int PACK(prom_array_type image, int *error);
+// Bytes of the codeplug the last PACK wrote: from image offset 0 to the end
+// of its last external block, so the size a radio's codeplug memory must
+// have to hold it (0 after a refusal).
+extern int PACKED_SIZE;
 
 // The radio database is set up once at start-up and released at shutdown.
 int MAKE_GLOBAL_POINTERS();

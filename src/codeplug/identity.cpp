@@ -12,3 +12,24 @@ BOOLEAN T800_MODEL;
 double MIN_FREQ, MAX_FREQ;
 UINT16 RADIO_FEATURE;
 int CONV_PERS_INDEX, SYSTEM_INDEX, TRUNK_PERS_INDEX, ZONE_INDEX;
+
+static char Name_Char(char c) {
+  const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  return plain ? c : '_';
+}
+
+void ARCHIVE_NAME_FROM_SERIAL(const char *serial, char out[13]) {
+  out[0] = '\0';
+  if (serial[0] == '\0') return;
+  char padded[10];
+  bool ended = false;
+  for (int i = 0; i < 10; ++i) {
+    ended = ended || serial[i] == '\0';
+    padded[i] = ended ? ' ' : serial[i];
+  }
+  for (int i = 0; i < 8; ++i) out[i] = Name_Char(padded[i]);
+  out[8] = '.';
+  out[9] = Name_Char(padded[8]);
+  out[10] = Name_Char(padded[9]);
+  out[11] = '\0';
+}

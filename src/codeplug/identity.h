@@ -15,3 +15,11 @@ extern BOOLEAN T800_MODEL;
 extern double MIN_FREQ, MAX_FREQ;
 extern UINT16 RADIO_FEATURE;
 extern int CONV_PERS_INDEX, SYSTEM_INDEX, TRUNK_PERS_INDEX, ZONE_INDEX;
+
+// The archive file name proposed for a serial number: its first 8
+// characters, ".", its 9th and 10th (the serial read as text, blanks after
+// its end).  The serial comes from a radio or a file, so every character but
+// a letter, a digit, "-" or "_" becomes "_": the name stays a plain name in
+// the archive directory and never hides itself.  An empty serial proposes
+// nothing (out is emptied).
+void ARCHIVE_NAME_FROM_SERIAL(const char *serial, char out[13]);

@@ -1,12 +1,12 @@
 #include "codeplug/mdf.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "codeplug/identity.h"
 #include "frame/globals.h"
 #include "platform/datafile.h"
+#include "platform/files.h"
 
 new_model_record MODELS;
 
@@ -30,80 +30,84 @@ void MDF_PATH(char *out, int size) {
   FIND_DATA_FILE(name, out, size);
 }
 
-static std::FILE *Open_Mdf() {
+// Through the program's file layer, so a device or medium fault shows the
+// critical-error box before the lookup fails.
+static int Open_Mdf() {
   char path[512];
   MDF_PATH(path, sizeof path);
-  return std::fopen(path, "rb");
+  return FILE_OPEN(path, FILE_READ_ONLY);
 }
 
+static bool Read_Exactly(int f, UINT8 *buf, int n) { return FILE_READ(f, buf, n) == n; }
+
 int CHECK_MDF() {
-  std::FILE *f = Open_Mdf();
-  if (f == nullptr) return -1;
+  int f = Open_Mdf();
+  if (f < 0) return -1;
   UINT16 sum = 0;
   UINT8 piece[256];
-  size_t n;
-  while ((n = std::fread(piece, 1, sizeof piece, f)) > 0) {
-    for (size_t i = 0; i < n; ++i) sum = static_cast<UINT16>(sum + piece[i]);
+  SINT32 n;
+  while ((n = FILE_READ(f, piece, sizeof piece)) > 0) {
+    for (SINT32 i = 0; i < n; ++i) sum = static_cast<UINT16>(sum + piece[i]);
   }
-  std::fclose(f);
+  FILE_CLOSE(f);
   int check = (0x10000 - sum) & 0xFF;
   return check == MDF_CHECK_CONSTANT ? 0 : 1;
 }
 
 // Opens the file and reads its header; a record size other than ours is
 // refused rather than read into the fixed record.
-static std::FILE *Open_With_Header(header_record &h) {
-  std::FILE *f = Open_Mdf();
-  if (f == nullptr) return nullptr;
+static int Open_With_Header(header_record &h) {
+  int f = Open_Mdf();
+  if (f < 0) return -1;
   UINT8 raw[MDF_HEADER_SIZE];
-  if (std::fread(raw, 1, sizeof raw, f) != sizeof raw) {
-    std::fclose(f);
-    return nullptr;
+  if (!Read_Exactly(f, raw, sizeof raw)) {
+    FILE_CLOSE(f);
+    return -1;
   }
   MDF_GET_HEADER(raw, h);
-  if (h.size != MDF_RECORD_SIZE || h.offset < 0 || std::fseek(f, h.offset, SEEK_SET) != 0) {
-    std::fclose(f);
-    return nullptr;
+  if (h.size != MDF_RECORD_SIZE || h.offset < 0 || FILE_SEEK(f, h.offset, SEEK_SET) < 0) {
+    FILE_CLOSE(f);
+    return -1;
   }
   return f;
 }
 
 int FIND_MODEL(const char *model_no) {
   header_record h;
-  std::FILE *f = Open_With_Header(h);
-  if (f == nullptr) return -1;
+  int f = Open_With_Header(h);
+  if (f < 0) return -1;
   for (int i = 0; i < h.count; ++i) {
     UINT8 raw[MDF_RECORD_SIZE];
-    if (std::fread(raw, 1, sizeof raw, f) != sizeof raw) {
-      std::fclose(f);
+    if (!Read_Exactly(f, raw, sizeof raw)) {
+      FILE_CLOSE(f);
       return -1;
     }
     if (std::strncmp(reinterpret_cast<const char *>(raw + 17), model_no, 16) == 0) {
       MDF_GET_RECORD(raw, MODELS);
-      std::fclose(f);
+      FILE_CLOSE(f);
       return 1;
     }
   }
-  std::fclose(f);
+  FILE_CLOSE(f);
   return 0;
 }
 
 int MDF_READ_RECORD(int index, new_model_record &r) {
   header_record h;
-  std::FILE *f = Open_With_Header(h);
-  if (f == nullptr) return -1;
+  int f = Open_With_Header(h);
+  if (f < 0) return -1;
   int result = 0;
   if (index >= 0 && index < h.count) {
     UINT8 raw[MDF_RECORD_SIZE];
-    if (std::fseek(f, static_cast<long>(h.offset) + static_cast<long>(index) * MDF_RECORD_SIZE, SEEK_SET) != 0 ||
-        std::fread(raw, 1, sizeof raw, f) != sizeof raw) {
+    const long at = static_cast<long>(h.offset) + static_cast<long>(index) * MDF_RECORD_SIZE;
+    if (at > 0x7FFFFFFF || FILE_SEEK(f, static_cast<SINT32>(at), SEEK_SET) < 0 || !Read_Exactly(f, raw, sizeof raw)) {
       result = -1;
     } else {
       MDF_GET_RECORD(raw, r);
       result = 1;
     }
   }
-  std::fclose(f);
+  FILE_CLOSE(f);
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/messages.h"
 
 void (*PACK_REFUSAL_NOTICE)() = PACK_SHOW_REFUSAL;
+int PACKED_SIZE;
 
 void PACK_SHOW_REFUSAL() {
   POPWARNING("ERROR:", "Codeplug Does Not Fit Radio Memory", "Delete Some Entries And Try Again", nullptr, 3, 0);
@@ -353,6 +354,7 @@ int PACK_FITS() {
 int PACK(prom_array_type image, int *error) {
   *error = CP_OK;
   ADB = &ADBARRAY;
+  PACKED_SIZE = 0;
   if (!PACK_FITS()) {
     PACK_REFUSAL_NOTICE();
     *error = CP_TOO_LARGE;
@@ -361,6 +363,7 @@ int PACK(prom_array_type image, int *error) {
   bool obt = (ADBARRAY.radio_feature.Byte2 & FEATURE_OBT) != 0;
   pack_writer w{image, false, false, 0};
   Pack_External(w, obt);
+  PACKED_SIZE = w.pos;  // the internal area and the fixed blocks lie before it
   Pack_Internal(w);
   Pack_Fixed(w);
   RDB_STATUS = RDB_none;

@@ -95,21 +95,7 @@ static void Unpack_Fixed(unpack_state &st) {
       std::memcpy(PROG_DATE, ADBARRAY.radio_opt.last_prg_data, 5);
       PROG_SRC = ADBARRAY.radio_opt.prog_source;
     }
-    if (b.type == T_RADIO_INFO && ARCHIVE_FILENAME[0] == '\0') {
-      // The name becomes a file name: characters that would change the
-      // directory it lands in are replaced.
-      char name[13];
-      std::memcpy(name, SERIAL_NO, 8);
-      name[8] = '.';
-      std::memcpy(name + 9, SERIAL_NO + 8, 2);
-      name[11] = '\0';
-      for (int i = 0; i < 11; ++i) {
-        if (i == 8) continue;
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') name[i] = '_';
-      }
-      std::memcpy(ARCHIVE_FILENAME, name, 12);
-    }
+    if (b.type == T_RADIO_INFO && ARCHIVE_FILENAME[0] == '\0') ARCHIVE_NAME_FROM_SERIAL(SERIAL_NO, ARCHIVE_FILENAME);
   }
 }
 
@@ -211,7 +197,6 @@ static step_result Unpack_Systems(unpack_state &st) {
   step_result r = Unpack_Vector(st, ADBARRAY.general_v.trunk_system, T_TRUNK_SYS_VECT, MAX_TRUNK_SYS, true,
                                 v.block_size, v.block_type, v.no_trunk, v.trunk_sys, v.checksum);
   if (r != GO_ON || v.no_trunk == 0) return r;
-  SYSTEM_INDEX = 1;
   ADBARRAY.trunk_sys = static_cast<trunk_sys_grp *>(Table(st, v.no_trunk, sizeof(trunk_sys_grp)));
   if (ADBARRAY.trunk_sys == nullptr) {
     ADB_FREE(v.trunk_sys);
@@ -219,6 +204,7 @@ static step_result Unpack_Systems(unpack_state &st) {
     v.no_trunk = 0;
     return END_STEP;
   }
+  SYSTEM_INDEX = 1;  // editor positions only where there is a table to point into
   for (int i = 0; i < v.no_trunk; ++i) {
     r = Unpack_System(st, v.trunk_sys[i], ADBARRAY.trunk_sys[i]);
     if (r != GO_ON) return r;
@@ -294,7 +280,6 @@ static step_result Unpack_Conv(unpack_state &st, int off) {
   step_result r = Unpack_Vector(st, off, T_CONV_VECT, MAX_CONV, false, v.block_size, v.block_type, v.no_conv,
                                 v.conv_pers, v.checksum);
   if (r != GO_ON || v.no_conv == 0) return r;
-  CONV_PERS_INDEX = 1;
   ADBARRAY.conv_pers = static_cast<conv_pers_block *>(Table(st, v.no_conv, sizeof(conv_pers_block)));
   if (ADBARRAY.conv_pers == nullptr) {
     ADB_FREE(v.conv_pers);
@@ -302,6 +287,7 @@ static step_result Unpack_Conv(unpack_state &st, int off) {
     v.no_conv = 0;
     return END_STEP;
   }
+  CONV_PERS_INDEX = 1;
   for (int i = 0; i < v.no_conv; ++i) {
     int c = v.conv_pers[i];
     if (!Block_Ok(st, c, T_CONV_PERS, 21)) return Wrong_Type(st, T_CONV_PERS);
@@ -321,10 +307,10 @@ static step_result Unpack_Personalities(unpack_state &st) {
   int trunked = 0;
   for (int k = 0; k < v.no_pers_vec; ++k) trunked += Verify_Vector(st.img, v.pers_vect[k], T_TRUNK_PERS);
   if (trunked > 0) {
-    TRUNK_PERS_INDEX = 1;
     ADBARRAY.trunk_pers = static_cast<trunk_pers_grp *>(Table(st, trunked, sizeof(trunk_pers_grp)));
     if (ADBARRAY.trunk_pers == nullptr) return END_STEP;
     ADBARRAY.no_trunk_pers = static_cast<UINT8>(trunked);
+    TRUNK_PERS_INDEX = 1;
   }
   int next = 0;
   bool conventional_seen = false;
@@ -364,10 +350,10 @@ static step_result Unpack_Zones(unpack_state &st) {
   z.checksum = b[b[0] + 1];
   int count = Clamp(b[2], MAX_ZONES);
   if (count == 0) return GO_ON;
-  ZONE_INDEX = 1;
   z.zone = static_cast<zone_channel *>(Table(st, count, sizeof(zone_channel)));
   if (z.zone == nullptr) return END_STEP;
   z.no_zones = static_cast<UINT8>(count);
+  ZONE_INDEX = 1;
   int pos = off + 3;
   for (int i = 0; i < count; ++i) {
     if (!In_Image(pos, 1)) return Wrong_Type(st, T_ZONE_CHAN);

@@ -1,14 +1,17 @@
 // The model definition file: the built file, lookups and the check value.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/globals.h"
+#include "platform/files.h"
 #include "fixture.h"
 
 namespace {
@@ -120,6 +123,37 @@ TEST_F(ModelFile, HeaderFaults) {
   EXPECT_EQ(FIND_MODEL("Z415NOTTHERE0001"), -1);
   MDF_SET_PATH((path + ".none").c_str());
   EXPECT_EQ(DECODE_MODEL_NO_BYTES("Z415VH0000000001"), -1);
+}
+
+// A fault of the device or medium shows the critical-error box (the file
+// layer's hook) before the lookup or the check fails; a missing file does not.
+TEST_F(ModelFile, DeviceFaultsGoThroughTheCriticalErrorBox) {
+  static int boxes;
+  boxes = 0;
+  const critical_error_hook before = FILE_CRITICAL_HOOK();
+  FILE_SET_CRITICAL_HOOK([](const crit_error_info &) { ++boxes; });
+  Write({Record("VHF", "Z415VH0000000001", 136, 174, 0x10)});
+  const struct {
+    const char *what;
+    file_op op;
+    int err, boxes;
+    std::function<int()> call;
+    int result;
+  } cases[] = {
+      {"lookup, read fault", FILE_OP_READ, EIO, 1, [] { return FIND_MODEL("Z415VH0000000001"); }, -1},
+      {"lookup, medium gone", FILE_OP_OPEN, ENOMEDIUM, 1, [] { return DECODE_MODEL_NO_BYTES("Z415VH0000000001"); }, -1},
+      {"check, open fault", FILE_OP_OPEN, EIO, 1, [] { return CHECK_MDF(); }, -1},
+      {"lookup, no such file", FILE_OP_OPEN, ENOENT, 0, [] { return FIND_MODEL("Z415VH0000000001"); }, -1},
+  };
+  for (const auto &c : cases) {
+    boxes = 0;
+    FILE_INJECT_FAILURE(c.op, c.err, 1);
+    EXPECT_EQ(c.call(), c.result) << c.what;
+    EXPECT_EQ(boxes, c.boxes) << c.what;
+    FILE_INJECT_FAILURE(c.op, 0, 0);
+  }
+  EXPECT_EQ(FIND_MODEL("Z415VH0000000001"), 1);  // the fault was only the one request
+  FILE_SET_CRITICAL_HOOK(before);
 }
 
 TEST_F(ModelFile, RecordBytesAreLowByteFirst) {

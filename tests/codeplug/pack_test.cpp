@@ -41,6 +41,26 @@ TEST_F(PackTest, EmptyDatabasePlacesEveryBlockInItsSlot) {
   EXPECT_EQ(image[444], 2);
   EXPECT_EQ(image[445], T_CONV_VECT);
   EXPECT_EQ(RDB_STATUS, RDB_none);
+  EXPECT_EQ(PACKED_SIZE, 700);  // the radio dynamic block at 684 ends the codeplug
+}
+
+// PACKED_SIZE is where the last block written ends, whatever its bytes are
+// (a last checksum byte of 0xFF included).
+TEST_F(PackTest, PackedSizeEndsAtTheLastBlockWritten) {
+  for (const char *model : {VHF_MODEL, M800_MODEL}) {
+    RICH_DATABASE(model);
+    PACK_INTO(image);
+    const int systems = Gv(image, GV_SYS);
+    const int last = Word_At(image, systems + 3 + 2 * (image[systems + 2] - 1));
+    const int dyn = Word_At(image, last + 14);
+    EXPECT_EQ(PACKED_SIZE, dyn + 17) << model;
+    for (int i = PACKED_SIZE; i < CODEPLUG_END; ++i) ASSERT_EQ(image[i], 0xFF) << model << " byte " << i;
+  }
+  FRESH_DATABASE(VHF_MODEL);
+  ADBARRAY.trunk_menu.no_menu = 5;  // no table behind the count: refused
+  int error;
+  EXPECT_EQ(PACK(image, &error), CP_TOO_LARGE);
+  EXPECT_EQ(PACKED_SIZE, 0);
 }
 
 TEST_F(PackTest, TrunkedEntryFollowsConventionalAndConventionalEntryFollowsVector) {

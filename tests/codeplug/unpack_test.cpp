@@ -83,6 +83,35 @@ TEST_F(UnpackTest, FactoryCodeplugSetsIdentityAndModel) {
   EXPECT_NE(ADBARRAY.phone_list.phone, nullptr);  // count 0 still has its spare entry
 }
 
+// The serial comes from a radio or a file: only letters, digits, "-" and
+// "_" reach the archive name.
+TEST_F(UnpackTest, ArchiveNameProposedFromTheSerial) {
+  const struct {
+    const char serial[11];
+    const char *name;
+  } cases[] = {
+      {"401ZZZ0042", "401ZZZ00.42"},  {"ab-cd_EF12", "ab-cd_EF.12"}, {"          ", "________.__"},
+      {"40 1.ZZ*42", "40_1_ZZ_.42"},  {"..\\x/y~0\xE9Z", "___x_y_0._Z"}, {{'A', 'B', '\0', 'C', 'D'}, "AB______.__"},
+      {"\x01\x7F:?<>|\"'%", "________.__"}, {"", ""},
+  };
+  FRESH_DATABASE(M800_MODEL);
+  PACK_INTO(image);
+  for (const auto &c : cases) {
+    char name[13] = "stale";
+    ARCHIVE_NAME_FROM_SERIAL(c.serial, name);
+    EXPECT_STREQ(name, c.name) << c.serial;
+    // UNPACK proposes the same name, only when none is set.
+    std::memcpy(image + 6, c.serial, 10);
+    RESEAL(image, 0);
+    ARCHIVE_FILENAME[0] = '\0';
+    ASSERT_EQ(UNPACK_CODE(image), 0);
+    EXPECT_STREQ(ARCHIVE_FILENAME, c.name) << c.serial;
+    std::strcpy(ARCHIVE_FILENAME, "KEPT.ARC");
+    ASSERT_EQ(UNPACK_CODE(image), 0);
+    EXPECT_STREQ(ARCHIVE_FILENAME, "KEPT.ARC");
+  }
+}
+
 TEST_F(UnpackTest, VersionRule) {
   FRESH_DATABASE(VHF_MODEL);
   PACK_INTO(image);
