@@ -126,7 +126,12 @@ static int FIND_PAGE(int *page, SINT32 header_length) {
   return 1;
 }
 
-static int Screen_Count() { return (LINECNT + HELP_SCREEN_LINES - 1) / HELP_SCREEN_LINES; }
+// The page's screens by its line count, at least the one that is shown (a
+// damaged count of 0 would read "Page  1 of  0" and leave nothing to print).
+static int Screen_Count() {
+  int n = (LINECNT + HELP_SCREEN_LINES - 1) / HELP_SCREEN_LINES;
+  return n > 0 ? n : 1;
+}
 
 static void Put_At(int col, int row, const char *text) {
   GOTOXY(col, row);

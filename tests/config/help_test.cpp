@@ -246,6 +246,20 @@ TEST_F(HelpViewer, PrintsThreeScreensToASheet) {
   EXPECT_EQ(Trimmed(after.At(4, 42, 38)), "Print Complete.");
 }
 
+TEST_F(HelpViewer, PageWithALineCountOfZeroIsStillOneScreenToShowAndPrint) {
+  Write_Help_File({{1000, {"main menu text"}, 0}});
+  Printed.clear();
+  PRINTER_USE_BACKEND(&Paper);
+  HEADLESS_KEYS("F5");
+  for (int k = 0; k < 400; k++) HEADLESS_KEY(0x3920);
+  HEADLESS_KEYS("F10");
+  HELPREAD(1000, 3);
+  PRINTER_USE_BACKEND(nullptr);
+  EXPECT_EQ(Counter(Seen(0)), "Page  1 of  1");
+  EXPECT_NE(Printed.find("  main menu text"), std::string::npos);
+  EXPECT_EQ(Trimmed(Seen(-1).At(4, 42, 38)), "Print Complete.");
+}
+
 TEST_F(HelpViewer, DamagedFilesNeverTakeTheViewerDown) {
   const std::string good_entry = "01000000044" "01";
   const std::vector<std::string> files = {
