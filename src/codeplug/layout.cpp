@@ -7,6 +7,7 @@
 #define FW(S, f, at, n) {#f, at, K_WORD, n, 2, offsetof(S, f), 2, nullptr}
 #define FT(S, f, at, n) {#f, at, K_TEXT, n, 1, offsetof(S, f), 1, nullptr}
 #define FX(S, f, at, bits) {#f, at, K_BITS, 1, 1, offsetof(S, f), 1, bits}
+#define FWX(S, f, at, bits) {#f, at, K_WORD, 1, 2, offsetof(S, f), 2, bits}
 // A field of an array of entries: entry record E, n entries image_stride apart.
 #define FE(S, arr, E, f, kind, at, n, stride) \
   {#arr "." #f, at, kind, n, stride, static_cast<UINT16>(offsetof(S, arr) + offsetof(E, f)), sizeof(E), nullptr}
@@ -61,6 +62,8 @@ static const bit_name Bits_Dts4[] = {{"last_cha_lock", 0, 5}, {"ASEL_lock_stat",
 static const bit_name Bits_Dts5[] = {{"dya_con_tone", 3, 4}, {"dya_con_toneval", 7, 1}, {nullptr, 0, 0}};
 static const bit_name Bits_Dr6[] = {{"lock_state", 0, 1}, {"tlkard_cur_on", 1, 1}, {"pow_sel", 2, 1},
                                     {nullptr, 0, 0}};
+static const bit_name Bits_DrW9[] = {{"radio_inh", 2, 1}, {"radio_affil", 3, 1}, {"last_affil", 4, 12},
+                                     {nullptr, 0, 0}};
 static const bit_name Bits_Sc3[] = {{"scan_prog", 5, 1}, {"nuisance_del", 6, 1}, {nullptr, 0, 0}};
 static const bit_name Bits_Sc8[] = {{"second_dly", 0, 3}, {"init_dly", 3, 5}, {nullptr, 0, 0}};
 static const bit_name Bits_Sc9[] = {{"sample_cnt", 4, 4}, {nullptr, 0, 0}};
@@ -249,7 +252,7 @@ static const field_row Rows_Dyn_Trunk_Sys[] = {
 using DR = dyn_radio_block;
 static const field_row Rows_Dyn_Radio[] = {
     HEAD(DR, 1),           FB(DR, change_ptr, 2, 1), FB(DR, bytechange, 3, 1), FB(DR, lastzone, 4, 1),
-    FB(DR, lastchan, 5, 1), FX(DR, Byte6, 6, Bits_Dr6), FW(DR, zone_aff, 7, 1),   FW(DR, Word9, 9, 1),
+    FB(DR, lastchan, 5, 1), FX(DR, Byte6, 6, Bits_Dr6), FW(DR, zone_aff, 7, 1),   FWX(DR, Word9, 9, Bits_DrW9),
     FB(DR, unused2, 11, 4), FB(DR, dyn_checksum, 15, 1),
 };
 

@@ -22,7 +22,7 @@ struct field_row {
   UINT8 image_stride;     // bytes between elements in the image
   UINT16 member;          // offset in the record
   UINT8 record_stride;    // bytes between elements in the record
-  const bit_name *bits;   // K_BITS: names, ended by a null name
+  const bit_name *bits;   // K_BITS, or a K_WORD of bit parts: names, ended by a null name
 };
 
 struct block_layout {

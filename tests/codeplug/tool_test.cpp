@@ -87,6 +87,7 @@ TEST_F(Tool, DumpsOfTwoCodeplugsDifferOnlyWhereTheyDiffer) {
   EXPECT_NE(dump.find("radio_feature.Byte2 = 0xC9 (domestic=1 type_i=0 type_ii=0 obt=1 kestrel=0 osprey=0 "
                       "conventional=1 trunking=1)"),
             std::string::npos);
+  EXPECT_NE(dump.find("radio_dyn.Word9 = 0x0000 (radio_inh=0 radio_affil=0 last_affil=0)"), std::string::npos);
 }
 
 TEST_F(Tool, ErrorsAndTheirExitStatus) {

@@ -16,6 +16,18 @@ static void Value(std::string &s, const field_row &r, unsigned v) {
   s += buf;
 }
 
+// " (name=value ...)" for the named bit parts of v.
+static void Parts(std::string &s, unsigned v, const bit_name *bits) {
+  s += " (";
+  for (const bit_name *b = bits; b->name != nullptr; ++b) {
+    if (b != bits) s += ' ';
+    s += b->name;
+    s += '=';
+    s += std::to_string((v >> b->shift) & ((1u << b->width) - 1));
+  }
+  s += ')';
+}
+
 static void Row(std::FILE *out, const std::string &prefix, const field_row &r, const void *rec) {
   std::string s = prefix + "." + r.name + " = ";
   if (r.kind == K_TEXT) {
@@ -37,17 +49,7 @@ static void Row(std::FILE *out, const std::string &prefix, const field_row &r, c
       if (i > 0) s += ' ';
       Value(s, r, LAYOUT_VALUE(r, rec, i));
     }
-    if (r.kind == K_BITS) {
-      unsigned v = LAYOUT_VALUE(r, rec, 0);
-      s += " (";
-      for (const bit_name *b = r.bits; b->name != nullptr; ++b) {
-        if (b != r.bits) s += ' ';
-        s += b->name;
-        s += '=';
-        s += std::to_string((v >> b->shift) & ((1u << b->width) - 1));
-      }
-      s += ')';
-    }
+    if (r.bits != nullptr) Parts(s, LAYOUT_VALUE(r, rec, 0), r.bits);
   }
   std::fprintf(out, "%s\n", s.c_str());
 }
@@ -60,6 +62,23 @@ static void Line(std::FILE *out, const std::string &name, const char *fmt, unsig
   char buf[32];
   std::snprintf(buf, sizeof buf, fmt, v);
   std::fprintf(out, "%s = %s\n", name.c_str(), buf);
+}
+
+// Bit parts of the fields the layout tables do not hold.
+static const bit_name Bits_Fs_Type[] = {{"fs_type", 6, 2}, {nullptr, 0, 0}};
+static const bit_name Bits_Anouncement[] = {{"anouncement", 4, 12}, {nullptr, 0, 0}};
+static const bit_name Bits_Talkgrp[] = {{"talkgrp", 4, 12}, {nullptr, 0, 0}};
+static const bit_name Bits_Assign_Tx[] = {{"osw_tx", 0, 9}, {"ob_tx_step", 10, 2}, {"ob_tx_spac", 12, 4},
+                                          {nullptr, 0, 0}};
+static const bit_name Bits_Assign_Rx[] = {{"osw_rx", 0, 10}, {"ob_rx_step", 10, 2}, {"ob_rx_spac", 12, 4},
+                                          {nullptr, 0, 0}};
+
+static void Bits_Line(std::FILE *out, const std::string &name, const char *fmt, unsigned v, const bit_name *bits) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  std::string s = name + " = " + buf;
+  Parts(s, v, bits);
+  std::fprintf(out, "%s\n", s.c_str());
 }
 
 static void Byte(std::FILE *out, const std::string &name, unsigned v) { Line(out, name, "0x%02X", v); }
@@ -156,12 +175,14 @@ static void Dump_Personalities(std::FILE *out) {
     Byte(out, name + ".pers_blk.checksum", p.pers_blk.checksum);
     const trunk_talkgrp_blk &g = p.talkgrp_blk;
     Head(out, name + ".talkgrp_blk", g.block_size, g.block_type, g.checksum);
-    Byte(out, name + ".talkgrp_blk.Byte2", g.Byte2);
-    Line(out, name + ".talkgrp_blk.Word3", "0x%04X", g.Word3);
+    Bits_Line(out, name + ".talkgrp_blk.Byte2", "0x%02X", g.Byte2, Bits_Fs_Type);
+    Bits_Line(out, name + ".talkgrp_blk.Word3", "0x%04X", g.Word3, Bits_Anouncement);
     Line(out, name + ".talkgrp_blk.failsoft_vect", "0x%04X", g.failsoft_vect);
     Byte(out, name + ".talkgrp_blk.ind_id_index", g.ind_id_index);
     Count(out, name + ".talkgrp_blk.no_talkgrp", g.no_talkgrp);
-    Words(out, name + ".talkgrp_blk.tg_struct", g.tg_struct, g.no_talkgrp);
+    for (int k = 0; k < g.no_talkgrp; ++k) {
+      Bits_Line(out, name + At(".talkgrp_blk.tg_struct", k), "0x%04X", g.tg_struct[k], Bits_Talkgrp);
+    }
     if (obt) {
       const obt_fs_chan_blk &f = p.fs_blk;
       Head(out, name + ".fs_blk", f.block_size, f.block_type, f.checksum);
@@ -208,8 +229,13 @@ static void Dump_Systems(std::FILE *out) {
       Count(out, name + ".ob_chan.no_assign", o.no_assign);
       for (int k = 0; k < o.no_assign; ++k) {
         const ob_assign &e = o.assign[k];
-        const UINT16 w[6] = {e.Word3, e.ob_tx_start, e.ob_tx_end, e.Word9, e.ob_rx_start, e.ob_rx_end};
-        Words(out, name + At(".ob_chan.assign", k), w, 6);
+        const std::string entry = name + At(".ob_chan.assign", k);
+        Bits_Line(out, entry + ".Word3", "0x%04X", e.Word3, Bits_Assign_Tx);
+        Line(out, entry + ".ob_tx_start", "0x%04X", e.ob_tx_start);
+        Line(out, entry + ".ob_tx_end", "0x%04X", e.ob_tx_end);
+        Bits_Line(out, entry + ".Word9", "0x%04X", e.Word9, Bits_Assign_Rx);
+        Line(out, entry + ".ob_rx_start", "0x%04X", e.ob_rx_start);
+        Line(out, entry + ".ob_rx_end", "0x%04X", e.ob_rx_end);
       }
     } else {
       const ctrl_chan_blk &c = s.cchan_blk;
