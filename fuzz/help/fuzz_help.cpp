@@ -1,5 +1,6 @@
 // libFuzzer target for the help viewer on any ZPK415.HLP.  The input's first
-// byte picks the page asked for and how many key bytes follow; each key byte
+// byte picks the page asked for, how many key bytes follow (15: and no help
+// file at all) and whether help was opened with the Help key; each key byte
 // picks one key the viewer knows (paging, the page keys, print, leave) or
 // one it does not; the rest of the input is the help file.  When the keys
 // run out the console asks the viewer to end, and one that keeps reading
@@ -65,10 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   HEADLESS_OPEN();
   for (; keys > 0 && at < size; keys--, at++) HEADLESS_KEY(KEYS[static_cast<uint8_t>(data[at] - 'a') % KEY_COUNT]);
-  std::FILE *f = std::fopen("ZPK415.HLP", "wb");
-  if (f == nullptr) std::abort();
-  if (at < size) std::fwrite(data + at, 1, size - at, f);
-  std::fclose(f);
+  // Fifteen keys: no help file at all (the warning that offers a retry).
+  if ((data[0] >> 3) % 16 == 15) {
+    unlink("ZPK415.HLP");
+  } else {
+    std::FILE *f = std::fopen("ZPK415.HLP", "wb");
+    if (f == nullptr) std::abort();
+    if (at < size) std::fwrite(data + at, 1, size - at, f);
+    std::fclose(f);
+  }
 
   // A menu under the viewer, as the program has it when F1 is pressed.
   STATUSLINE[0][0] = STATUSLINE[1][0] = '\0';

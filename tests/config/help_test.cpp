@@ -163,8 +163,10 @@ TEST_F(HelpViewer, LeavingGivesBackTheScreenTheBarAndTheMessages) {
 }
 
 TEST_F(HelpViewer, MissingFileOffersRetry) {
+  std::string before = Screen_Snapshot();
   HEADLESS_KEYS("F2 F10");
   HELPREAD(1000, 3);
+  EXPECT_EQ(Screen_Changes(before), "") << "the warning's box does not take the menu under the viewer with it";
   ASSERT_EQ(SCREENS_AT_KEYS.size(), 2u);
   bool warned = false;
   for (int row = 11; row <= 19; row++) warned |= Seen(0).rows[row - 1].find("Help File Cannot Be Found") != std::string::npos;
