@@ -20,9 +20,13 @@ static constexpr int MAX_RESTORE_HOOKS = 8;
 static void (*Restore_Hooks[MAX_RESTORE_HOOKS])() = {};
 static volatile std::sig_atomic_t Restore_Hook_Count = 0;
 
-static const int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-// SIGINT too: in raw mode Ctrl-C is a key, so SIGINT only comes from outside.
-static const int TERMINATION_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT};
+// SIGQUIT and SIGXCPU end the program with a core dump as the crashes do; the
+// terminal and the serial port are given back first all the same.
+static const int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGXCPU};
+// SIGINT too: in raw mode Ctrl-C is a key, so SIGINT only comes from outside;
+// so do the user signals, whose default would end the program
+// with the terminal and the port left raw.
+static const int TERMINATION_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGUSR2};
 static struct sigaction Previous_Fatal[sizeof FATAL_SIGNALS / sizeof FATAL_SIGNALS[0]];
 static struct sigaction Previous_Termination[sizeof TERMINATION_SIGNALS / sizeof TERMINATION_SIGNALS[0]];
 static bool Fatal_Installed = false;
