@@ -1,7 +1,8 @@
 // libFuzzer target for READINSTALLDATA: any bytes as ZPK415.CFG.  Every text
 // the record carries must come out terminated within its 65 characters (the
-// file's texts need not be), and the setup screens must draw and edit
-// whatever colours and paths were loaded.
+// file's texts need not be), a record that loads must save back as it was
+// read, and the setup screens must draw and edit whatever colours and
+// paths were loaded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   BUILD_INSTALL_RECORD(before);
   int rc = READINSTALLDATA();
   Check_Texts();
+  if (rc == 0) {
+    // What was loaded is written back as it was read: every 16-bit value,
+    // and each text up to its terminator (the rest of a field is written
+    // as zeros); the type and the two unused colours are written as 0.
+    UINT8 back[INSTALL_RECORD_SIZE];
+    BUILD_INSTALL_RECORD(back);
+    static const int texts[] = {22, 87, 152};
+    for (int at = 0; at < INSTALL_RECORD_SIZE; at++) {
+      bool in_text = false;
+      for (int t : texts) in_text |= at >= t && at < t + 65;
+      bool unused = at < 2 || (at >= 18 && at < 22);
+      if (!in_text && !unused && back[at] != data[at]) __builtin_trap();
+      if (unused && back[at] != 0) __builtin_trap();
+    }
+    for (int t : texts) {
+      size_t n = strnlen(reinterpret_cast<const char *>(data + t), 65);
+      if (std::memcmp(back + t, data + t, n) != 0) __builtin_trap();
+      for (size_t k = n; k < 65; k++) {
+        if (back[t + k] != 0) __builtin_trap();
+      }
+    }
+  }
   if (rc != 0) {
     // Refused: nothing may have changed.
     UINT8 after[INSTALL_RECORD_SIZE];
