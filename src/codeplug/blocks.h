@@ -356,6 +356,9 @@ void ADB_RELEASE_TABLES();
 // when memory cannot be had: *failed tells which).  Released with ADB_FREE.
 void *ADB_ALLOC(int count, int size, int *failed);
 void ADB_FREE(void *table);
+// Tests: the allocation after `after` further granted ones fails, once
+// (-1 removes the fault).
+void ADB_INJECT_ALLOC_FAILURE(int after);
 // Gives *table room for `new_count` entries, keeping the first entries and
 // zeroing the new ones; the old table is released.  Returns 1, or 0 with
 // *table untouched when memory cannot be had.  For the editors' add and

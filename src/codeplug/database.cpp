@@ -64,9 +64,17 @@ const dyn_trunk_sys_blk DEFAULT_TRUNK_DYNBLK = [] {
   return b;
 }();
 
+static int Alloc_Fault_After = -1;  // tests: allocations to grant before one fails
+
+void ADB_INJECT_ALLOC_FAILURE(int after) { Alloc_Fault_After = after; }
+
 void *ADB_ALLOC(int count, int size, int *failed) {
   *failed = 0;
   if (count <= 0) return nullptr;
+  if (Alloc_Fault_After >= 0 && Alloc_Fault_After-- == 0) {
+    *failed = 1;
+    return nullptr;
+  }
   void *p = std::calloc(static_cast<size_t>(count), static_cast<size_t>(size));
   if (p == nullptr) *failed = 1;
   return p;

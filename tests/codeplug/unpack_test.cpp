@@ -415,6 +415,38 @@ TEST_F(UnpackTest, BlocksOutsideTheImageFailAsWrongType) {
   }
 }
 
+// Memory that cannot be had, at each table of the rich codeplug in turn: the
+// unpack ends with 0x5000, keeps nothing it cannot release (the sanitizer
+// sees every leak and stray pointer), and the next unpack is whole again.
+TEST_F(UnpackTest, EveryAllocationFailureEndsWithNoMemory) {
+  for (const char *model : {VHF_MODEL, M800_MODEL}) {
+    Rich(model);
+    prom_array_type packed;
+    std::memcpy(packed, image, sizeof packed);
+    int tables = 0;
+    for (;; ++tables) {
+      ADB_INJECT_ALLOC_FAILURE(tables);
+      const int code = UNPACK_CODE(image);
+      ADB_INJECT_ALLOC_FAILURE(-1);
+      if (code == 0) break;  // every table has failed once
+      EXPECT_EQ(code, CP_NO_MEMORY) << model << " table " << tables;
+      EXPECT_EQ(RDB_STATUS, RDB_empty);
+    }
+    EXPECT_GT(tables, 10) << model;  // lists, systems, personalities and zones
+    // The call list's table failing ends only its own step: the phone list
+    // and the menus after it are still read.
+    ADB_INJECT_ALLOC_FAILURE(tables - 4);
+    EXPECT_EQ(UNPACK_CODE(image), CP_NO_MEMORY);
+    ADB_INJECT_ALLOC_FAILURE(-1);
+    EXPECT_EQ(ADBARRAY.call_id.call, nullptr);
+    EXPECT_NE(ADBARRAY.phone_list.phone, nullptr);
+    EXPECT_EQ(ADBARRAY.trunk_menu.no_menu, 2);
+    ASSERT_EQ(UNPACK_CODE(image), 0);
+    PACK_INTO(image);
+    EXPECT_EQ(std::memcmp(image, packed, sizeof packed), 0) << model;
+  }
+}
+
 TEST_F(UnpackTest, EveryUnpackStartsFromACleanDatabase) {
   Rich(VHF_MODEL);
   ASSERT_EQ(UNPACK_CODE(image), 0);
