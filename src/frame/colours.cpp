@@ -131,10 +131,11 @@ static void DrawInstallScreen(int field) {
 
 static void IncDec(SINT16 *value, int up, int max) {
   int v = *value & 15;
+  // A colour from the file beyond the field's range steps back into it.
   if (up) {
     v = v >= max ? 0 : v + 1;
   } else {
-    v = v <= 0 ? max : v - 1;
+    v = v <= 0 || v > max ? max : v - 1;
   }
   *value = static_cast<SINT16>(v);
 }

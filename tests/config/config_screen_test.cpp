@@ -151,6 +151,22 @@ TEST_F(SetupScreens, ColoursWrapAndRedrawTheScreen) {
   EXPECT_EQ(std::string(MENU_PATH), "MAIN:SETUP");
 }
 
+TEST_F(SetupScreens, ColourBeyondItsRangeStepsBackIntoIt) {
+  // A configuration file may hold a background the screen never offers.
+  struct row {
+    const char *keys;
+    int want;
+  };
+  const row rows[] = {{"Down", 7}, {"Up", 0}};
+  for (const row &r : rows) {
+    BACK_COLOR = 12;
+    std::string keys = std::string("Tab Tab Tab Tab Tab ") + r.keys + " F10";
+    HEADLESS_KEYS(keys.c_str());
+    SCREEN_COLORS_CONFIGURE(2);
+    EXPECT_EQ(BACK_COLOR, r.want) << r.keys;
+  }
+}
+
 TEST_F(SetupScreens, MonochromeAdapterAndDefaultColours) {
   HEADLESS_SET_MONOCHROME(true);
   DEFAULTINSTALL(1);
