@@ -17,10 +17,18 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 
+static char Work_Dir[] = "/tmp/zpk_fuzz_config_XXXXXX";
+
+// The folder goes when the run ends (a failing run keeps it for a look).
+static void Remove_Work_Dir() {
+  unlink("ZPK415.CFG");
+  if (chdir("/") == 0) rmdir(Work_Dir);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   // The configuration lives in the current directory: a folder of our own.
-  static char dir[] = "/tmp/zpk_fuzz_config_XXXXXX";
-  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
+  if (mkdtemp(Work_Dir) == nullptr || chdir(Work_Dir) != 0) std::abort();
+  std::atexit(Remove_Work_Dir);
   // No real serial port is opened when the port setting is applied.
   setenv("ZPK415_COM1", "/nonexistent/com1", 1);
   setenv("ZPK415_COM2", "/nonexistent/com2", 1);

@@ -49,10 +49,18 @@ static int Ready() { return 0; }
 static int Take(UINT8) { return 0; }
 static const printer_backend Null_Printer = {"null", Ready, Take, Ready};
 
+static char Work_Dir[] = "/tmp/zpk_fuzz_help_XXXXXX";
+
+// The folder goes when the run ends (a failing run keeps it for a look).
+static void Remove_Work_Dir() {
+  unlink("ZPK415.HLP");
+  if (chdir("/") == 0) rmdir(Work_Dir);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   // The viewer looks for its file in the current directory first.
-  static char dir[] = "/tmp/zpk_fuzz_help_XXXXXX";
-  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
+  if (mkdtemp(Work_Dir) == nullptr || chdir(Work_Dir) != 0) std::abort();
+  std::atexit(Remove_Work_Dir);
   std::snprintf(ROOT_FILENAME, sizeof ROOT_FILENAME, "ZPK415");
   PRINTER_USE_BACKEND(&Null_Printer);
   return 0;
