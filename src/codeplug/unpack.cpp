@@ -349,7 +349,7 @@ static step_result Unpack_Zones(unpack_state &st) {
   z.block_type = b[1];
   z.checksum = b[b[0] + 1];
   int count = Clamp(b[2], MAX_ZONES);
-  if (count == 0) return GO_ON;
+  if (count == 0) return Type_Error(st) ? END_ALL : GO_ON;  // the check point holds with no zones too
   z.zone = static_cast<zone_channel *>(Table(st, count, sizeof(zone_channel)));
   if (z.zone == nullptr) return END_STEP;
   z.no_zones = static_cast<UINT8>(count);

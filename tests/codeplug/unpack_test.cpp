@@ -270,6 +270,21 @@ TEST_F(UnpackTest, WrongTypeAtEachPlaceEndsTheVectoredDecoding) {
   }
 }
 
+// With no systems, personalities or zones the zone channels are the only
+// check point: a fixed block's type error ends the decoding there, before a
+// later checksum failure could replace it and be accepted.
+TEST_F(UnpackTest, ZoneCheckPointHoldsWithNoZones) {
+  FRESH_DATABASE(VHF_MODEL);
+  ADB_RELEASE_TABLES();
+  PACK_INTO(image);
+  PATCH(image, AT_TRUNK_ID, 1, 0x00);
+  image[GET_WORD(image + AT_GENERAL_VECT + 14) + 4] ^= 0x01;  // scan options
+  CHECKSUM_ANSWER = 1;
+  EXPECT_EQ(UNPACK_CODE(image), 0x59FD);
+  EXPECT_EQ(CHECKSUM_ASKED, 0);
+  EXPECT_EQ(ADBARRAY.radio_dyn.block_type, 0);  // nothing after the zones was read
+}
+
 TEST_F(UnpackTest, CountsAreHeldToTheirLimits) {
   struct clamp_case {
     const char *what;
