@@ -294,6 +294,7 @@ static step_result Unpack_Conv(unpack_state &st, int off) {
     LAYOUT_GET(LAYOUT_CONV_PERS, st.img + c, &ADBARRAY.conv_pers[i]);
     ADBARRAY.conv_pers[i].checksum = st.img[c + st.img[c] + 1];
     Check_Sum(st, c);
+    if (Type_Error(st)) return END_ALL;  // a check point after each personality
   }
   return GO_ON;
 }
@@ -319,6 +320,7 @@ static step_result Unpack_Personalities(unpack_state &st) {
     if (Verify_Vector(st.img, off, T_TRUNK_PERS)) {
       v.pers_vect[k] = T_TRUNK_PERS;
       r = Unpack_Trunk_Pers(st, off, ADBARRAY.trunk_pers[next++]);
+      if (r == GO_ON && Type_Error(st)) r = END_ALL;
     } else if (Verify_Vector(st.img, off, T_CONV_VECT) && !conventional_seen) {
       conventional_seen = true;
       v.pers_vect[k] = T_CONV_VECT;
@@ -328,7 +330,6 @@ static step_result Unpack_Personalities(unpack_state &st) {
       r = Wrong_Type(st, T_TRUNK_PERS);
     }
     if (r != GO_ON) return r;
-    if (Type_Error(st)) return END_ALL;
   }
   return GO_ON;
 }

@@ -285,6 +285,30 @@ TEST_F(UnpackTest, ZoneCheckPointHoldsWithNoZones) {
   EXPECT_EQ(ADBARRAY.radio_dyn.block_type, 0);  // nothing after the zones was read
 }
 
+// Each conventional personality is a check point of its own: a fixed
+// block's type error ends the decoding after the first, before the second's
+// checksum failure could replace it.
+TEST_F(UnpackTest, CheckPointAfterEachConventionalPersonality) {
+  FRESH_DATABASE(VHF_MODEL);
+  adb_record_type &d = ADBARRAY;
+  void *list = d.conv_v.conv_pers, *table = d.conv_pers;
+  ASSERT_EQ(ADB_RESIZE(&list, 1, 2, 2), 1);
+  ASSERT_EQ(ADB_RESIZE(&table, 1, 2, sizeof(conv_pers_block)), 1);
+  d.conv_v.conv_pers = static_cast<UINT16 *>(list);
+  d.conv_pers = static_cast<conv_pers_block *>(table);
+  d.conv_pers[1] = d.conv_pers[0];
+  d.conv_v.no_conv = 2;
+  PACK_INTO(image);
+  ASSERT_EQ(UNPACK_CODE(image), 0);
+  const int second = d.conv_v.conv_pers[1];
+  PATCH(image, AT_TRUNK_ID, 1, 0x00);
+  image[second + 9] ^= 0x01;
+  CHECKSUM_ANSWER = 1;
+  EXPECT_EQ(UNPACK_CODE(image), 0x59FD);
+  EXPECT_EQ(CHECKSUM_ASKED, 0);
+  EXPECT_EQ(ADBARRAY.conv_pers[1].block_type, 0);  // the second was not read
+}
+
 TEST_F(UnpackTest, CountsAreHeldToTheirLimits) {
   struct clamp_case {
     const char *what;
