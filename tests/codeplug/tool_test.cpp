@@ -110,6 +110,7 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"new --model Z415EH1T3N0AA001 " + DIR + "/x.img", 2, "needs --model, --serial and OUT"},
       {"new --model Z415EH1T3N0AA001 --serial 12345678901 x", 2, "1 to 10 characters"},
       {"new --model Z415EH1T3N0AA001 --serial 1 --size 9000 x", 2, "--size"},
+      {"new --model Z415EH1T3N0AA001 --serial 1 --size 720 " + DIR + "/x.img", 2, "--size must be 721 to 2688"},
       {"repack " + img, 2, "repack needs IN and OUT"},
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},

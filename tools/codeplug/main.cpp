@@ -22,7 +22,8 @@ static const char USAGE[] =
     "  new --model MODEL --serial SERIAL [--size BYTES] OUT\n"
     "        write a factory-fresh codeplug image for MODEL (a model number of\n"
     "        ZPK415.MDF) with serial number SERIAL (up to 10 characters); BYTES is\n"
-    "        the radio's codeplug size, 672 to 2688 (default 2688)\n"
+    "        the radio's codeplug size, from what the fresh codeplug takes (721) to\n"
+    "        2688 (default 2688)\n"
     "  dump FILE\n"
     "        decode an image or archive and print every block and field, one a line\n"
     "  repack IN OUT\n"
@@ -122,7 +123,7 @@ static int Cmd_New(int argc, char **argv) {
       if (a == "--size") {
         char *end;
         long n = std::strtol(v, &end, 10);
-        if (*end != '\0' || n < FACTORY_INTERNAL_SIZE + 32 || n > CODEPLUG_END) return Usage("--size must be 672 to 2688");
+        if (*end != '\0' || n <= FACTORY_INTERNAL_SIZE || n > CODEPLUG_END) return Usage("--size must be 721 to 2688");
         size = static_cast<int>(n);
       }
     } else if (a.rfind("--", 0) == 0) {
@@ -143,6 +144,8 @@ static int Cmd_New(int argc, char **argv) {
   }
   prom_array_type image;
   if (FACTORY_IMAGE(MODELS, serial, size, image) != 0) return 1;
+  // A radio whose memory is smaller than its codeplug could never be read whole.
+  if (PACKED_SIZE > size) return Usage(("--size must be " + std::to_string(PACKED_SIZE) + " to 2688").c_str());
   return Write_Image(out, image) ? 0 : 1;
 }
 
