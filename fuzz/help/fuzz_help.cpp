@@ -100,8 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   BlockOfhalfLines messages;
   std::memcpy(messages, MESSAGELINE, sizeof messages);
 
+  const char *bar_upper = FUNCTIONLINE[20], *bar_lower = FUNCTIONLINE[50];
+
   KEYIN = data[0] & 0x80 ? Help : F1;
   HELPREAD(page, 3);
+
+  // The caller's bar 20 and its menu path come back too.
+  if (FUNCTIONLINE[20] != bar_upper || FUNCTIONLINE[50] != bar_lower) __builtin_trap();
+  if (std::strcmp(MENU_PATH, "MAIN") != 0) __builtin_trap();
 
   // The work area (screen rows 7 to 21) and the message lines come back.
   for (int row = 6; row <= 20; row++) {
