@@ -4,14 +4,19 @@
 // at 9600 baud 8N1 plus the waits the command set requires (30 ms before each
 // memory command, 100 ms after the test-mode request, 3 s after the reset).
 // It also times loading an archive (F8 on the GET screen to status 31) and a
-// key in the main menu up to the drawn screen.
+// key in the main menu up to the drawn screen, and how long one byte of the
+// PC takes to come back as its echo through the simulator: the PC may send
+// the next byte only then, so what that round trip costs above a character
+// time is paid once for every byte the PC sends.
 //
-//   bench_transfer [BUILD_DIR]      (default: the build directory holding it)
+//   bench_transfer [BUILD_DIR [RUNS]]   (default: the build directory holding
+//                                        it, one run; with more, the medians)
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +31,7 @@
 #include "frame/globals.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/serial.h"
 #include "radio/commands.h"
 #include "radio/timing.h"
 #include "transfer/archive.h"
@@ -41,7 +47,7 @@ static constexpr double MEMORY_WAIT_MS = 30, TEST_MODE_WAIT_MS = 100, RESET_WAIT
 static constexpr int OP_TEST_MODE = 0x22;  // the radio's test-mode request (reads 0x11, writes 0x17, reset 0x10)
 
 struct wire_count_record {
-  long bytes = 0;
+  long bytes = 0, pc_bytes = 0;
   int memory_commands = 0, test_mode_requests = 0, resets = 0;
   double floor_ms() const {
     return bytes * BYTE_MS + memory_commands * MEMORY_WAIT_MS + test_mode_requests * TEST_MODE_WAIT_MS +
@@ -67,6 +73,7 @@ static wire_count_record Count_Wire(const std::string &log, std::streamoff from)
     std::vector<int> b;
     for (std::string hex; bytes >> hex;) b.push_back(std::stoi(hex, nullptr, 16));
     c.bytes += static_cast<long>(b.size());
+    if (line[0] == '>') c.pc_bytes += static_cast<long>(b.size());
     if (line[0] != '>' || b.size() < 2) continue;
     if (b[1] == 0x11 || b[1] == 0x17) ++c.memory_commands;
     if (b[1] == 0x10) ++c.resets;
@@ -92,12 +99,34 @@ static int Run(const std::vector<std::string> &args) {
 }
 
 static void Report(const char *what, double ms, const wire_count_record &c) {
-  std::printf("%-28s %9.0f ms  floor %9.0f ms  ratio %.3f  (%ld bytes, %d memory commands, %d resets)\n", what, ms,
-              c.floor_ms(), ms / c.floor_ms(), c.bytes, c.memory_commands, c.resets);
+  std::printf("%-28s %9.0f ms  floor %9.0f ms  ratio %.3f  (%ld bytes, %ld of them the PC's, %d memory commands, "
+              "%d test-mode requests, %d resets)\n",
+              what, ms, c.floor_ms(), ms / c.floor_ms(), c.bytes, c.pc_bytes, c.memory_commands, c.test_mode_requests,
+              c.resets);
+}
+
+static double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One byte out and its echo back, many times: a byte outside any frame is
+// echoed by the interface box and dropped by the radio.  Median in ms.
+static double Echo_Round_Trip_Ms(int count) {
+  std::vector<double> times;
+  for (int i = 0; i < count; ++i) {
+    UINT8 echo = 0xFF;
+    const double t0 = Now_Ms();
+    if (SERIAL_PUT(0x00, 30000) == 0 || SERIAL_GET(&echo, 30000) == 0 || echo != 0x00) continue;
+    times.push_back(Now_Ms() - t0);
+  }
+  return Median(times);
 }
 
 int main(int argc, char **argv) {
   std::string build = argc > 1 ? argv[1] : std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/')) + "/../..";
+  const int runs = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 50) : 1;
   char dir_template[] = "/tmp/zpk-bench-XXXXXX";
   if (mkdtemp(dir_template) == nullptr) return 1;
   const std::string dir = dir_template, img = dir + "/radio.img", log = dir + "/radio.log";
@@ -146,31 +175,50 @@ int main(int argc, char **argv) {
   SETBAUD(9600, 3);
 
   static prom_array_type image;
-  int status = 0;
-  std::streamoff mark = Log_Size(log);
-  double t0 = Now_Ms();
-  UPLOAD(image, &status);
-  double read_ms = Now_Ms() - t0;
-  if (status != 0) std::fprintf(stderr, "bench_transfer: read failed, status %d\n", status);
-  wire_count_record read_wire = Count_Wire(log, mark);
-
-  UNPACK(image, &status);  // the serial number the programming checks
-  mark = Log_Size(log);
-  t0 = Now_Ms();
-  DOWNLOAD(image, &status);
-  double program_ms = Now_Ms() - t0;
-  if (status != 0) std::fprintf(stderr, "bench_transfer: programming failed, status %d\n", status);
-  wire_count_record program_wire = Count_Wire(log, mark);
-
   std::printf("Transfer of a 2688-byte codeplug through zpk415-radio at 9600 baud\n");
-  Report("read (UPLOAD)", read_ms, read_wire);
-  Report("program (DOWNLOAD)", program_ms, program_wire);
+  std::vector<double> read_ratios, program_ratios, program_excess;
+  wire_count_record program_wire;
+  for (int run = 0; run < runs; ++run) {
+    int status = 0;
+    std::streamoff mark = Log_Size(log);
+    double t0 = Now_Ms();
+    UPLOAD(image, &status);
+    const double read_ms = Now_Ms() - t0;
+    if (status != 0) std::fprintf(stderr, "bench_transfer: read failed, status %d\n", status);
+    const wire_count_record read_wire = Count_Wire(log, mark);
+
+    UNPACK(image, &status);  // the serial number the programming checks
+    mark = Log_Size(log);
+    t0 = Now_Ms();
+    DOWNLOAD(image, &status);
+    const double program_ms = Now_Ms() - t0;
+    if (status != 0) std::fprintf(stderr, "bench_transfer: programming failed, status %d\n", status);
+    program_wire = Count_Wire(log, mark);
+
+    Report("read (UPLOAD)", read_ms, read_wire);
+    Report("program (DOWNLOAD)", program_ms, program_wire);
+    read_ratios.push_back(read_ms / read_wire.floor_ms());
+    program_ratios.push_back(program_ms / program_wire.floor_ms());
+    program_excess.push_back(program_ms - program_wire.floor_ms());
+  }
+  if (runs > 1)
+    std::printf("medians of %d runs: read ratio %.3f, program ratio %.3f\n", runs, Median(read_ratios),
+                Median(program_ratios));
+
+  // The share of the programming's time above the floor that the echo of
+  // each of the PC's bytes costs above a character time.
+  const double echo_ms = Echo_Round_Trip_Ms(300);
+  const double echo_cost = (echo_ms - BYTE_MS) * static_cast<double>(program_wire.pc_bytes);
+  std::printf("%-28s %9.3f ms each (a character is %.3f ms): %.0f ms over %ld PC bytes, %.0f%% of the programming's "
+              "%.0f ms above the floor\n",
+              "PC byte to its echo", echo_ms, BYTE_MS, echo_cost, program_wire.pc_bytes,
+              100.0 * echo_cost / std::max(1.0, Median(program_excess)), Median(program_excess));
 
   // Loading an archive: what F8 on the GET screen does up to status 31.
   std::snprintf(DATADISK, sizeof DATADISK, "%s", dir.c_str());
   WRITE_CODEPLUG(image, (dir + "/415K0000.01").c_str(), ARCHIVE_SAVE_LAST);
   const int loads = 20;
-  t0 = Now_Ms();
+  double t0 = Now_Ms();
   for (int i = 0; i < loads; ++i) LOAD_ARCHIVE(image, "415K0000.01", 4);
   std::printf("%-28s %9.2f ms each (mean of %d)\n", "archive F8 to status 31", (Now_Ms() - t0) / loads, loads);
 
