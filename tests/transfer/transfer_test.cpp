@@ -241,6 +241,28 @@ TEST_F(Transfer, CodeplugLargerThanTheRadioIsRefusedBeforeWriting) {
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
 }
 
+// A size of 0, or one the image cannot hold (the last one wraps to 0), is
+// refused before test mode and before any write; the edits stay, so each
+// case programs the same database again.
+TEST_F(Transfer, ProgrammingRefusesSizesThatCannotBeWritten) {
+  Load_Radio(SERIAL_A);
+  Read();
+  RDB_STATUS = RDB_changed;
+  const struct { int ext, in; } cases[] = {{0, 0}, {0x0100, PROM_SIZE - 0x0100 + 1}, {0xFFFF, 0x0001}};
+  for (const auto &c : cases) {
+    Set_Radio_Size(c.ext, c.in);
+    Count_Frames(nullptr, nullptr);
+    WATCH_WHEN(Error_Box_Shown);
+    Program("F2 F10");
+    int writes = -1;
+    Count_Frames(nullptr, &writes);
+    EXPECT_EQ(writes, 0) << c.ext << "+" << c.in;
+    EXPECT_FALSE(SIM.in_test_mode) << c.ext << "+" << c.in;
+    EXPECT_TRUE(WATCHED_CONTAINS("Invalid EEPROM Size Code")) << c.ext << "+" << c.in << "\n" << WATCHED_SCREEN();
+    EXPECT_EQ(RDB_STATUS, RDB_changed) << c.ext << "+" << c.in;
+  }
+}
+
 TEST_F(Transfer, NothingToProgramAndTheUserSaysNo) {
   Load_Radio(SERIAL_A);
   WATCH_BEFORE_LAST_KEY();
