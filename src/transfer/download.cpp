@@ -20,22 +20,16 @@ void STAMP_PROGRAMMING() {
   for (int i = 0; i < 5; ++i) ADB->radio_opt.last_prg_data[i] = Bcd(parts[i]);
 }
 
-// End of the packed codeplug: the image is erased to 0xFF before packing, so
-// the last other byte closes the last block written.
-static int Packed_Extent(const prom_array_type image) {
-  int end = CODEPLUG_END;
-  while (end > 0 && image[end - 1] == 0xFF) --end;
-  return end;
-}
-
 int DOWNLOAD(prom_array_type image, int *status) {
   *status = 0;
   const UINT16 size = DETERMINE_EESIZE();
   if (ERRCODE != 0) return *status = ERRCODE;
   if (size == 0 || size > PROM_SIZE) return *status = CP_SIZE_INVALID;
   if (!SERIAL_NOS_MATCH()) return *status = ERRCODE != 0 ? ERRCODE : CP_SERIAL_MISMATCH;
-  // Cutting the codeplug at the radio's size would leave it broken.
-  if (Packed_Extent(image) > size) return *status = CP_TOO_BIG;
+  // Cutting the codeplug at the radio's size would leave it broken.  The
+  // packer knows where its last block ends: the image cannot tell, as that
+  // block may well end in 0xFF like the erased bytes after it.
+  if (PACKED_SIZE > size) return *status = CP_TOO_BIG;
 
   ERRCODE = 0;
   DISPLAY_SCALE();

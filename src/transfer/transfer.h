@@ -17,6 +17,8 @@ void Read_EEPROM(int bar, prom_array_type image);
 int UPLOAD(prom_array_type image, int *status);
 // F8 PROGRAM (after STAMP_PROGRAMMING): pack, check and write the radio.
 void Program_EEPROM(int bar, prom_array_type image);
+// Writes the image as the last PACK left it; a codeplug longer than the
+// radio (PACKED_SIZE) is refused with CP_TOO_BIG before any write.
 int DOWNLOAD(prom_array_type image, int *status);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();

@@ -241,6 +241,50 @@ TEST_F(Transfer, CodeplugLargerThanTheRadioIsRefusedBeforeWriting) {
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
 }
 
+// The last block of a codeplug can end in 0xFF (its checksum here), which
+// is also what the erased image holds past it: the radio must still have
+// room for that byte.
+TEST_F(Transfer, CodeplugEndingInAnFFByteMustFitWhole) {
+  Load_Radio(SERIAL_A);
+  Read();
+  prom_array_type packed;
+  std::memset(packed, 0xFF, CODEPLUG_END);
+  int status = -1;
+  PACK(packed, &status);
+  ASSERT_EQ(status, 0);
+  const int end = PACKED_SIZE;
+  // Raise the last data byte so that the checksum after it comes out 0xFF.
+  packed[end - 2] = static_cast<UINT8>(packed[end - 2] + 0xFF - packed[end - 1]);
+  packed[end - 1] = 0xFF;
+  UNPACK(packed, &status);
+  ASSERT_EQ(status, 0);
+  // The edited database packs to that codeplug (and packing consumes it).
+  std::memset(packed, 0xFF, CODEPLUG_END);
+  PACK(packed, &status);
+  ASSERT_EQ(PACKED_SIZE, end);
+  ASSERT_EQ(packed[end - 1], 0xFF);
+  UNPACK(packed, &status);
+  ASSERT_EQ(status, 0);
+  RDB_STATUS = RDB_changed;
+
+  const struct { int size, writes; bool programmed; } cases[] = {
+      {end - 1, 0, false},
+      {end, (end + WRITE_BLOCK_SIZE - 1) / WRITE_BLOCK_SIZE, true},
+  };
+  for (const auto &c : cases) {
+    Set_Radio_Size(0, c.size);
+    Count_Frames(nullptr, nullptr);
+    WATCH_BEFORE_LAST_KEY();
+    Program(c.programmed ? "F2" : "F2 F10");
+    int writes = -1;
+    Count_Frames(nullptr, &writes);
+    EXPECT_EQ(writes, c.writes) << c.size;
+    EXPECT_EQ(WATCHED_CONTAINS("The Radio Was Not Programmed."), !c.programmed) << c.size << "\n" << WATCHED_SCREEN();
+    EXPECT_EQ(RDB_STATUS, c.programmed ? RDB_loaded : RDB_changed) << c.size;
+  }
+  EXPECT_EQ(Radio_Codeplug(end), Image(end));
+}
+
 // A size of 0, or one the image cannot hold (the last one wraps to 0), is
 // refused before test mode and before any write; the edits stay, so each
 // case programs the same database again.
