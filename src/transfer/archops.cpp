@@ -1,6 +1,5 @@
 // Loading and saving an archive of the archive directory, and the archive
 // file name (module ARCHOPS).
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -34,35 +33,24 @@ void SHOW_ARCHIVE_PATH() {
   NORMALVIDEO();
 }
 
-// The serial number comes from the radio or from a file: nothing in it may
-// lead the name out of the archive directory or hide the file.
-static char Name_Char(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  return (std::isalnum(u) || c == '-' || c == '_') && u < 0x80 ? c : '_';
-}
-
-static void Raw_Proposal(char out[13]) {
+// The name still is the serial number's proposal: its characters as they
+// stand, some or all of them already replaced by "_".  Anything else was
+// loaded or typed, and stays.
+static bool Is_Proposal() {
   char serial[11];
   std::snprintf(serial, sizeof serial, "%-10.10s", SERIAL_NO);
-  std::snprintf(out, 13, "%.8s.%.2s", serial, serial + 8);
-}
-
-// The name still is the serial number's proposal, whole or with some
-// characters already replaced by "_".
-static bool Is_Proposal(const char *raw) {
-  if (std::strlen(ARCHIVE_FILENAME) != std::strlen(raw)) return false;
-  for (int i = 0; raw[i] != '\0'; ++i)
-    if (ARCHIVE_FILENAME[i] != raw[i] && (i == 8 || ARCHIVE_FILENAME[i] != '_')) return false;
+  if (std::strlen(ARCHIVE_FILENAME) != 11 || ARCHIVE_FILENAME[8] != '.') return false;
+  for (int i = 0; i < 10; ++i) {
+    const char c = ARCHIVE_FILENAME[i < 8 ? i : i + 1];
+    if (c != serial[i] && c != '_') return false;
+  }
   return true;
 }
 
 void PROPOSE_ARCHIVE_FILENAME() {
-  char raw[13];
-  Raw_Proposal(raw);
-  if (ARCHIVE_FILENAME[0] != '\0' && !Is_Proposal(raw)) return;
+  if (ARCHIVE_FILENAME[0] != '\0' && !Is_Proposal()) return;
   if (SERIAL_NO[0] == '\0') return;
-  for (int i = 0; i < 11; ++i) ARCHIVE_FILENAME[i] = i == 8 ? '.' : Name_Char(raw[i]);
-  ARCHIVE_FILENAME[11] = '\0';
+  ARCHIVE_NAME_FROM_SERIAL(SERIAL_NO, ARCHIVE_FILENAME);
 }
 
 int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar) {

@@ -19,9 +19,8 @@ int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar);
 // success (status 32), 1 otherwise (RDB_STATUS as it was).
 int SAVE_ARCHIVE(prom_array_type image, const char *name, int bar);
 
-// Proposes ARCHIVE_FILENAME from SERIAL_NO when it is empty or still the raw
-// proposal: characters 1-8, ".", characters 9-10, where every character that
-// is not a letter, digit, "-" or "_" becomes "_".
+// Proposes ARCHIVE_FILENAME from SERIAL_NO (ARCHIVE_NAME_FROM_SERIAL) when
+// it is empty or still that proposal, raw or partly mended.
 void PROPOSE_ARCHIVE_FILENAME();
 // The archive directory joined with a file name (both trimmed) into `out`.
 void ARCHIVE_FULL_NAME(char *out, int size, const char *name);
