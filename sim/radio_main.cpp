@@ -8,7 +8,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/prctl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -106,7 +108,9 @@ static int Open_Terminal(int *slave_fd, char *slave_path, size_t room) {
   return master;
 }
 
-static void Serve(int master) {
+// The stop signals are held back except while the loop sleeps, so that one
+// can never slip in between the check and the sleep.
+static void Serve(int master, const sigset_t *sleep_mask) {
   while (Stop_Requested == 0) {
     UINT64 now = Now_Us();
     UINT8 byte = 0;
@@ -114,13 +118,16 @@ static void Serve(int master) {
     while (SIM_TO_PC(now, &byte, &due) != 0) {
       if (write(master, &byte, 1) != 1) break;
     }
-    // Sleep until the next byte is due or the PC sends one.
-    const UINT64 next = SIM_NEXT_DUE();
+    SIM_IDLE(now);
+    // Sleep until the next byte or the file's save is due, or the PC sends.
+    UINT64 wake = SIM_NEXT_DUE();
+    const UINT64 save = SIM_SAVE_DUE();
+    if (save != 0 && (wake == 0 || save < wake)) wake = save;
     UINT64 wait_us = 200000;
-    if (next != 0) wait_us = next > now ? next - now : 0;
+    if (wake != 0) wait_us = wake > now ? wake - now : 0;
     timespec ts{static_cast<std::time_t>(wait_us / 1000000u), static_cast<long>(wait_us % 1000000u) * 1000L};
     pollfd p{master, POLLIN, 0};
-    const int ready = ppoll(&p, 1, &ts, nullptr);
+    const int ready = ppoll(&p, 1, &ts, sleep_mask);
     if (ready <= 0 || (p.revents & POLLIN) == 0) continue;
     UINT8 in[256];
     const ssize_t got = read(master, in, sizeof in);
@@ -132,6 +139,9 @@ static void Serve(int master) {
 }
 
 int main(int argc, char **argv) {
+  // The bytes are paced by timed sleeps; the default slack of 50 us on each
+  // would add up over a transfer.  Where it is refused the pacing is coarser.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   SIM_RESET_STATE();
   options_record opt;
   if (Parse(argc, argv, opt) == 0) {
@@ -154,18 +164,34 @@ int main(int argc, char **argv) {
     return 1;
   }
   if (opt.link != nullptr && Make_Link(opt.link, slave_path) == 0) return 1;
+  // A closed terminal (SIGHUP, unless it was ignored for us) ends it as
+  // SIGTERM does, with the file saved.
+  static const int Stop_Signals[] = {SIGTERM, SIGINT, SIGHUP};
   struct sigaction sa{};
   sa.sa_handler = On_Stop;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGINT, &sa, nullptr);
+  sigset_t stops, sleep_mask;
+  sigemptyset(&stops);
+  for (int sig : Stop_Signals) {
+    struct sigaction was{};
+    if (sig == SIGHUP && sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
+    sigaddset(&stops, sig);
+  }
+  sigprocmask(SIG_BLOCK, &stops, &sleep_mask);
+  for (int sig : Stop_Signals) sigdelset(&sleep_mask, sig);
   std::signal(SIGPIPE, SIG_IGN);
   std::printf("%s\n", slave_path);
   std::fflush(stdout);
-  Serve(master);
+  Serve(master, &sleep_mask);
+  const int saved = SIM_FLUSH();
   if (opt.link != nullptr) unlink(opt.link);
   SIM_CLOSE_LOG();
   close(slave);
   close(master);
+  if (saved == 0) {
+    std::fprintf(stderr, "zpk415-radio: cannot save codeplug %s\n", opt.codeplug);
+    return 1;
+  }
   return 0;
 }

@@ -10,9 +10,14 @@
 
 sim_radio_record SIM;
 
-// A partial frame older than this is dropped: the PC gave up on it (on a
-// pseudo-terminal the next byte of a frame follows its echo at once).
-static inline constexpr UINT64 FRAME_GAP_US = 20000;
+// A partial frame is dropped only after a silence no PC still sending it
+// can leave: it sends each byte as soon as it has the echo of the one
+// before, and waits for that echo at most its ticks plus an adapter
+// allowance of up to 1000 ms.  The stamps are the simulator's own reading
+// times, so a gap this wide also keeps a frame across the simulator being
+// descheduled.  A PC that gives up earlier starts its next frame only after
+// a failed echo, and a byte after a failed first echo begins a new frame.
+static inline constexpr UINT64 FRAME_GAP_US = SIM_FRAME_GAP_US;
 // The radio's turn-around between a frame's last byte and its answer.
 static inline constexpr UINT64 TURNAROUND_US = 200;
 
@@ -143,6 +148,7 @@ void SIM_FROM_PC(UINT8 byte, UINT64 at_us) {
     SIM.frame_count = 0;
   }
   if (at_us > SIM.last_byte_us || SIM.frame_count == 0) SIM.last_byte_us = at_us;
+  if (at_us > SIM.last_input_us) SIM.last_input_us = at_us;
   const bool first = SIM.frame_count == 0;
   if (first) {
     ++SIM.frame_no;
@@ -188,6 +194,23 @@ int SIM_TO_PC(UINT64 until_us, UINT8 *byte, UINT64 *due_us) {
   SIM.out_head = (SIM.out_head + 1) % static_cast<int>(sizeof SIM.out / sizeof SIM.out[0]);
   --SIM.out_count;
   return 1;
+}
+
+UINT64 SIM_SAVE_DUE() {
+  if (!SIM.save_pending) return 0;
+  UINT64 quiet_from = SIM.last_input_us > SIM.wire_free_us ? SIM.last_input_us : SIM.wire_free_us;
+  for (int i = 0; i < SIM.out_count; ++i) {
+    const UINT64 due = SIM.out[(SIM.out_head + i) % static_cast<int>(sizeof SIM.out / sizeof SIM.out[0])].due_us;
+    if (due > quiet_from) quiet_from = due;
+  }
+  UINT64 due = SIM.save_at_once ? quiet_from : quiet_from + SIM_SAVE_IDLE_US;
+  // Not in the middle of a frame from the PC, unless it has been given up.
+  if (SIM.frame_count > 0 && due < SIM.last_byte_us + FRAME_GAP_US) due = SIM.last_byte_us + FRAME_GAP_US;
+  return due;
+}
+
+void SIM_IDLE(UINT64 now_us) {
+  if (SIM.save_pending && now_us >= SIM_SAVE_DUE()) SIM_FLUSH();
 }
 
 UINT64 SIM_NEXT_DUE() { return SIM.out_count == 0 ? 0 : SIM.out[SIM.out_head].due_us; }

@@ -34,11 +34,17 @@ inline constexpr int SIM_MEMORY_SIZE = 0x10000;
 inline constexpr UINT16 SIM_CODEPLUG_BASE = 0x0D80;
 inline constexpr UINT32 SIM_CHAR_US = 1042;          // 10 bits at 9600 baud
 inline constexpr UINT64 SIM_RESET_SILENCE_US = 1000000;  // restart time, below the PC's 3 s
+// Silence on the line after which the codeplug file is saved.
+inline constexpr UINT64 SIM_SAVE_IDLE_US = 50000;
+// Silence after which a partial frame from the PC is dropped (sim_bus.cpp).
+inline constexpr UINT64 SIM_FRAME_GAP_US = 2000000;
 
 struct sim_radio_record {
   UINT8 memory[SIM_MEMORY_SIZE];
   char codeplug_path[4096];  // "" when the memory is not backed by a file
   int file_bytes;            // bytes of memory from the codeplug base held in the file
+  bool save_pending;         // memory written since the file was last saved
+  bool save_at_once;         // a reset came: save as soon as its answer is out
   bool fast;                 // no pacing: replies come at once
   char sw_version[9];
 
@@ -60,6 +66,7 @@ struct sim_radio_record {
   UINT8 frame[320];
   int frame_count;
   UINT64 last_byte_us;
+  UINT64 last_input_us;  // latest byte from the PC
   sim_out_record out[1024];
   int out_head, out_count;
   UINT64 wire_free_us;  // when the radio can start its next byte
@@ -70,11 +77,23 @@ struct sim_radio_record {
 
 extern sim_radio_record SIM;
 
-// Fresh radio: memory 0xFF, no file, no faults, paced, version "R07.02.0".
+// Fresh radio: memory 0xFF, no file, no faults, paced, version "R07.02.0"
+// (a write not yet saved is dropped with the rest).
 void SIM_RESET_STATE();
 // Memory from the codeplug base from `path` (1 loaded, 0 unreadable); every
-// accepted write is then stored back into it at once.
+// accepted write is then stored back into it as soon as the bus is idle.
 int SIM_LOAD_CODEPLUG(const char *path);
+// Save the memory into its file now if a write is not yet in it (the way
+// out of the program does this); 1 saved or nothing to save, 0 failed.
+int SIM_FLUSH();
+// When the file is next to be saved if nothing more comes from the PC: the
+// echoes, acknowledgement and reply all out and the line quiet for
+// SIM_SAVE_IDLE_US (after a reset, as soon as its acknowledgement is out).
+// 0 when nothing waits to be saved.
+UINT64 SIM_SAVE_DUE();
+// The line's state at now_us: saves the file once SIM_SAVE_DUE has come.
+// The program calls it each time round its loop, tests when they wish.
+void SIM_IDLE(UINT64 now_us);
 // Memory from bytes (tests); no file behind it.
 void SIM_LOAD_BYTES(const UINT8 *bytes, int count);
 // "KIND@N"; 1 accepted, 0 unknown.

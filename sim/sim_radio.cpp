@@ -50,6 +50,7 @@ void SIM_LOAD_BYTES(const UINT8 *bytes, int count) {
   std::memcpy(SIM.memory + SIM_CODEPLUG_BASE, bytes, static_cast<size_t>(count));
   SIM.codeplug_path[0] = '\0';
   SIM.file_bytes = count;
+  SIM.save_pending = SIM.save_at_once = false;
 }
 
 int SIM_LOAD_CODEPLUG(const char *path) {
@@ -63,31 +64,39 @@ int SIM_LOAD_CODEPLUG(const char *path) {
   return 1;
 }
 
-// The file always holds what the radio holds: write a new copy beside it and
-// rename it over the old one.  No fsync: it would hold the bus for longer
-// than the PC waits for an acknowledgement.
-static void Store_Codeplug() {
-  if (SIM.codeplug_path[0] == '\0') return;
+// A new copy written beside the file and renamed over it, so that the file
+// always holds one whole state of the memory.  No fsync: the disk's time is
+// kept off the bus as far as it can be.
+int SIM_FLUSH() {
+  if (!SIM.save_pending) return 1;
+  SIM.save_pending = SIM.save_at_once = false;
+  if (SIM.codeplug_path[0] == '\0') return 1;
   char temp[sizeof SIM.codeplug_path + 16];
   std::snprintf(temp, sizeof temp, "%s.new", SIM.codeplug_path);
   std::FILE *f = std::fopen(temp, "wb");
   if (f == nullptr) {
     SIM_LOG_NOTE("codeplug file cannot be written");
-    return;
+    return 0;
   }
   const size_t put = std::fwrite(SIM.memory + SIM_CODEPLUG_BASE, 1, static_cast<size_t>(SIM.file_bytes), f);
   const bool ok = put == static_cast<size_t>(SIM.file_bytes);
   if (std::fclose(f) != 0 || !ok || std::rename(temp, SIM.codeplug_path) != 0) {
     std::remove(temp);
     SIM_LOG_NOTE("codeplug file cannot be written");
+    return 0;
   }
+  return 1;
 }
 
+// The radio holds a write at once; its file follows as soon as the bus is
+// idle (SIM_IDLE).  Saving while the frame is answered would hold back the
+// echo and acknowledgement the PC waits about 20 ms for, and a busy disk
+// takes longer than that.
 static void Write_Memory(int address, const UINT8 *data, int count) {
   for (int i = 0; i < count && address + i < SIM_MEMORY_SIZE; ++i) SIM.memory[address + i] = data[i];
   const int end = address + count - SIM_CODEPLUG_BASE;
   if (end > SIM.file_bytes) SIM.file_bytes = end < SIM_MEMORY_SIZE - SIM_CODEPLUG_BASE ? end : SIM_MEMORY_SIZE - SIM_CODEPLUG_BASE;
-  if (address + count > SIM_CODEPLUG_BASE) Store_Codeplug();
+  if (address + count > SIM_CODEPLUG_BASE) SIM.save_pending = true;
 }
 
 static UINT8 Hw_Checksum() {
@@ -122,7 +131,7 @@ static void Store_Softpot(int index, UINT8 value) {
   }
   SIM.memory[address] = value;
   const UINT8 sum = Hw_Checksum();
-  Write_Memory(HW_BASE + HW_BLOCK_SIZE + 1, &sum, 1);  // also stores the file
+  Write_Memory(HW_BASE + HW_BLOCK_SIZE + 1, &sum, 1);  // the file follows
 }
 
 static void Softpot(const UINT8 *body, int length, UINT64 at_us) {
@@ -205,6 +214,8 @@ void SIM_EXECUTE(const UINT8 *body, int length, UINT64 at_us) {
       SIM.in_test_mode = SIM.keyed = false;
       SIM.point = -1;
       SIM.silent_until_us = at_us + SIM_RESET_SILENCE_US;
+      // The radio restarts with its memory stored; the PC waits 3 s here.
+      SIM.save_at_once = SIM.save_pending;
       SIM_LOG_NOTE("reset: radio restarting");
       break;
     case OP_READ: Read_Memory(body, length, at_us); break;

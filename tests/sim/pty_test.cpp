@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
@@ -110,16 +111,18 @@ TEST_F(Pty, ReadWriteAndCommunicationsTest) {
   EXPECT_EQ(GET_CP_SIZE(), 0x0380);
   READ_RADIO_SOFTWARE();
   EXPECT_STREQ(RADIO_SW_VER, "SIM-0001");
+  TEST_COMMUNICATIONS();
+  EXPECT_EQ(ERRCODE, 0);
+  // Stopped straight after a write, before the line has been quiet: the
+  // write is saved on the way out.
   std::memcpy(INOUTARRAY, "TRAINING RADIO 1", 16);
   PROGRAM_CP_BLOCK(0x10, 16);
-  EXPECT_EQ(ERRCODE, 0);
-  EXPECT_EQ(Slurp(codeplug).substr(0x10, 16), "TRAINING RADIO 1");
-  TEST_COMMUNICATIONS();
   EXPECT_EQ(ERRCODE, 0);
 
   RESETBAUD();
   const int status = radio.Stop();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Slurp(codeplug).substr(0x10, 16), "TRAINING RADIO 1");
   const std::string text = Slurp(log);
   EXPECT_NE(text.find("> F5 11 0A 00 0D 86 "), std::string::npos) << text;
   EXPECT_NE(text.find("> F1 10 FE\n< 50\n"), std::string::npos) << text;
@@ -127,20 +130,54 @@ TEST_F(Pty, ReadWriteAndCommunicationsTest) {
   EXPECT_NE(lstat(link.c_str(), &st), 0);  // the link goes with the process
 }
 
-// Every stored write reaches the file before the next frame, without holding
-// the bus past the PC's waits.
+// Back-to-back writes are answered in time, and the file holds them all once
+// the line has gone quiet, with the simulator still running.
 TEST_F(Pty, ProgramsBlockAfterBlock) {
   radio_process radio({"--codeplug", codeplug, "--link", link});
   ASSERT_FALSE(radio.tty.empty());
   Connect();
+  std::string expected = Slurp(codeplug);
+  expected.resize(0x140);
   for (int block = 0; block < 16; ++block) {
     std::memset(INOUTARRAY, 'A' + block, 16);
     PROGRAM_CP_BLOCK(static_cast<UINT16>(0x40 + 16 * block), 16);
     ASSERT_EQ(ERRCODE, 0) << "block " << block;
+    expected.replace(static_cast<size_t>(0x40 + 16 * block), 16, std::string(16, static_cast<char>('A' + block)));
   }
-  const std::string stored = Slurp(codeplug);
-  ASSERT_GE(stored.size(), 0x140u);
-  for (int block = 0; block < 16; ++block) EXPECT_EQ(stored.substr(0x40 + 16 * block, 16), std::string(16, static_cast<char>('A' + block)));
+  std::string stored;
+  for (int i = 0; i < 200 && (stored = Slurp(codeplug)) != expected; ++i) usleep(10000);
+  EXPECT_EQ(stored, expected);
+}
+
+// A save that takes far longer than the PC waits for an echo (here the
+// temporary file is a pipe nobody reads until the exchange is over) does not
+// fail the write that caused it.
+TEST_F(Pty, SlowSaveDoesNotHoldTheBus) {
+  const std::string temp = codeplug + ".new";
+  ASSERT_EQ(mkfifo(temp.c_str(), 0600), 0);
+  radio_process radio({"--codeplug", codeplug, "--link", link});
+  ASSERT_FALSE(radio.tty.empty());
+  Connect();
+  std::memcpy(INOUTARRAY, "SLOW DISK RADIO!", 16);
+  PROGRAM_CP_BLOCK(0x10, 16);
+  EXPECT_EQ(ERRCODE, 0);
+  usleep(100000);  // the simulator is now stuck opening the pipe
+  const int fd = open(temp.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  std::string saved;
+  char chunk[512];
+  for (int i = 0; i < 300; ++i) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got > 0) saved.append(chunk, static_cast<size_t>(got));
+    if (got == 0 && !saved.empty()) break;  // written and closed
+    if (got <= 0) usleep(10000);
+  }
+  close(fd);
+  ASSERT_EQ(saved.size(), MAKE_RADIO_IMAGE().size());
+  EXPECT_EQ(saved.substr(0x10, 16), "SLOW DISK RADIO!");
+  READ_CP_BLOCK(0x10, 16);  // and the radio answers again
+  EXPECT_EQ(ERRCODE, 0);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(INOUTARRAY), 16), "SLOW DISK RADIO!");
 }
 
 TEST_F(Pty, NegativeAcknowledgeShowsTheBusError) {

@@ -116,12 +116,15 @@ TEST_F(Sim, FrameAssemblyByTime) {
     std::vector<UINT64> at_us;  // when each byte of F1 10 FE is complete
     const char *answer;         // echoes, then what the radio adds
   };
+  const UINT64 gap = SIM_FRAME_GAP_US;
   const row rows[] = {
       {"one byte after the other", {1000000, 1001042, 1002084}, "F1 10 FE 50"},
       // The bytes of one read are stamped a character time apart from the
       // moment of the read, so the next read may carry earlier stamps.
       {"a later read stamped earlier", {1000000, 1003000, 1001500}, "F1 10 FE 50"},
-      {"the PC gave up after the first byte", {1000000, 1030000, 1031042}, "F1 10 FE"},
+      // The simulator descheduled, or a PC with the largest adapter allowance.
+      {"a pause of a second within the frame", {1000000, 1030000, 2030000}, "F1 10 FE 50"},
+      {"the PC gave up after the first byte", {1000000, 1000001 + gap, 1001043 + gap}, "F1 10 FE"},
   };
   const UINT8 frame[] = {0xF1, 0x10, 0xFE};
   for (const row &r : rows) {
@@ -135,34 +138,77 @@ TEST_F(Sim, FrameAssemblyByTime) {
   }
 }
 
-TEST_F(Sim, WritesGoToTheCodeplugFileAtOnce) {
-  const std::string file = Path("radio.bin");
-  const std::vector<UINT8> image = MAKE_RADIO_IMAGE();
-  {
+class Sim_File : public Sim {
+ protected:
+  std::string file = Path("radio.bin");
+  std::vector<UINT8> image = MAKE_RADIO_IMAGE();
+  void SetUp() override {
+    Sim::SetUp();
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.close();
+    ASSERT_EQ(SIM_LOAD_CODEPLUG(file.c_str()), 1);
   }
-  ASSERT_EQ(SIM_LOAD_CODEPLUG(file.c_str()), 1);
+  void TearDown() override {
+    std::remove(file.c_str());
+    Sim::TearDown();
+  }
+};
+
+TEST_F(Sim_File, WritesReachTheCodeplugFileOnceTheBusIsIdle) {
   EXPECT_EQ(SIM.memory[0x0D80 + static_cast<int>(image.size())], 0xFF);  // beyond the file
+  const std::string before = Read_File(file);
   std::memcpy(INOUTARRAY, "NEWSERIAL1", 10);
   PROGRAM_CP_BLOCK(0x06, 10);
   ASSERT_EQ(ERRCODE, 0);
-  std::string now = Read_File(file);
-  ASSERT_EQ(now.size(), image.size());
-  EXPECT_EQ(now.substr(6, 10), "NEWSERIAL1");
+  // The radio holds it at once; the file waits for a quiet line.
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(SIM.memory + 0x0D86), 10), "NEWSERIAL1");
+  const UINT64 now = SERIAL_NOW_US();
+  SIM_IDLE(now);
+  EXPECT_EQ(Read_File(file), before);
+  EXPECT_GT(SIM_SAVE_DUE(), now);
+  EXPECT_LE(SIM_SAVE_DUE(), now + SIM_SAVE_IDLE_US);
+  SIM_IDLE(now + SIM_SAVE_IDLE_US);
+  std::string stored = Read_File(file);
+  ASSERT_EQ(stored.size(), image.size());
+  EXPECT_EQ(stored.substr(6, 10), "NEWSERIAL1");
   EXPECT_EQ(Read_File(file + ".new"), "");  // written beside and renamed over
+  EXPECT_EQ(SIM_SAVE_DUE(), 0u);
   // A write past the end makes the file longer.
   std::memset(INOUTARRAY, 0x42, 16);
   PROGRAM_CP_BLOCK(static_cast<UINT16>(image.size()), 16);
-  now = Read_File(file);
-  ASSERT_EQ(now.size(), image.size() + 16);
-  EXPECT_EQ(now.back(), 0x42);
-  // A refused write changes nothing.
+  ASSERT_EQ(SIM_FLUSH(), 1);
+  stored = Read_File(file);
+  ASSERT_EQ(stored.size(), image.size() + 16);
+  EXPECT_EQ(stored.back(), 0x42);
+  // A refused write changes nothing and leaves nothing to save.
   SIM_ADD_FAULT("refuse-write@3");
   std::memcpy(INOUTARRAY, "REFUSED!!!", 10);
   PROGRAM_CP_BLOCK(0x06, 10);
+  EXPECT_EQ(SIM_SAVE_DUE(), 0u);
   EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL1");
-  std::remove(file.c_str());
+}
+
+// Not while the PC is in the middle of a frame; after a reset as soon as its
+// acknowledgement is out, the radio being silent then.
+TEST_F(Sim_File, SaveWaitsForTheEndOfAFrameAndNotAfterAReset) {
+  std::memcpy(INOUTARRAY, "NEWSERIAL2", 10);
+  PROGRAM_CP_BLOCK(0x06, 10);
+  ASSERT_EQ(ERRCODE, 0);
+  const UINT64 start = SERIAL_NOW_US() + 1000;
+  SIM_FROM_PC(0xF1, start);
+  EXPECT_EQ(SIM_SAVE_DUE(), start + SIM_FRAME_GAP_US);
+  SIM_IDLE(start + SIM_SAVE_IDLE_US * 10);
+  EXPECT_EQ(Read_File(file).substr(6, 10), "4711AB0815");
+  SIM_FROM_PC(0x10, start + SIM_CHAR_US);
+  SIM_FROM_PC(0xFE, start + 2 * SIM_CHAR_US);
+  UINT8 b = 0;
+  UINT64 due = 0, ack_due = 0;
+  while (SIM_TO_PC(UINT64(1) << 40, &b, &due) != 0) ack_due = due;
+  EXPECT_EQ(b, FLXP_ACK);
+  EXPECT_EQ(SIM_SAVE_DUE(), ack_due);
+  SIM_IDLE(ack_due);
+  EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL2");
 }
 
 TEST_F(Sim, SoftpotsLiveStoredAndReset) {
