@@ -45,6 +45,7 @@ struct sim_radio_record {
   int file_bytes;            // bytes of memory from the codeplug base held in the file
   bool save_pending;         // memory written since the file was last saved
   bool save_at_once;         // a reset came: save as soon as its answer is out
+  bool save_failed;          // the last save did not reach the file
   bool fast;                 // no pacing: replies come at once
   char sw_version[9];
 
@@ -83,8 +84,9 @@ void SIM_RESET_STATE();
 // Memory from the codeplug base from `path` (1 loaded, 0 unreadable); every
 // accepted write is then stored back into it as soon as the bus is idle.
 int SIM_LOAD_CODEPLUG(const char *path);
-// Save the memory into its file now if a write is not yet in it (the way
-// out of the program does this); 1 saved or nothing to save, 0 failed.
+// Save the memory into its file now if a write is not yet in it or the last
+// save failed (the way out of the program does this); 1 saved or nothing to
+// save, 0 failed.
 int SIM_FLUSH();
 // When the file is next to be saved if nothing more comes from the PC: the
 // echoes, acknowledgement and reply all out and the line quiet for

@@ -50,7 +50,7 @@ void SIM_LOAD_BYTES(const UINT8 *bytes, int count) {
   std::memcpy(SIM.memory + SIM_CODEPLUG_BASE, bytes, static_cast<size_t>(count));
   SIM.codeplug_path[0] = '\0';
   SIM.file_bytes = count;
-  SIM.save_pending = SIM.save_at_once = false;
+  SIM.save_pending = SIM.save_at_once = SIM.save_failed = false;
 }
 
 int SIM_LOAD_CODEPLUG(const char *path) {
@@ -68,20 +68,22 @@ int SIM_LOAD_CODEPLUG(const char *path) {
 // always holds one whole state of the memory.  No fsync: the disk's time is
 // kept off the bus as far as it can be.
 int SIM_FLUSH() {
-  if (!SIM.save_pending) return 1;
+  if (!SIM.save_pending && !SIM.save_failed) return 1;
   SIM.save_pending = SIM.save_at_once = false;
+  SIM.save_failed = false;
   if (SIM.codeplug_path[0] == '\0') return 1;
   char temp[sizeof SIM.codeplug_path + 16];
   std::snprintf(temp, sizeof temp, "%s.new", SIM.codeplug_path);
   std::FILE *f = std::fopen(temp, "wb");
-  if (f == nullptr) {
-    SIM_LOG_NOTE("codeplug file cannot be written");
-    return 0;
+  bool ok = f != nullptr;
+  if (ok) {
+    ok = std::fwrite(SIM.memory + SIM_CODEPLUG_BASE, 1, static_cast<size_t>(SIM.file_bytes), f) == static_cast<size_t>(SIM.file_bytes);
+    ok = std::fclose(f) == 0 && ok && std::rename(temp, SIM.codeplug_path) == 0;
+    if (!ok) std::remove(temp);
   }
-  const size_t put = std::fwrite(SIM.memory + SIM_CODEPLUG_BASE, 1, static_cast<size_t>(SIM.file_bytes), f);
-  const bool ok = put == static_cast<size_t>(SIM.file_bytes);
-  if (std::fclose(f) != 0 || !ok || std::rename(temp, SIM.codeplug_path) != 0) {
-    std::remove(temp);
+  if (!ok) {
+    // Tried again with the next write and on the way out.
+    SIM.save_failed = true;
     SIM_LOG_NOTE("codeplug file cannot be written");
     return 0;
   }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "radio/bus_fixture.h"
@@ -209,6 +211,21 @@ TEST_F(Sim_File, SaveWaitsForTheEndOfAFrameAndNotAfterAReset) {
   EXPECT_EQ(SIM_SAVE_DUE(), ack_due);
   SIM_IDLE(ack_due);
   EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL2");
+}
+
+// A save that fails (here a folder stands where the new copy goes) is not
+// taken for done: the way out tries again and tells.
+TEST_F(Sim_File, FailedSaveIsTriedAgain) {
+  const std::string temp = file + ".new";
+  ASSERT_EQ(mkdir(temp.c_str(), 0700), 0);
+  std::memcpy(INOUTARRAY, "NEWSERIAL3", 10);
+  PROGRAM_CP_BLOCK(0x06, 10);
+  ASSERT_EQ(ERRCODE, 0);  // the radio took it
+  SIM_IDLE(SERIAL_NOW_US() + SIM_SAVE_IDLE_US);
+  EXPECT_EQ(SIM_FLUSH(), 0);
+  rmdir(temp.c_str());
+  EXPECT_EQ(SIM_FLUSH(), 1);
+  EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL3");
 }
 
 TEST_F(Sim, SoftpotsLiveStoredAndReset) {
