@@ -25,7 +25,9 @@ static inline constexpr UINT8 FLAG_FAST = 0x04;      // the simulator unpaced
 static inline constexpr UINT8 FLAG_FAULT = 0x08;     // a simulator fault, kind in bits 4-6, at frame 1 or 2
 
 static inline constexpr UINT64 BYTE_GAP_US = 100;      // well inside every wait
-static inline constexpr UINT64 LONG_GAP_US = 30000;    // past every wait and the simulator's frame gap
+static inline constexpr UINT64 LONG_GAP_US = 30000;    // past every wait of the PC
+// Past the simulator's frame gap, so that a pause can drop a partial frame.
+static inline constexpr UINT64 SIM_PAUSE_US = SIM_FRAME_GAP_US + 1;
 
 struct fuzz_wire_record {
   const UINT8 *stream;
@@ -124,7 +126,7 @@ static void Simulator(UINT8 flags, size_t pause_at, const UINT8 *stream, size_t 
   UINT64 due = 0;
   for (size_t i = 0; i < size; ++i) {
     SIM_FROM_PC(stream[i], at);
-    at += i == pause_at ? LONG_GAP_US : SIM_CHAR_US;
+    at += i == pause_at ? SIM_PAUSE_US : SIM_CHAR_US;
     // The PC reads what is due as it goes, as a real one would.
     while (SIM_TO_PC(at, &byte, &due) != 0) {
     }
