@@ -36,14 +36,14 @@ inline void Recorder_From_Pc(void *, UINT8 byte, UINT64 at_us) {
 inline int Recorder_To_Pc(void *, UINT64 until, UINT8 *byte, UINT64 *due) { return SIM_TO_PC(until, byte, due); }
 
 // A small codeplug as the radio holds it from 0x0D80: radio_info and radio_hw.
-struct radio_image_spec {
+struct radio_image_params {
   const char *serial = "4711AB0815";  // ten characters
   const char *model = "Z415VH1C4N0AA001";
   UINT16 version = 0x0100;
   UINT16 freq_base = 0x1540;  // 136 MHz
 };
 
-inline std::vector<UINT8> MAKE_RADIO_IMAGE(const radio_image_spec &spec = {}) {
+inline std::vector<UINT8> MAKE_RADIO_IMAGE(const radio_image_params &params = {}) {
   std::vector<UINT8> image(0x120, 0x00);
   image[0x00] = 45;
   image[0x01] = 0xF0;
@@ -51,18 +51,18 @@ inline std::vector<UINT8> MAKE_RADIO_IMAGE(const radio_image_spec &spec = {}) {
   image[0x03] = 0x00;
   image[0x04] = 0x02;  // int_cp_size 0x0280
   image[0x05] = 0x80;
-  std::memcpy(&image[0x06], spec.serial, 10);
-  if (spec.model != nullptr)
-    std::memcpy(&image[0x10], spec.model, 16);
+  std::memcpy(&image[0x06], params.serial, 10);
+  if (params.model != nullptr)
+    std::memcpy(&image[0x10], params.model, 16);
   else
     std::memset(&image[0x10], 0xFF, 16);
-  image[0x27] = static_cast<UINT8>(spec.version >> 8);
-  image[0x28] = static_cast<UINT8>(spec.version & 0xFF);
+  image[0x27] = static_cast<UINT8>(params.version >> 8);
+  image[0x28] = static_cast<UINT8>(params.version & 0xFF);
   const int hw = 0x2F;
   image[hw] = 238;
   image[hw + 1] = 0xFE;
-  image[hw + 2] = static_cast<UINT8>(spec.freq_base >> 8);
-  image[hw + 3] = static_cast<UINT8>(spec.freq_base & 0xFF);
+  image[hw + 2] = static_cast<UINT8>(params.freq_base >> 8);
+  image[hw + 3] = static_cast<UINT8>(params.freq_base & 0xFF);
   static const UINT16 points[7] = {0, 400, 800, 0x1234, 1600, 2000, 2400};
   for (int i = 0; i < 7; ++i) {
     image[hw + 8 + 2 * i] = static_cast<UINT8>(points[i] >> 8);
@@ -105,8 +105,8 @@ class Bus_Fixture : public ::testing::Test {
     BUS_SENT.clear();
     return s;
   }
-  void Load(const radio_image_spec &spec = {}) {
-    const std::vector<UINT8> image = MAKE_RADIO_IMAGE(spec);
+  void Load(const radio_image_params &params = {}) {
+    const std::vector<UINT8> image = MAKE_RADIO_IMAGE(params);
     SIM_LOAD_BYTES(image.data(), static_cast<int>(image.size()));
   }
 };

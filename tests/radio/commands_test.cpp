@@ -179,10 +179,10 @@ TEST_F(Commands, SerialNumbersMatch) {
   };
   for (const row &r : rows) {
     SIM_RESET_STATE();
-    radio_image_spec spec;
-    spec.serial = r.radio_serial;
-    spec.version = r.version;
-    Load(spec);
+    radio_image_params params;
+    params.serial = r.radio_serial;
+    params.version = r.version;
+    Load(params);
     if (r.fault != nullptr) SIM_ADD_FAULT(r.fault);
     std::strcpy(SERIAL_NO, r.memory_serial);
     EXPECT_EQ(SERIAL_NOS_MATCH(), r.match) << r.what;
@@ -232,23 +232,23 @@ TEST_F(Commands, TransmitterStateIsWrittenOnSuccessOnly) {
 TEST_F(Commands, TestRadioVerdicts) {
   struct row {
     const char *what;
-    radio_image_spec spec;
+    radio_image_params params;
     int warn;
     const char *fault;
     int result;
     bool popup;       // a pop-up took the F2 typed for it
     bool stop;        // KEYIN left at F10
   };
-  radio_image_spec blank;
+  radio_image_params blank;
   blank.model = nullptr;
   blank.serial = "          ";
-  radio_image_spec erased_model;
+  radio_image_params erased_model;
   erased_model.model = nullptr;
-  radio_image_spec unknown;
+  radio_image_params unknown;
   unknown.model = "Z415XX9NOTKNOWN0";
-  radio_image_spec v0101;
+  radio_image_params v0101;
   v0101.version = 0x0101;
-  radio_image_spec v0001;
+  radio_image_params v0001;
   v0001.version = 0x0001;
   const row rows[] = {
       {"supported radio", {}, 1, nullptr, 0, false, false},
@@ -263,7 +263,7 @@ TEST_F(Commands, TestRadioVerdicts) {
   };
   for (const row &r : rows) {
     SIM_RESET_STATE();
-    Load(r.spec);
+    Load(r.params);
     if (r.fault != nullptr) SIM_ADD_FAULT(r.fault);
     HEADLESS_OPEN();
     HEADLESS_KEYS("F2");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -25,14 +26,19 @@ std::string Read_File(const std::string &path) {
 
 class Sim : public Bus_Fixture {
  protected:
-  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_test_files";
+  // One directory per test process: ctest runs the tests side by side.
+  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_test_files/" + std::to_string(getpid());
   void SetUp() override {
     Bus_Fixture::SetUp();
-    std::system(("mkdir -p " + dir).c_str());
+    std::filesystem::create_directories(dir);
     Load();
     COLCTR = 0;
     for (int i = 0; i < 7; ++i) freq_point[i] = static_cast<UINT16>(i * 400);
     freq_point[3] = 0x1234;
+  }
+  void TearDown() override {
+    Bus_Fixture::TearDown();
+    std::filesystem::remove_all(dir);
   }
   std::string Path(const char *name) { return dir + "/" + name; }
 };
