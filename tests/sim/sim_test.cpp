@@ -157,10 +157,6 @@ class Sim_File : public Sim {
     out.close();
     ASSERT_EQ(SIM_LOAD_CODEPLUG(file.c_str()), 1);
   }
-  void TearDown() override {
-    std::remove(file.c_str());
-    Sim::TearDown();
-  }
 };
 
 TEST_F(Sim_File, WritesReachTheCodeplugFileOnceTheBusIsIdle) {
