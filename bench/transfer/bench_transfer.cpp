@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/config.h"
 #include "frame/globals.h"
@@ -35,6 +37,7 @@
 #include "radio/commands.h"
 #include "radio/timing.h"
 #include "transfer/archive.h"
+#include "transfer/dirlist.h"
 #include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"

@@ -10,9 +10,13 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

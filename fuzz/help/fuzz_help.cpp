@@ -13,6 +13,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/globals.h"
 #include "platform/headless.h"
 #include "platform/printer.h"

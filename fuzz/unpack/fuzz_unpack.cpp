@@ -14,8 +14,7 @@ static void No_Notice() {}
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   MDF_SET_PATH(ZPK_MDF_PATH);
   MAKE_GLOBAL_POINTERS();
-  UNPACK_CHECKSUM_ANSWER = Accept_Checksum;
-  PACK_REFUSAL_NOTICE = No_Notice;
+  CODEC_REPORTER = codec_reporter{Accept_Checksum, No_Notice, nullptr};
   return 0;
 }
 

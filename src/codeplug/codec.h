@@ -2,6 +2,12 @@
 #pragma once
 #include "platform/types.h"
 
+// Who owns the radio database: empty at start-up and at the start of every
+// unpack, loaded after one, changed by the editors that say so, none after a
+// pack (until the next unpack).
+enum RDB_status_type : SINT16 { RDB_none = 0, RDB_empty = 1, RDB_loaded = 2, RDB_changed = 3 };
+extern RDB_status_type RDB_STATUS;
+
 inline constexpr int PROM_SIZE = 3188;
 typedef UINT8 prom_array_type[PROM_SIZE];  // image offset x is radio address 0x0D80 + x
 
@@ -32,19 +38,21 @@ inline constexpr int CP_CHECKSUM = 0x5800;        // at least one block failed i
 inline constexpr int CP_WRONG_TYPE = 0x5900;      // | expected type code
 inline constexpr int CP_TOO_LARGE = 0x5A00;       // the database does not fit the codeplug areas
 
-// What UNPACK does when blocks failed their checksum: 1 accepts the codeplug,
-// 0 refuses it.  By default it shows warning 8 (F2 accepts, F10 refuses);
-// tools without a screen and the fuzzer put their own answer here.
-extern int (*UNPACK_CHECKSUM_ANSWER)();
-int UNPACK_ASK_CHECKSUM();
+// What the codec asks and tells the user, through the caller: the program
+// shows pop-ups, the command-line tool writes to standard error.  A null
+// entry refuses a codeplug with a bad checksum and says nothing.
+struct codec_reporter {
+  // Blocks failed their checksum: 1 uses the codeplug anyway, 0 refuses it.
+  int (*accept_bad_checksum)();
+  // PACK refused a database that does not fit the codeplug memory.
+  void (*pack_refused)();
+  // UNPACK loaded a codeplug: MODEL and MODEL_NO are its model's.
+  void (*model_changed)();
+};
+extern codec_reporter CODEC_REPORTER;
 
 // A short English meaning of a result code, for the codeplug tool.
 const char *CP_CODE_TEXT(int code);
-
-// What PACK does when it refuses a database that does not fit: by default a
-// pop-up; tools without a screen put their own notice here.
-extern void (*PACK_REFUSAL_NOTICE)();
-void PACK_SHOW_REFUSAL();
 // 1 when the database can be packed: every table its counts promise is
 // held and the blocks fit their memory areas.
 int PACK_FITS();

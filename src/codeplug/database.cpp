@@ -6,6 +6,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
 
+RDB_status_type RDB_STATUS = RDB_empty;
 adb_record_type ADBARRAY;
 adb_record_type *ADB;
 

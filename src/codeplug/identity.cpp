@@ -13,6 +13,13 @@ double MIN_FREQ, MAX_FREQ;
 UINT16 RADIO_FEATURE;
 int CONV_PERS_INDEX, SYSTEM_INDEX, TRUNK_PERS_INDEX, ZONE_INDEX;
 
+char VERSION_NO[13];
+char DISK_SN[19];
+char RLSE_DATE[11];
+char RADIO_NAME[51];
+char ROOT_FILENAME[10];
+SINT16 LANGUAGE = 1;
+
 static char Name_Char(char c) {
   const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
   return plain ? c : '_';

@@ -16,6 +16,15 @@ extern double MIN_FREQ, MAX_FREQ;
 extern UINT16 RADIO_FEATURE;
 extern int CONV_PERS_INDEX, SYSTEM_INDEX, TRUNK_PERS_INDEX, ZONE_INDEX;
 
+// The program's release, set by the program entry, and the names its files
+// and printed pages go by.
+extern char VERSION_NO[13];
+extern char DISK_SN[19];
+extern char RLSE_DATE[11];
+extern char RADIO_NAME[51];
+extern char ROOT_FILENAME[10];
+extern SINT16 LANGUAGE;
+
 // The archive file name proposed for a serial number: its first 8
 // characters, ".", its 9th and 10th (the serial read as text, blanks after
 // its end).  The serial comes from a radio or a file, so every character but

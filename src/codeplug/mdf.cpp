@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "codeplug/identity.h"
-#include "frame/globals.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
 

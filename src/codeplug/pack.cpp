@@ -9,15 +9,8 @@
 #include "codeplug/blocks.h"
 #include "codeplug/layout.h"
 #include "codeplug/codec.h"
-#include "frame/globals.h"
-#include "ui/messages.h"
 
-void (*PACK_REFUSAL_NOTICE)() = PACK_SHOW_REFUSAL;
 int PACKED_SIZE;
-
-void PACK_SHOW_REFUSAL() {
-  POPWARNING("ERROR:", "Codeplug Does Not Fit Radio Memory", "Delete Some Entries And Try Again", nullptr, 3, 0);
-}
 
 namespace {
 
@@ -356,7 +349,7 @@ int PACK(prom_array_type image, int *error) {
   ADB = &ADBARRAY;
   PACKED_SIZE = 0;
   if (!PACK_FITS()) {
-    PACK_REFUSAL_NOTICE();
+    if (CODEC_REPORTER.pack_refused != nullptr) CODEC_REPORTER.pack_refused();
     *error = CP_TOO_LARGE;
     return *error;
   }

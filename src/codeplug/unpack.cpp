@@ -12,17 +12,8 @@
 #include "codeplug/identity.h"
 #include "codeplug/layout.h"
 #include "codeplug/mdf.h"
-#include "frame/globals.h"
-#include "ui/menu.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
 
-int (*UNPACK_CHECKSUM_ANSWER)() = UNPACK_ASK_CHECKSUM;
-
-int UNPACK_ASK_CHECKSUM() {
-  POPWARN(8, -1, 0);
-  return KEYIN == F2;
-}
+codec_reporter CODEC_REPORTER;
 
 namespace {
 
@@ -509,10 +500,11 @@ int UNPACK(prom_array_type image, int *error) {
 
   Unpack_Vectored(st);
 
-  if (st.slot == CP_CHECKSUM && UNPACK_CHECKSUM_ANSWER()) st.slot = CP_OK;
+  if (st.slot == CP_CHECKSUM && CODEC_REPORTER.accept_bad_checksum != nullptr && CODEC_REPORTER.accept_bad_checksum())
+    st.slot = CP_OK;
   if (st.slot != CP_OK) return Finish(st.slot, error);
   RDB_STATUS = RDB_loaded;
-  WRITEMODEL();
+  if (CODEC_REPORTER.model_changed != nullptr) CODEC_REPORTER.model_changed();
   if (!obt) T800_MODEL = 1;
   return Finish(CP_OK, error);
 }

@@ -1,6 +1,6 @@
 // The editing screens come with their own change; until then each entry answers
 // that the function is not supported.
-#include "ui/entries.h"
+#include "editors/editors.h"
 #include "ui/messages.h"
 
 void RADIO_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }

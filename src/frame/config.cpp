@@ -5,17 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/globals.h"
+#include "codeplug/identity.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "platform/files.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
-
-char DATADISK[66];
-char BACKUPDISK[66];
-char PLOXDISK[66];
-char RPTRDISK[66];
-UINT16 RIB_PORT = 1;
-SINT16 MODEM_PORT = 2;
 
 // Where each value lives in the record.
 enum : int {
@@ -36,7 +31,6 @@ enum : int {
   CFG_RIB_PORT = 217,
   CFG_MODEM_PORT = 219,
   CFG_LANGUAGE = 221,
-  CFG_PATH_SIZE = 65,
 };
 
 // The colour roles in record order, with their colour and monochrome defaults.
@@ -100,6 +94,20 @@ int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]) {
   SINT32 got = FILE_READ(fd, rec, INSTALL_RECORD_SIZE);
   FILE_CLOSE(fd);
   return got == INSTALL_RECORD_SIZE ? 0 : 1;
+}
+
+int SAVED_ARCHIVE_PATH(char out[CFG_PATH_SIZE + 1]) {
+  UINT8 rec[INSTALL_RECORD_SIZE];
+  if (READ_INSTALL_RECORD(rec) != 0) return 1;
+  Get_Text(rec, CFG_DATADISK, out);
+  return 0;
+}
+
+int READ_SAVED_COLOURS() {
+  UINT8 rec[INSTALL_RECORD_SIZE];
+  if (READ_INSTALL_RECORD(rec) != 0) return 1;
+  for (const auto &row : Colour_Roles) *row.role = Get_Le16(rec, row.offset);
+  return 0;
 }
 
 int READINSTALLDATA() {

@@ -2,13 +2,6 @@
 #pragma once
 #include "platform/types.h"
 
-extern char DATADISK[66];
-extern char BACKUPDISK[66];
-extern char PLOXDISK[66];
-extern char RPTRDISK[66];
-extern UINT16 RIB_PORT;
-extern SINT16 MODEM_PORT;
-
 int READINSTALLDATA();
 int SAVEINSTALLDATA();
 void DEFAULTINSTALL(int mode);
@@ -21,6 +14,11 @@ inline constexpr int INSTALL_RECORD_SIZE = 223;
 void CONFIG_FILE_NAME(char *out, int size);
 int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // 0 when a whole record was read
 void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // from the current settings
+// From the saved file only (1 when there is none): the archive path, and the
+// colour roles.
+inline constexpr int CFG_PATH_SIZE = 65;
+int SAVED_ARCHIVE_PATH(char out[CFG_PATH_SIZE + 1]);
+int READ_SAVED_COLOURS();
 
 // Archive path check of the configuration screen: *err 0 accepted, 2 refused
 // ("Invalid Path."), -1 no such directory ("Path Does Not Exist.").

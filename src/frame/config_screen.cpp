@@ -6,6 +6,7 @@
 #include "frame/config.h"
 #include "radio/commands.h"
 #include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/form.h"
 #include "ui/help.h"
 #include "ui/menu.h"

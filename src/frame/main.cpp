@@ -7,7 +7,10 @@
 #include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
+#include "frame/menus.h"
+#include "frame/reporters.h"
 #include "radio/timing.h"
+#include "transfer/transfer.h"
 #include "transfer/menus.h"
 #include "ui/help.h"
 #include "ui/menu.h"
@@ -91,69 +94,6 @@ void DRAWWINGS() {
   CLRSCR();
 }
 
-static const char *const MAIN_LINES[11] = {
-    "MAIN MENU",
-    "F1  - HELP",
-    "F2  - SERVICE Radio Alignment",
-    "F3  - GET/SAVE/PROGRAM Codeplug Data From/To Disk/Codeplug",
-    "F4  - CHANGE/VIEW Create Radio Codeplug Data",
-    "F5  - PRINT Codeplug Data",
-    "F6  - FILE Maintenance",
-    "F7  -",
-    "F8  -",
-    "F9  - SETUP Computer Configuration",
-    "F10 - EXIT Radio Programmer Program, Return to DOS",
-};
-
-// One key of the main menu; F10 or ESC confirmed leaves KEYIN at Quit.
-static void Main_Dispatch() {
-  switch (KEYIN) {
-    case F1:
-    case Help:
-      HELPREAD(1000, 3);
-      break;
-    case F2:
-      // Entering SERVICE discards the codeplug in memory.
-      if (RDB_STATUS != RDB_empty) POPWARN(13, -1, 3);
-      if (KEYIN == F2) {
-        SERVICE(3);
-        RDB_STATUS = RDB_empty;
-      }
-      break;
-    case F3:
-      LOAD_SAVE(3);
-      break;
-    case F4:
-      if (RDB_STATUS == RDB_empty)
-        POPWARN(21, 3, 3);
-      else
-        EDITRADIO(3);
-      break;
-    case F5:
-      PRINT(3);
-      break;
-    case F6:
-      ARCHIVE_MENU(3);
-      break;
-    case F9:
-      OTHER(3);
-      break;
-    case F10:
-    case ESC:
-      POPWARN(RDB_STATUS == RDB_changed ? 13 : 23, -1, 3);
-      if (KEYIN == F10) {
-        KEYIN = Quit;
-        return;
-      }
-      break;
-    default:
-      WRITESTATUS(0, 0, 7);
-      INVALIDALERT();
-      break;
-  }
-  KEYIN = Nothing;  // a submenu left with ESC must not end the main menu
-}
-
 void MAIN_MENU() {
   std::snprintf(ROOT_FILENAME, sizeof ROOT_FILENAME, "%s", "ZPK415");
   GET_ATTR();
@@ -165,6 +105,7 @@ void MAIN_MENU() {
   ASSIGNFUNCTIONS();
   CURSORONOFF(0);
   INSTALL_CRITICAL_ERR_HANDLER();
+  INSTALL_SCREEN_REPORTERS();
   LANGUAGE = 1;
   DEFAULTINSTALL(0);
   if (READINSTALLDATA() != 0) {
@@ -189,20 +130,13 @@ void MAIN_MENU() {
   COLOR(TEXT_COLOR, BACK_COLOR);
   OUTLINE();
 
-  char saved_path[MENU_PATH_SIZE] = "";
   bool ok = MAKE_GLOBAL_POINTERS() != 0;
   if (!ok) {
     MEMORY_ERROR(3);
   } else {
     MENU_PATH[0] = '\0';
     ASSIGNFUNCTIONS();
-    ENTERMENU(saved_path, "MAIN", 3);
-    while (KEYIN != Quit) {
-      for (int i = 0; i <= 10; ++i) KEY_DEF[i] = MAIN_LINES[i];
-      WRITE_KEY_DESCR();
-      Main_Dispatch();
-    }
-    EXITMENU(saved_path, 3);
+    MAIN_MENU_LOOP();
   }
 
   RELEASE_GLOBAL_POINTERS();

@@ -82,3 +82,24 @@ void CLOCK_SLEEP_MS(UINT32 ms) {
   // A signal cuts the sleep short; go on sleeping unless it asks us to end.
   while (nanosleep(&want, &left) != 0 && errno == EINTR && !CONSOLE_TERMINATING()) want = left;
 }
+
+int TICS() { return CLOCK_NOW().hundredths; }
+
+void DELAY(SINT16 ms) {
+  const int target = ms / 10;
+  int elapsed = 0;
+  // Sleep in pieces shorter than a second, so that each piece is seen as a
+  // change of the hundredths field.
+  for (int round = 0; elapsed < target && round < 2 * target + 100; ++round) {
+    if (CONSOLE_TERMINATING()) return;
+    const int t0 = TICS();
+    int t1 = t0;
+    for (int poll = 0; t1 == t0 && poll < 200; ++poll) {
+      const int piece = target - elapsed < 90 ? target - elapsed : 90;
+      CLOCK_SLEEP_MS(static_cast<UINT32>(piece) * 10u);
+      if (CONSOLE_TERMINATING()) return;
+      t1 = TICS();
+    }
+    elapsed += t1 >= t0 ? t1 - t0 : 100 - (t0 - t1);
+  }
+}

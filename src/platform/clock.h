@@ -18,3 +18,9 @@ void CLOCK_ADVANCE_MS(UINT32 ms);
 // hook; nullptr removes it.  An advance made from inside the hook moves the
 // clock but does not call the hook again.
 void CLOCK_SET_ADVANCE_HOOK(void (*hook)(UINT32 now_ms));
+
+// The coarse wait of the program: ms on the time of day, in its hundredths
+// (10 ms granularity); it ends early when the program is told to end.
+void DELAY(SINT16 ms);
+// The hundredths of a second of the time of day.
+int TICS();

@@ -5,10 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/clock.h"
 #include "radio/flxp.h"
-#include "radio/timing.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
+#include "radio/reporter.h"
 
 UINT8 INOUTARRAY[250];
 double Vris_Base = 0.0;
@@ -32,12 +31,13 @@ static inline constexpr UINT8 SOFTPOT_UPDATE = 0x02;
 static inline constexpr UINT8 WRITE_REFUSED = 0x85;
 static inline constexpr int MAX_ARRAY = FLXP_BUFF_SIZE - 7;  // data bytes of one memory frame
 
-// Fill TXBUFF with a short frame: opcode and arguments.
+// Fill TXBUFF with a frame of opcode and arguments (all commands but the
+// memory write fit the short form).
 static void Short_Frame(UINT8 opcode, std::initializer_list<UINT8> args) {
-  TXBUFF[0] = static_cast<UINT8>(FLXP_SHORT + 1 + args.size());
-  TXBUFF[1] = opcode;
-  int i = 2;
-  for (UINT8 b : args) TXBUFF[i++] = b;
+  UINT8 bytes[FLXP_SHORT_MAX] = {};
+  int n = 0;
+  for (UINT8 b : args) bytes[n++] = b;
+  FLXP_BUILD(TXBUFF, FLXP_BUFF_SIZE, opcode, bytes, n);
 }
 
 // A command without a reply: send it and show the outcome.
@@ -65,16 +65,7 @@ void ZP_RESET_RADIO() {
 void ZP_KEY_DEKEY(int transmit, int unused, int row) {
   (void)unused;
   Command(OP_KEY, {static_cast<UINT8>(transmit)});
-  if (ERRCODE != 0) return;
-  GOTOXY(33, row);
-  if (transmit == 1) {
-    COLOR(31, BACK_COLOR);
-    WRITEFAST("TRANSMITTER ON   ");
-  } else {
-    NORMALVIDEO();
-    WRITEFAST("TRANSMITTER OFF  ");
-  }
-  NORMALVIDEO();
+  if (ERRCODE == 0 && RADIO_REPORTER.transmitter != nullptr) RADIO_REPORTER.transmitter(transmit == 1, row);
 }
 
 void ZP_TESTMODE_REQ(UINT8 mode, UINT8 level) {
@@ -134,10 +125,7 @@ void ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address) {
   FLXP_BUILD_LONG(TXBUFF, FLXP_BUFF_SIZE, OP_WRITE_MEMORY, args, n + 3);
   Exchange();
   if (ERRCODE == 0 && RXBUFF[2] == WRITE_REFUSED) {
-    std::strcpy(STATUSLINE[0], "Radio Reply: Data Write Failed!");
-    STATUSLINE[1][0] = '\0';
-    INVALIDALERT();
-    WRITESTATUS(0, 1, -1);
+    if (RADIO_REPORTER.write_refused != nullptr) RADIO_REPORTER.write_refused();
     return;
   }
   ZP_SCIERRORPRINT(ERRCODE);
@@ -146,10 +134,10 @@ void ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address) {
 void ZP_READ_STATUS(UINT8 *buffer, UINT8 code, const char *text, int n) {
   int len = text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
   if (len > FLXP_SHORT_MAX - 2) len = FLXP_SHORT_MAX - 2;  // one more would be the long form's mark
-  TXBUFF[0] = static_cast<UINT8>(0xF2 + len);
-  TXBUFF[1] = OP_READ_STATUS;
-  TXBUFF[2] = code;
-  for (int i = 0; i < len; ++i) TXBUFF[3 + i] = static_cast<UINT8>(text[i]);
+  UINT8 args[FLXP_SHORT_MAX];
+  args[0] = code;
+  if (len > 0) std::memcpy(args + 1, text, static_cast<size_t>(len));
+  FLXP_BUILD(TXBUFF, FLXP_BUFF_SIZE, OP_READ_STATUS, args, len + 1);
   Exchange();
   if (ERRCODE == 0 && buffer != nullptr) {
     const int from = (RXBUFF[0] & 0x0F) == 0x0F ? 5 : 3;

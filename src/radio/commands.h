@@ -3,8 +3,8 @@
 // exchange and reads RXBUFF; the outcome is left in ERRCODE (0 success).
 #pragma once
 #include "platform/types.h"
+#include "radio/flxp.h"
 
-extern UINT8 ERRCODE;
 extern UINT8 INOUTARRAY[250];  // transfer buffer of the block and identity operations
 extern double Vris_Base;       // MHz, set by TEST_RADIO
 extern UINT16 freq_point[7];   // alignment points above Vris_Base, 5 kHz steps
@@ -43,10 +43,23 @@ void READ_CP_COMPLETE();
 void PROGRAM_CP_COMPLETE();
 void TEST_COMMUNICATIONS();
 void READ_RADIO_SOFTWARE();
-int FUNCTION_OK(int keyed);
 
-// Identify the radio before a service screen; "stop" is KEYIN = F10.
-// IDENTIFY_RADIO is the same and hands back the verdict (1 for a blank
-// board that passed with its warning, else 0).
-void TEST_RADIO(int menu, int warn);
-int IDENTIFY_RADIO(int menu, int warn);
+// The identity memory of the radio on the bus, for the check before a
+// service screen (which shows the verdict).
+struct radio_identity_record {
+  char model[17];   // GET_MODEL_NO: ten blanks when erased, "INVALID" when unknown
+  char serial[11];
+};
+enum radio_verdict_type {
+  RADIO_IDENTIFIED,      // Vris_Base and freq_point taken from the radio
+  RADIO_BLANK_BOARD,     // model memory erased, serial number blank
+  RADIO_CODEPLUG_ERROR,  // model memory erased, serial number not
+  RADIO_NOT_SUPPORTED,   // model not in the model file
+  RADIO_BAD_VERSION,     // codeplug version neither 0x0001 nor 0x0100
+  RADIO_SILENT,          // the version could not be read (ERRCODE)
+};
+// Marks the radio database empty and reads the model, serial number and
+// frequency block (left in INOUTARRAY); 1 on a bus error.
+int READ_RADIO_IDENTITY(radio_identity_record *id);
+// Judges what READ_RADIO_IDENTITY read, reading the codeplug version.
+radio_verdict_type CHECK_RADIO_IDENTITY(const radio_identity_record &id);

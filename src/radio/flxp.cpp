@@ -8,7 +8,7 @@
 #include "platform/serial.h"
 #include "radio/bus_trace.h"
 #include "radio/timing.h"
-#include "ui/messages.h"
+#include "radio/reporter.h"
 
 UINT8 TXBUFF[FLXP_BUFF_SIZE];
 UINT8 RXBUFF[FLXP_BUFF_SIZE];
@@ -157,17 +157,8 @@ void REC_BYTE() {
   BUS_TRACE_FLUSH();
 }
 
-static void Set_Status_Line(int line, const char *text) {
-  std::strncpy(STATUSLINE[line], text, sizeof STATUSLINE[line] - 1);
-  STATUSLINE[line][sizeof STATUSLINE[line] - 1] = '\0';
-}
+radio_reporter RADIO_REPORTER;
 
 void ZP_SCIERRORPRINT(int code) {
-  if (code == 0) {
-    WRITESTATUS(0, 0, 0);
-    return;
-  }
-  Set_Status_Line(0, "Serial Bus Error:");
-  if (const char *text = BUS_ERROR_TEXT(code)) Set_Status_Line(1, text);
-  WRITESTATUS(1, 0, -1);
+  if (RADIO_REPORTER.bus_outcome != nullptr) RADIO_REPORTER.bus_outcome(code);
 }

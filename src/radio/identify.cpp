@@ -1,15 +1,13 @@
 // Operations built on the memory commands: codeplug blocks, the radio's
-// identity, and the check that runs before every service screen.
+// identity, and what the check before every service screen reads.
+#include <cstdio>
 #include <cstring>
 
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
-#include "frame/globals.h"
 #include "radio/commands.h"
 #include "radio/flxp.h"
-#include "ui/menu.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
 
 // Radio addresses of the fields read directly (radio_info and radio_hw).
 static inline constexpr UINT16 ADDR_EXT_CP_SIZE = 0x0D82;
@@ -20,12 +18,6 @@ static inline constexpr UINT16 ADDR_CP_VERSION = 0x0DA7;
 static inline constexpr UINT16 ADDR_FREQ_BASE = 0x0DB1;  // vris_freq_base, the crossovers, freq_point
 
 static const char BLANK_SERIAL[] = "          ";  // ten blanks: a board never initialised
-
-// Pop-up warnings of the radio check.
-static inline constexpr int POP_BLANK_BOARD = 48;
-static inline constexpr int POP_CODEPLUG_ERROR = 49;
-static inline constexpr int POP_MODEL_NOT_SUPPORTED = 50;
-static inline constexpr int POP_VERSION_MISMATCH = 70;
 
 void ZP_READ_BYTE(UINT8 *value, UINT16 address) {
   UINT8 byte = 0;
@@ -115,54 +107,26 @@ void READ_RADIO_SOFTWARE() {
   RADIO_SW_VER[8] = '\0';
 }
 
-int FUNCTION_OK(int keyed) {
-  if (keyed == 0) return 1;
-  std::strcpy(STATUSLINE[0], "Function Not Available While Keyed.");
-  STATUSLINE[1][0] = '\0';
-  INVALIDALERT();
-  WRITESTATUS(0, 1, -1);
+int READ_RADIO_IDENTITY(radio_identity_record *id) {
+  RDB_STATUS = RDB_empty;
+  id->serial[0] = '\0';
+  std::snprintf(id->model, sizeof id->model, "%s", GET_MODEL_NO());
+  const char *serial = nullptr;
+  if (ERRCODE == 0) serial = GET_SERIAL_NO();
+  if (ERRCODE == 0) ZP_READ_ARRAY(INOUTARRAY, 20, ADDR_FREQ_BASE);
+  if (ERRCODE != 0 || serial == nullptr) return 1;
+  std::snprintf(id->serial, sizeof id->serial, "%s", serial);
   return 0;
 }
 
-int IDENTIFY_RADIO(int menu, int warn) {
-  RDB_STATUS = RDB_empty;
-  char model[17];
-  const char *serial = nullptr;
-  std::strcpy(model, GET_MODEL_NO());
-  if (ERRCODE == 0) serial = GET_SERIAL_NO();
-  if (ERRCODE == 0) ZP_READ_ARRAY(INOUTARRAY, 20, ADDR_FREQ_BASE);
-  if (ERRCODE != 0 || serial == nullptr) {
-    KEYIN = F10;
-    return 0;
-  }
-  if (KEYIN == F10) return 0;
-  if (std::strcmp(model, BLANK_SERIAL) == 0) {
-    if (std::strcmp(serial, BLANK_SERIAL) != 0) {
-      POPWARN(POP_CODEPLUG_ERROR, 0, menu);
-      KEYIN = F10;
-      return 0;
-    }
-    if (warn != 0)
-      POPWARN(POP_BLANK_BOARD, 0, menu);
-    else
-      KEYIN = F10;
-    return 1;
-  }
-  if (std::strcmp(model, "INVALID") == 0) {
-    POPWARN(POP_MODEL_NOT_SUPPORTED, 0, menu);
-    KEYIN = F10;
-    return 0;
-  }
-  if (BAD_CP_VERSION() != 0) {
-    if (ERRCODE == 0) POPWARN(POP_VERSION_MISMATCH, 0, menu);
-    KEYIN = F10;
-    return 0;
-  }
+radio_verdict_type CHECK_RADIO_IDENTITY(const radio_identity_record &id) {
+  if (std::strcmp(id.model, BLANK_SERIAL) == 0)
+    return std::strcmp(id.serial, BLANK_SERIAL) == 0 ? RADIO_BLANK_BOARD : RADIO_CODEPLUG_ERROR;
+  if (std::strcmp(id.model, "INVALID") == 0) return RADIO_NOT_SUPPORTED;
+  if (BAD_CP_VERSION() != 0) return ERRCODE == 0 ? RADIO_BAD_VERSION : RADIO_SILENT;
+  // The frequency block is still in INOUTARRAY: the version is read byte by byte.
   Vris_Base = (256 * INOUTARRAY[0] + INOUTARRAY[1]) * 0.025;
   for (int i = 0; i < 7; ++i) freq_point[i] = static_cast<UINT16>(256 * INOUTARRAY[6 + 2 * i] + INOUTARRAY[7 + 2 * i]);
   READ_CP_COMPLETE();
-  WRITEMODEL();
-  return 0;
+  return RADIO_IDENTIFIED;
 }
-
-void TEST_RADIO(int menu, int warn) { IDENTIFY_RADIO(menu, warn); }

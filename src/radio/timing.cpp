@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "frame/config.h"
 #include "platform/console.h"
 #include "platform/serial.h"
 
+UINT16 RIB_PORT = 1;
+SINT16 MODEM_PORT = 2;
 UINT16 TM_BAUD = 9600;
-UINT16 G_RS232_PORT = 0x3F8, IODATA = 0x3F8, LCR = 0x3FB, LSR = 0x3FD;
 UINT16 TM2_COUNT = 62;
 UINT16 BUS_LATENCY_MS = 20;
 
@@ -48,10 +48,6 @@ static void Read_Latency_Setting() {
 
 void CHANGEBAUD(int baud, int line_control) {
   const int slot = RIB_PORT == 2 ? 1 : 0;
-  G_RS232_PORT = slot == 1 ? 0x2F8 : 0x3F8;
-  IODATA = G_RS232_PORT;
-  LCR = static_cast<UINT16>(G_RS232_PORT + 3);
-  LSR = static_cast<UINT16>(G_RS232_PORT + 5);
   SERIAL_SELECT(slot, SERIAL_DEVICE_NAME(RIB_PORT));
   TM_BAUD = static_cast<UINT16>(baud);
   SERIAL_SET_LINE(baud, line_control);
@@ -70,24 +66,3 @@ void SETBAUD(int baud, int line_control) {
 }
 
 void RESETBAUD() { SERIAL_CLOSE_ALL(); }
-
-int TICS() { return CLOCK_NOW().hundredths; }
-
-void DELAY(SINT16 ms) {
-  const int target = ms / 10;
-  int elapsed = 0;
-  // Sleep in pieces shorter than a second, so that each piece is seen as a
-  // change of the hundredths field.
-  for (int round = 0; elapsed < target && round < 2 * target + 100; ++round) {
-    if (CONSOLE_TERMINATING()) return;
-    const int t0 = TICS();
-    int t1 = t0;
-    for (int poll = 0; t1 == t0 && poll < 200; ++poll) {
-      const int piece = target - elapsed < 90 ? target - elapsed : 90;
-      CLOCK_SLEEP_MS(static_cast<UINT32>(piece) * 10u);
-      if (CONSOLE_TERMINATING()) return;
-      t1 = TICS();
-    }
-    elapsed += t1 >= t0 ? t1 - t0 : 100 - (t0 - t1);
-  }
-}

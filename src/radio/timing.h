@@ -5,13 +5,13 @@
 void SETBAUD(int baud, int line_control);
 void CHANGEBAUD(int baud, int line_control);
 void RESETBAUD();
-void DELAY(SINT16 ms);
-int TICS();
 
-// The port in use (the PC's UART addresses: 0x3F8 for COM1, 0x2F8 for COM2)
-// and the rate last programmed.
+// The serial port of the interface box and of the modem: 1 is COM1, 2 COM2.
+extern UINT16 RIB_PORT;
+extern SINT16 MODEM_PORT;
+
+// The rate last programmed.
 extern UINT16 TM_BAUD;
-extern UINT16 G_RS232_PORT, IODATA, LCR, LSR;
 
 // The bus tick, in counts of the 1.193182 MHz interval timer: half a bit time.
 extern UINT16 TM2_COUNT;

@@ -1,6 +1,6 @@
 // The print menus come with their own change; until then each entry answers
 // that the function is not supported.
-#include "ui/entries.h"
+#include "reports/reports.h"
 #include "ui/messages.h"
 
 void PRINT_RAD_CONFIG_MENU(int bar) { POPWARN(56, 0, bar); }

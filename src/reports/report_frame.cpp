@@ -1,11 +1,11 @@
-// The report frame: printer check, page heading and footing, completion.
+// The report frame: printer check, page heading and footing, completion,
+// and the screen print built on them.
 #include "reports/report_frame.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "codeplug/identity.h"
-#include "frame/globals.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "ui/menu.h"
@@ -92,4 +92,36 @@ void PRINTCOMPLETE(int menu) {
   Run_Open = false;
   WRITEMESSAGE(-1);
   WRITEFUNCTIONKEYS(menu);
+}
+
+void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, int bar) {
+  (void)page;
+  (void)pages;
+  if (PRINTERREADY()) {
+    if (heading) PRINTHEADING(MENU_PATH, "SCREEN PRINT UTILITY", identity);
+    if (PRN_ERR == 0) {
+      // The work area: screen rows 7 to 21, its 78 columns.
+      for (int row = 6; row <= 20; row++) {
+        PRINTACHAR(' ');
+        PRINTACHAR(' ');
+        for (int col = 1; col <= 78; col++) PRINTACHAR(VIDEO_RAM[row][col].ch);
+        PRINTCRLF(1);
+      }
+    }
+    if (footing && PRN_ERR == 0) PRINTFOOTING();
+  }
+  WRITEFUNCTIONKEYS(bar);
+}
+
+// Three screens of the page to a printed page: the heading on the first,
+// the footing on the third or the last.
+void PRINT_HELP_PAGE(const help_print_source &page, int bar) {
+  for (int s = 1; s <= page.screens; s++) {
+    if (!page.show(s)) break;
+    const bool first_of_sheet = (s - 1) % 3 == 0;
+    const bool last_of_sheet = s % 3 == 0 || s == page.screens || !page.more();
+    PRINT_SCREEN(0, first_of_sheet, last_of_sheet, s, page.screens, bar);
+    if (PRN_ERR != 0) break;
+  }
+  PRINTCOMPLETE(bar);
 }

@@ -1,6 +1,7 @@
 // The frame every printed report shares: the printer check that starts a
 // run, the page heading and footing, and the completion status.
 #pragma once
+#include "ui/help.h"
 
 // Checks the printer and starts a run: 1 ready ("Printing. Please Wait.",
 // "Press F10 To Abort.", an empty key bar), 0 not ready ("Printer Not
@@ -11,3 +12,13 @@ void PRINTFOOTING();
 // Ends the run: "Print Complete.", "Print Aborted." or "Printer Out of
 // Paper. Print Aborted.", the saved message lines, and bar `menu`.
 void PRINTCOMPLETE(int menu);
+
+// Prints the work area (rows 7 to 21) as one part of a page: the page
+// heading first when `heading` is set (with the radio identity when
+// `identity` is set), the footing and form feed after it when `footing` is
+// set.  `page` and `pages` are carried for the caller only.  Redraws bar `bar`.
+void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, int bar);
+
+// The help viewer's PRINT: every screen of the page, three to a printed
+// page, then the completion status.
+void PRINT_HELP_PAGE(const help_print_source &page, int bar);

@@ -1,6 +1,6 @@
 // The alignment screens come with their own change; until then each entry answers
 // that the function is not supported.
-#include "ui/entries.h"
+#include "service/service.h"
 #include "ui/messages.h"
 
 void TX_ALIGN(int bar) { POPWARN(56, 0, bar); }

@@ -8,8 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "frame/config.h"
 #include "platform/files.h"
+
+char DATADISK[66];
+char BACKUPDISK[66];
+char PLOXDISK[66];
+char RPTRDISK[66];
 
 file_list_record FILELIST;
 

@@ -6,6 +6,13 @@
 
 #include "platform/types.h"
 
+// The directories of the configuration: archives are kept in DATADISK; the
+// others are carried for the configuration file.
+extern char DATADISK[66];
+extern char BACKUPDISK[66];
+extern char PLOXDISK[66];
+extern char RPTRDISK[66];
+
 inline constexpr int FILE_NAME_WIDTH = 12;  // the longest name the screens can show
 
 enum file_kind_type : UINT8 { FILE_KIND_FILE = 1, FILE_KIND_PARENT = 2, FILE_KIND_DIR = 3 };

@@ -4,7 +4,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/identity.h"
-#include "frame/globals.h"
+#include "codeplug/codec.h"
 #include "platform/console.h"
 #include "radio/commands.h"
 #include "transfer/transfer.h"

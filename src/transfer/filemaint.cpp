@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "frame/config.h"
+#include "transfer/dirlist.h"
 #include "transfer/dirlist.h"
 #include "transfer/menus.h"
 #include "transfer/screens.h"

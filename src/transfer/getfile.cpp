@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "frame/config.h"
-#include "frame/globals.h"
+#include "transfer/dirlist.h"
+#include "codeplug/codec.h"
 #include "transfer/dirlist.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"

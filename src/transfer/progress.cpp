@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "codeplug/identity.h"
-#include "radio/timing.h"
+#include "platform/clock.h"
 #include "transfer/transfer.h"
 #include "ui/screen.h"
 
 int BLOCK_COUNT = 0;
+UINT16 READ_BLOCK_SIZE = 16, WRITE_BLOCK_SIZE = 16;
 
 static constexpr int SCALE_X = 9, SCALE_Y = 14, SCALE_CELLS = 60;
 static constexpr char HLINE = '\xC4', VLINE = '\xB3', SHADE = '\xB1';

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "codeplug/identity.h"
-#include "frame/config.h"
-#include "frame/globals.h"
+#include "transfer/dirlist.h"
+#include "codeplug/codec.h"
 #include "transfer/dirlist.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"

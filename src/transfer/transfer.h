@@ -9,6 +9,9 @@ inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
 inline constexpr int CP_TOO_BIG = 0x29;         // the packed codeplug does not fit the radio
 inline constexpr int TRANSFER_BAR = 5;          // GET/SAVE/PROGRAM bar with HELP and EXIT only
 
+// Bytes of one block read or written.
+extern UINT16 READ_BLOCK_SIZE, WRITE_BLOCK_SIZE;
+
 // Cells of the progress scale already filled.
 extern int BLOCK_COUNT;
 

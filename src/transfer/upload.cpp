@@ -4,7 +4,7 @@
 
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
-#include "frame/globals.h"
+#include "codeplug/codec.h"
 #include "radio/commands.h"
 #include "transfer/transfer.h"
 #include "ui/menu.h"

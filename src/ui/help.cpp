@@ -7,19 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "codeplug/identity.h"
-#include "frame/globals.h"
 #include "platform/console.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
-#include "reports/report_frame.h"
 #include "ui/keybars.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
-#include "ui/printer.h"
 #include "ui/screen.h"
 
 SINT16 PANEL_NUM = 0;
+help_globals_record HELP_GLOBALS;
+help_page_printer HELP_PRINTER = nullptr;
 
 inline constexpr int HELP_SCREEN_LINES = 15;
 inline constexpr int HELP_MAX_SCREENS = 15;
@@ -141,16 +139,18 @@ static void Put_At(int col, int row, const char *text) {
 
 // The release and the radio in memory, over the first screen of page 1901.
 static void PRINT_HELP_GLOBALS() {
+  const help_globals_record &g = HELP_GLOBALS;
+  const auto text = [](const char *s) { return s != nullptr ? s : ""; };
   char panel[32];
-  Put_At(22, 5, DISK_SN);
-  Put_At(22, 6, VERSION_NO);
-  Put_At(22, 7, RLSE_DATE);
-  Put_At(60, 3, MODEL_NO);
-  Put_At(60, 4, SERIAL_NO);
-  Put_At(60, 5, RADIO_SW_VER);
+  Put_At(22, 5, text(g.disk_sn));
+  Put_At(22, 6, text(g.version_no));
+  Put_At(22, 7, text(g.rlse_date));
+  Put_At(60, 3, text(g.model_no));
+  Put_At(60, 4, text(g.serial_no));
+  Put_At(60, 5, text(g.radio_sw_ver));
   std::snprintf(panel, sizeof panel, "Panel $........%03d", PANEL_NUM);
   Put_At(45, 6, panel);
-  Put_At(60, 7, T800_MODEL ? "800" : "   ");
+  Put_At(60, 7, g.t800_model != nullptr && *g.t800_model ? "800" : "   ");
 }
 
 // Shows the screen that begins at STRT_NXT_PG as screen number `number`.
@@ -200,20 +200,24 @@ static void PAGE_UP() {
   Show_Screen(SCRN - 1);
 }
 
-// Every screen of the page to the printer, three to a printed page; the
-// current screen is shown again afterwards.
+static int Show_For_Print(int screen) {
+  if (screen == 1) STRT_NXT_PG = Page_Start;
+  if (STRT_NXT_PG >= Page_End) return 0;
+  Show_Screen(screen);
+  return 1;
+}
+
+static int Page_Has_More() { return STRT_NXT_PG < Page_End ? 1 : 0; }
+
+// The printer walks the page's screens; the current screen is shown again
+// afterwards.
 static void Print_Page(int bar) {
-  int current = SCRN;
-  int screens = Screen_Count();
-  STRT_NXT_PG = Page_Start;
-  for (int s = 1; s <= screens && STRT_NXT_PG < Page_End; s++) {
-    Show_Screen(s);
-    bool first_of_sheet = (s - 1) % 3 == 0;
-    bool last_of_sheet = s % 3 == 0 || s == screens || STRT_NXT_PG >= Page_End;
-    PRINT_SCREEN(0, first_of_sheet, last_of_sheet, s, screens, bar);
-    if (PRN_ERR != 0) break;
+  if (HELP_PRINTER == nullptr) {
+    INVALIDALERT();
+    return;
   }
-  PRINTCOMPLETE(bar);
+  int current = SCRN;
+  HELP_PRINTER(help_print_source{Screen_Count(), Show_For_Print, Page_Has_More}, bar);
   STRT_NXT_PG = Page_Start;
   for (int s = 1; s <= current; s++) Show_Screen(s);
 }

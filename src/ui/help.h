@@ -16,3 +16,25 @@ inline constexpr int HELP_OTHER_PAGE = 1901;
 // The radio's panel number shown on the "other" help page; nothing reads it
 // from a radio yet, so it shows as 000.
 extern SINT16 PANEL_NUM;
+
+// What the "other" help page shows of the program's release and of the
+// radio in memory: the program points these at its own texts (null shows
+// nothing).
+struct help_globals_record {
+  const char *disk_sn, *version_no, *rlse_date;
+  const char *model_no, *serial_no, *radio_sw_ver;
+  const BOOLEAN *t800_model;
+};
+extern help_globals_record HELP_GLOBALS;
+
+// Printing a help page: the page frame belongs to the reports, so the
+// program installs the printer and the viewer hands it the page.  show(s)
+// draws screen s (1 rewinds to the page's start) and is 0 when the page has
+// no text left for it; more() says whether text follows the last shown.
+struct help_print_source {
+  int screens;
+  int (*show)(int screen);
+  int (*more)();
+};
+typedef void (*help_page_printer)(const help_print_source &page, int bar);
+extern help_page_printer HELP_PRINTER;  // null: the PRINT key only beeps

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <utility>
 
-#include "codeplug/codec.h"
 #include "ui/menu.h"
 
 const char *FUNCTIONLINE[60];
+int (*BAR_NARROW_SQUELCH)() = nullptr;
 
 static constexpr int LINE_LEN = 79;
 static const char NUMBER_ROW[] =
@@ -170,7 +170,8 @@ void ASSIGNFUNCTIONS() {
   FUNCTIONLINE[3] = "HELP   SERVICE    GET    CHANGE   PRINT   FILE                    SETUP    EXIT";
   FUNCTIONLINE[33] = "                  SAVE    VIEW            MAINT                          TO DOS";
   // The squelch label follows the band plan of the codeplug in memory.
-  bar_label squelch{4, "SQUELCH", ADB_OBT_SET() ? "12.5KHz" : "25KHz"};
+  const bool narrow = BAR_NARROW_SQUELCH != nullptr && BAR_NARROW_SQUELCH() != 0;
+  bar_label squelch{4, "SQUELCH", narrow ? "12.5KHz" : "25KHz"};
   for (const bar_def &def : MAIN_BARS) {
     Build_Bar(def, def.bar == 9 ? &squelch : nullptr, lines);
   }

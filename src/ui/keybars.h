@@ -4,3 +4,8 @@
 #pragma once
 
 extern const char *FUNCTIONLINE[60];
+
+// Whether the squelch key of the receiver bar says "12.5KHz" (1) or
+// "25KHz": the band plan of the codeplug in memory, asked of the program
+// when the main set is loaded (null: "25KHz").
+extern int (*BAR_NARROW_SQUELCH)();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "ui/help.h"
 #include "ui/keybars.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -152,4 +153,43 @@ void WRITE_KEY_DESCR() {
   WRITEMESSAGE(1);
   READKEYIN(&KEYIN, 7);
   for (const char *&entry : KEY_DEF) entry = nullptr;
+}
+
+static void Own_Bars(const menu_def &m) {
+  if (m.load_set == nullptr) return;
+  m.load_set();
+  WRITEFUNCTIONKEYS(m.own_bar);
+}
+
+void RUN_MENU(const menu_def &m, int bar) {
+  char saved_path[MENU_PATH_SIZE];
+  if (m.load_set != nullptr) m.load_set();
+  ENTERMENU(saved_path, m.path, m.own_bar);
+  if (m.on_open != nullptr && !m.on_open()) KEYIN = Quit;
+  while (KEYIN != Quit) {
+    KEY_DEF[0] = m.title;
+    for (int i = 1; i <= 10; ++i) KEY_DEF[i] = m.lines[i];
+    WRITE_KEY_DESCR();
+    int fkey = (KEYIN >= F1 && KEYIN <= F10) ? KEYIN - F1 + 1 : 0;
+    if (KEYIN == F1 || KEYIN == Help) {
+      HELPREAD(m.help_page, m.own_bar);
+      if (m.reload_after) Own_Bars(m);
+    } else if (KEYIN == F10 || KEYIN == ESC) {
+      if (m.may_leave == nullptr || m.may_leave()) {
+        EXITROUTINE();
+        break;
+      }
+    } else if (fkey != 0 && m.entries[fkey] != nullptr) {
+      if (m.may_enter == nullptr || m.may_enter()) m.entries[fkey](m.own_bar);
+      if (m.clear_after) CLRSCR();
+      if (m.reload_after) Own_Bars(m);
+    } else {
+      WRITESTATUS(0, 0, 7);
+      INVALIDALERT();
+    }
+    if (m.root) KEYIN = Nothing;  // a menu below left with ESC ends here
+  }
+  if (m.on_leave != nullptr) m.on_leave();
+  if (m.load_set != nullptr) ASSIGNFUNCTIONS();
+  EXITMENU(saved_path, bar);
 }

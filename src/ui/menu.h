@@ -28,12 +28,27 @@ void ASSIGN_F4_KEYS();
 void ASSIGN_F6_KEYS();
 void ASSIGN_F9_KEYS();
 
-// Dispatcher menus; `bar` is the caller's bar to restore on exit.
-void OTHER(int bar);
-void ARCHIVE_MENU(int bar);
-void SERVICE(int bar);
-void EDITRADIO(int bar);
-void PRINT(int bar);
+// A menu screen: ten function-key lines, each key's entry, and what the
+// menu does around them.  Entries take the menu's own bar.
+typedef void (*menu_entry)(int bar);
+struct menu_def {
+  const char *path;        // path element
+  const char *title;
+  int own_bar;
+  void (*load_set)();      // the menu's own bar set, or null for the main set
+  int help_page;
+  const char *lines[11];   // F1 to F10 at 1 to 10
+  menu_entry entries[11];  // by key number; null: key not defined here
+  bool (*may_enter)();     // asked before every entry; null: always
+  bool reload_after;       // reload its set and redraw its bar after help and entries
+  bool clear_after;        // clear the work area after each entry
+  void (*on_leave)() = nullptr;
+  bool (*on_open)() = nullptr;     // after ENTERMENU; false leaves at once
+  bool (*may_leave)() = nullptr;     // asked on F10 and ESC; null: always
+  bool root = false;             // the main menu: ESC from below ends at it
+};
+// Runs the menu until it is left; `bar` is the caller's bar to restore.
+void RUN_MENU(const menu_def &m, int bar);
 
 // A caller's copy of MENU_PATH for ENTERMENU/EXITMENU: the whole path fits.
 inline constexpr int MENU_PATH_SIZE = 81;

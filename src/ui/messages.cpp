@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "radio/timing.h"
+#include "platform/clock.h"
 #include "ui/menu.h"
 #include "ui/message_texts.h"
 #include "ui/screen.h"

@@ -3,7 +3,6 @@
 
 #include "platform/console.h"
 #include "platform/printer.h"
-#include "reports/report_frame.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
@@ -79,23 +78,4 @@ void PRINTDASHES() {
   PRINTCRLF(1);
   PRINTCHARS('-', 77);
   PRINTCRLF(1);
-}
-
-void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, int bar) {
-  (void)page;
-  (void)pages;
-  if (PRINTERREADY()) {
-    if (heading) PRINTHEADING(MENU_PATH, "SCREEN PRINT UTILITY", identity);
-    if (PRN_ERR == 0) {
-      // The work area: screen rows 7 to 21, its 78 columns.
-      for (int row = 6; row <= 20; row++) {
-        PRINTACHAR(' ');
-        PRINTACHAR(' ');
-        for (int col = 1; col <= 78; col++) PRINTACHAR(VIDEO_RAM[row][col].ch);
-        PRINTCRLF(1);
-      }
-    }
-    if (footing && PRN_ERR == 0) PRINTFOOTING();
-  }
-  WRITEFUNCTIONKEYS(bar);
 }

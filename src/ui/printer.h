@@ -1,5 +1,5 @@
 // Character-level printing: the left margin, tabs, line and page ends, the
-// F10 abort, the stop at the first printer failure, and the screen print.
+// F10 abort and the stop at the first printer failure.
 #pragma once
 #include "platform/types.h"
 
@@ -17,9 +17,3 @@ void PRINTTAB(int col);
 void PRINTCRLF(int count);
 void PRINTFF();
 void PRINTDASHES();
-
-// Prints the work area (rows 7 to 21) as one part of a page: the page
-// heading first when `heading` is set (with the radio identity when
-// `identity` is set), the footing and form feed after it when `footing` is
-// set.  `page` and `pages` are carried for the caller only.  Redraws bar `bar`.
-void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, int bar);

@@ -5,11 +5,13 @@
 
 #include <cstring>
 
-#include "codeplug/identity.h"
 #include "platform/console.h"
 
 SINT16 TEXT_COLOR = 14, BACK_COLOR = 1, HIGH_COLOR = 15, STATUS_COLOR = 15, MESSAGE_COLOR = 15,
        HEADER_COLOR = 11, ERROR_COLOR = 15, OUTLINE_COLOR = 12;
+
+const char *HEADER_MODEL = "";
+const char *HEADER_MODEL_NO = "";
 
 UINT16 X1 = 0, Y1 = 0, X2 = SCREEN_COLS - 1, Y2 = SCREEN_ROWS - 1;
 UINT8 ATTR = 0x07;
@@ -251,10 +253,10 @@ void WRITEMODEL() {
   WINDOW(3);
   COLOR(HEADER_COLOR, BACK_COLOR);
   CLRSCR();
-  WRITEFAST(MODEL);
+  WRITEFAST(HEADER_MODEL);
   GOTOXY(16, 1);
   WRITEFAST("Model: ");
-  WRITEFAST(MODEL_NO);
+  WRITEFAST(HEADER_MODEL_NO);
   COLOR(TEXT_COLOR, BACK_COLOR);
   WINDOW(9);
 }

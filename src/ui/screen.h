@@ -36,6 +36,10 @@ void POP_DOWN();
 void POP_WINDOW(int x1, int y1, int x2, int y2);
 
 void OUTLINE();
+// The model line of the header: the product line and the model number of
+// the codeplug in memory, texts the program points these at.
+extern const char *HEADER_MODEL;
+extern const char *HEADER_MODEL_NO;
 void WRITEMODEL();
 
 void GET_ATTR();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "codeplug/identity.h"
+#include "frame/reporters.h"
 
 int CHECKSUM_ANSWER = 0;
 int CHECKSUM_ASKED = 0;
@@ -27,16 +28,14 @@ void Codeplug::SetUp() {
   MAKE_GLOBAL_POINTERS();
   CHECKSUM_ANSWER = 0;
   CHECKSUM_ASKED = 0;
-  UNPACK_CHECKSUM_ANSWER = Scripted_Answer;
-  PACK_REFUSAL_NOTICE = Silent_Refusal;
+  CODEC_REPORTER = codec_reporter{Scripted_Answer, Silent_Refusal, nullptr};
   ARCHIVE_FILENAME[0] = '\0';
   std::memset(image, 0xFF, sizeof image);
 }
 
 void Codeplug::TearDown() {
   RELEASE_GLOBAL_POINTERS();
-  UNPACK_CHECKSUM_ANSWER = UNPACK_ASK_CHECKSUM;
-  PACK_REFUSAL_NOTICE = PACK_SHOW_REFUSAL;
+  INSTALL_SCREEN_REPORTERS();
   MDF_SET_PATH(nullptr);
 }
 

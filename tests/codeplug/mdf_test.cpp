@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/globals.h"

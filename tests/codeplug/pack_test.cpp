@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "codeplug/codec.h"
+#include "frame/reporters.h"
 #include "codeplug/identity.h"
 #include "fixture.h"
 #include "frame/globals.h"
@@ -289,7 +291,7 @@ TEST_F(PackTest, DatabaseThatDoesNotFitIsRefusedBeforeAnythingIsWritten) {
 
 TEST_F(PackTest, RefusalShowsItsPopUp) {
   HEADLESS_OPEN();
-  PACK_REFUSAL_NOTICE = PACK_SHOW_REFUSAL;
+  CODEC_REPORTER.pack_refused = PACK_SHOW_REFUSAL;
   FRESH_DATABASE(VHF_MODEL);
   ADBARRAY.trunk_menu.no_menu = 5;  // no table behind the count
   HEADLESS_KEYS("F2 F10");

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "codeplug/codec.h"
+#include "frame/reporters.h"
 #include "codeplug/identity.h"
 #include "fixture.h"
 #include "frame/globals.h"
@@ -191,7 +193,7 @@ TEST_F(UnpackTest, OneBadChecksumAsksAndTheAnswerDecides) {
 TEST_F(UnpackTest, ChecksumWarningOnTheScreen) {
   Rich(VHF_MODEL);
   image[at.scan + 5] ^= 0x10;
-  UNPACK_CHECKSUM_ANSWER = UNPACK_ASK_CHECKSUM;
+  CODEC_REPORTER.accept_bad_checksum = UNPACK_ASK_CHECKSUM;
   const struct {
     const char *keys;
     int code;

@@ -9,10 +9,14 @@
 #include <sys/stat.h>
 
 #include "config_fixture.h"
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 

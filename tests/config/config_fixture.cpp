@@ -6,12 +6,17 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "frame/reporters.h"
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -49,6 +54,7 @@ void ConfigFixture::SetUp() {
   home_ = std::filesystem::current_path().string();
   std::filesystem::current_path(dir_);
   HEADLESS_OPEN();
+  INSTALL_SCREEN_REPORTERS();
   FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
   FILE_SET_CRITICAL_HOOK(nullptr);
   std::snprintf(ROOT_FILENAME, sizeof ROOT_FILENAME, "ZPK415");

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "config_fixture.h"
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/messages.h"

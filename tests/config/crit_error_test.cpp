@@ -7,11 +7,14 @@
 #include <string>
 
 #include "config_fixture.h"
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/crit_error.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 

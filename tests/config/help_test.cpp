@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "config_fixture.h"
 #include "frame/globals.h"

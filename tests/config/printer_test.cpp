@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "config_fixture.h"
 #include "frame/config.h"
@@ -14,7 +15,9 @@
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/printer.h"
+#include "radio/timing.h"
 #include "reports/report_frame.h"
+#include "transfer/dirlist.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/printer.h"

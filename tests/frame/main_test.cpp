@@ -6,8 +6,12 @@
 #include <map>
 #include <string>
 
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/ui_fixture.h"
 
 typedef std::array<std::array<video_cell, SCREEN_COLS>, SCREEN_ROWS> screen_copy;

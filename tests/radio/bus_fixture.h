@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/reporters.h"
 #include "codeplug/mdf.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -82,6 +83,7 @@ class Bus_Fixture : public ::testing::Test {
 
   void SetUp() override {
     HEADLESS_OPEN();
+    INSTALL_SCREEN_REPORTERS();
     SIM_RESET_STATE();
     BUS_LATENCY_MS = 20;
     TM2_COUNT = 62;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "bus_fixture.h"
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "frame/globals.h"
+#include "service/identify.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

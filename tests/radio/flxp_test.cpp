@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bus_fixture.h"
+#include "frame/reporters.h"
 #include "radio/bus_trace.h"
 #include "ui/messages.h"
 
@@ -50,6 +51,7 @@ class Flxp : public ::testing::Test {
   serial_peer peer{nullptr, 0, Script_From_Pc, Script_To_Pc};
   void SetUp() override {
     HEADLESS_OPEN();
+    INSTALL_SCREEN_REPORTERS();
     WIRE = scripted_wire{};
     BUS_LATENCY_MS = 0;  // the tick counts alone
     TM2_COUNT = 62;

@@ -7,12 +7,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "codeplug/identity.h"
 #include "frame/config.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/serial.h"
 #include "radio/flxp.h"
 #include "radio/timing.h"
+#include "transfer/dirlist.h"
 
 namespace {
 
@@ -93,12 +95,10 @@ class Port : public ::testing::Test {
 TEST_F(Port, RibPortSelectsTheDevice) {
   struct row {
     UINT16 rib_port;
-    UINT16 base;
     bool com1_raw, com2_raw;
   };
   const row rows[] = {
-      {1, 0x3F8, true, false}, {2, 0x2F8, false, true}, {0, 0x3F8, true, false},
-      {3, 0x3F8, true, false}, {2, 0x2F8, false, true}, {65535, 0x3F8, true, false},
+      {1, true, false}, {2, false, true}, {0, true, false}, {3, true, false}, {2, false, true}, {65535, true, false},
   };
   const termios found = com1.Settings();
   ASSERT_FALSE(com1.Raw());
@@ -107,9 +107,6 @@ TEST_F(Port, RibPortSelectsTheDevice) {
   for (const row &r : rows) {
     RIB_PORT = r.rib_port;
     CHANGEBAUD(9600, 3);
-    EXPECT_EQ(G_RS232_PORT, r.base) << r.rib_port;
-    EXPECT_EQ(LCR, r.base + 3);
-    EXPECT_EQ(LSR, r.base + 5);
     EXPECT_EQ(com1.Raw(), r.com1_raw) << r.rib_port;
     EXPECT_EQ(com2.Raw(), r.com2_raw) << r.rib_port;
   }

@@ -14,9 +14,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "frame/reporters.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
 #include "radio/bus_fixture.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
 #include "ui/messages.h"
 
 namespace {
@@ -81,6 +84,7 @@ class Pty : public ::testing::Test {
     const std::vector<UINT8> image = MAKE_RADIO_IMAGE();
     std::ofstream(codeplug, std::ios::binary).write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
     HEADLESS_OPEN();
+    INSTALL_SCREEN_REPORTERS();
     CLOCK_USE_REAL();
     SERIAL_ATTACH_PEER(nullptr);
     MDF_SET_PATH(ZPK_BUILD_DIR "/ZPK415.MDF");

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
 #include "transfer/dirlist.h"
 #include "transfer/menus.h"
 #include "transfer/screens.h"

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/identity.h"
 #include "frame/config.h"
+#include "radio/timing.h"
 #include "transfer/dirlist.h"
 #include "transfer_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "codeplug/codec.h"
 #include "codeplug/factory.h"
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"

@@ -11,7 +11,10 @@
 #include <iterator>
 #include <random>
 
+#include "frame/reporters.h"
+#include "transfer/transfer.h"
 #include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/globals.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
@@ -47,6 +50,7 @@ static console_backend Patient_Backend;
 
 void TRANSFER_CONSOLE_OPEN() {
   HEADLESS_OPEN();
+  INSTALL_SCREEN_REPORTERS();
   Patient_Backend = HEADLESS_BACKEND;
   Patient_Backend.key_waiting = Patient_Key_Waiting;
   Patient_Backend.key_read = Patient_Key_Read;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codeplug/blocks.h"
+#include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/config.h"
@@ -17,8 +18,10 @@
 #include "platform/headless.h"
 #include "radio/commands.h"
 #include "radio_fixture.h"
+#include "radio/timing.h"
 #include "sim/sim_core.h"
 #include "transfer/archive.h"
+#include "transfer/dirlist.h"
 #include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"

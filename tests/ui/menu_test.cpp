@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "frame/menus.h"
 #include "codeplug/blocks.h"
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "frame/globals.h"
 #include "ui/ui_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/reporters.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "ui/keybars.h"
@@ -25,6 +26,7 @@ inline std::string SEEN_AT(int row, int col, int len) {  // 1-based
 
 inline void RESET_UI() {
   HEADLESS_OPEN();
+  INSTALL_SCREEN_REPORTERS();
   TEXT_COLOR = 14, BACK_COLOR = 1, HIGH_COLOR = 15, STATUS_COLOR = 15, MESSAGE_COLOR = 15;
   HEADER_COLOR = 11, ERROR_COLOR = 15, OUTLINE_COLOR = 12;
   WINDOW(10);

@@ -225,8 +225,7 @@ int main(int argc, char **argv) {
   }
   MAKE_GLOBAL_POINTERS();
   INSTALL_FILENAMES();
-  UNPACK_CHECKSUM_ANSWER = Refuse_Checksum;
-  PACK_REFUSAL_NOTICE = Say_Refusal;
+  CODEC_REPORTER = codec_reporter{Refuse_Checksum, Say_Refusal, nullptr};
   int rc;
   if (cmd == "new") {
     rc = Cmd_New(argc - 2, argv + 2);

@@ -1,32 +1,18 @@
-// The menus that only dispatch: SETUP, FILE MAINTENANCE, SERVICE,
-// CHANGE/VIEW and PRINT.  Each is a row of the table below run by one loop.
-#include <cstring>
+// The application's menus: MAIN and the menus that only dispatch (SETUP,
+// FILE MAINTENANCE, SERVICE, CHANGE/VIEW and PRINT), each a definition run
+// by the one menu runner.
+#include "frame/menus.h"
 
+#include "codeplug/codec.h"
+#include "editors/editors.h"
 #include "frame/config.h"
-#include "frame/globals.h"
 #include "radio/commands.h"
+#include "reports/reports.h"
+#include "service/identify.h"
+#include "service/service.h"
 #include "transfer/menus.h"
-#include "ui/entries.h"
-#include "ui/help.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
-#include "ui/screen.h"
-
-typedef void (*menu_entry)(int bar);
-
-struct menu_def {
-  const char *path;        // path element
-  const char *title;
-  int own_bar;
-  void (*load_set)();      // the menu's own bar set, or null for the main set
-  int help_page;
-  const char *lines[11];   // F1 to F10 at 1 to 10
-  menu_entry entries[11];  // by key number; null: key not defined here
-  bool (*may_enter)();     // asked before every entry; null: always
-  bool reload_after;       // reload its set and redraw its bar after help and entries
-  bool clear_after;        // clear the work area after each entry
-  void (*on_leave)();
-};
 
 static void Delete_Archive(int bar) { ARCHIVE_MAINTENANCE(bar, 1, "ZPK415.DBF"); }
 
@@ -86,42 +72,39 @@ static const menu_def PRINT_MENU = {
      PRINT_ZONECHAN},
     Codeplug_Read, false, true, nullptr};
 
-static void Own_Bars(const menu_def &m) {
-  if (m.load_set == nullptr) return;
-  m.load_set();
-  WRITEFUNCTIONKEYS(m.own_bar);
+void OTHER(int bar) { RUN_MENU(SETUP_MENU, bar); }
+void ARCHIVE_MENU(int bar) { RUN_MENU(FILE_MENU, bar); }
+void SERVICE(int bar) { RUN_MENU(SERVICE_MENU, bar); }
+void EDITRADIO(int bar) { RUN_MENU(CHANGE_MENU, bar); }
+void PRINT(int bar) { RUN_MENU(PRINT_MENU, bar); }
+
+// Entering SERVICE discards the codeplug in memory.
+static void Service_Entry(int bar) {
+  if (RDB_STATUS != RDB_empty) POPWARN(13, -1, bar);
+  if (KEYIN != F2) return;
+  SERVICE(bar);
+  RDB_STATUS = RDB_empty;
 }
 
-static void Run_Menu(const menu_def &m, int bar) {
-  char saved_path[MENU_PATH_SIZE];
-  if (m.load_set != nullptr) m.load_set();
-  ENTERMENU(saved_path, m.path, m.own_bar);
-  while (KEYIN != Quit) {
-    KEY_DEF[0] = m.title;
-    for (int i = 1; i <= 10; ++i) KEY_DEF[i] = m.lines[i];
-    WRITE_KEY_DESCR();
-    int fkey = (KEYIN >= F1 && KEYIN <= F10) ? KEYIN - F1 + 1 : 0;
-    if (KEYIN == F1 || KEYIN == Help) {
-      HELPREAD(m.help_page, m.own_bar);
-      if (m.reload_after) Own_Bars(m);
-    } else if (KEYIN == F10 || KEYIN == ESC) {
-      EXITROUTINE();
-    } else if (fkey != 0 && m.entries[fkey] != nullptr) {
-      if (m.may_enter == nullptr || m.may_enter()) m.entries[fkey](m.own_bar);
-      if (m.clear_after) CLRSCR();
-      if (m.reload_after) Own_Bars(m);
-    } else {
-      WRITESTATUS(0, 0, 7);
-      INVALIDALERT();
-    }
-  }
-  if (m.on_leave != nullptr) m.on_leave();
-  if (m.load_set != nullptr) ASSIGNFUNCTIONS();
-  EXITMENU(saved_path, bar);
+static void Change_Entry(int bar) {
+  if (RDB_STATUS == RDB_empty)
+    POPWARN(21, 3, bar);
+  else
+    EDITRADIO(bar);
 }
 
-void OTHER(int bar) { Run_Menu(SETUP_MENU, bar); }
-void ARCHIVE_MENU(int bar) { Run_Menu(FILE_MENU, bar); }
-void SERVICE(int bar) { Run_Menu(SERVICE_MENU, bar); }
-void EDITRADIO(int bar) { Run_Menu(CHANGE_MENU, bar); }
-void PRINT(int bar) { Run_Menu(PRINT_MENU, bar); }
+static bool Leaving_Confirmed() {
+  POPWARN(RDB_STATUS == RDB_changed ? 13 : 23, -1, 3);
+  return KEYIN == F10;
+}
+
+static const menu_def MAIN_MENU_DEF = {
+    "MAIN", "MAIN MENU", 3, nullptr, 1000,
+    {nullptr, "F1  - HELP", "F2  - SERVICE Radio Alignment",
+     "F3  - GET/SAVE/PROGRAM Codeplug Data From/To Disk/Codeplug", "F4  - CHANGE/VIEW Create Radio Codeplug Data",
+     "F5  - PRINT Codeplug Data", "F6  - FILE Maintenance", "F7  -", "F8  -", "F9  - SETUP Computer Configuration",
+     "F10 - EXIT Radio Programmer Program, Return to DOS"},
+    {nullptr, nullptr, Service_Entry, LOAD_SAVE, Change_Entry, PRINT, ARCHIVE_MENU, nullptr, nullptr, OTHER},
+    nullptr, false, false, nullptr, nullptr, Leaving_Confirmed, true};
+
+void MAIN_MENU_LOOP() { RUN_MENU(MAIN_MENU_DEF, 3); }

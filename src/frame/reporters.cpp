@@ -1,0 +1,70 @@
+// The screen side of the reporters the lower layers call, and what the
+// toolkit shows of the application, pointed at the program's globals.
+#include "frame/reporters.h"
+
+#include <cstdio>
+
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
+#include "radio/flxp.h"
+#include "radio/reporter.h"
+#include "reports/report_frame.h"
+#include "ui/help.h"
+#include "ui/keybars.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+static void Status_Line(int line, const char *text) {
+  std::snprintf(STATUSLINE[line], sizeof STATUSLINE[line], "%s", text);
+}
+
+// 0 clears the status lines; a bus error blinks on them until the next status.
+static void Show_Bus_Outcome(int code) {
+  if (code == 0) {
+    WRITESTATUS(0, 0, 0);
+    return;
+  }
+  Status_Line(0, "Serial Bus Error:");
+  if (const char *text = BUS_ERROR_TEXT(code)) Status_Line(1, text);
+  WRITESTATUS(1, 0, -1);
+}
+
+// Both texts are 17 characters, so each overwrites the other.
+static void Show_Transmitter(int on, int row) {
+  GOTOXY(33, row);
+  if (on) {
+    COLOR(31, BACK_COLOR);
+    WRITEFAST("TRANSMITTER ON   ");
+  } else {
+    NORMALVIDEO();
+    WRITEFAST("TRANSMITTER OFF  ");
+  }
+  NORMALVIDEO();
+}
+
+static void Show_Write_Refused() {
+  Status_Line(0, "Radio Reply: Data Write Failed!");
+  STATUSLINE[1][0] = '\0';
+  INVALIDALERT();
+  WRITESTATUS(0, 1, -1);
+}
+
+int UNPACK_ASK_CHECKSUM() {
+  POPWARN(8, -1, 0);
+  return KEYIN == F2;
+}
+
+void PACK_SHOW_REFUSAL() {
+  POPWARNING("ERROR:", "Codeplug Does Not Fit Radio Memory", "Delete Some Entries And Try Again", nullptr, 3, 0);
+}
+
+void INSTALL_SCREEN_REPORTERS() {
+  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused};
+  CODEC_REPORTER = codec_reporter{UNPACK_ASK_CHECKSUM, PACK_SHOW_REFUSAL, WRITEMODEL};
+  HEADER_MODEL = MODEL;
+  HEADER_MODEL_NO = MODEL_NO;
+  HELP_GLOBALS = help_globals_record{DISK_SN, VERSION_NO, RLSE_DATE, MODEL_NO, SERIAL_NO, RADIO_SW_VER, &T800_MODEL};
+  HELP_PRINTER = PRINT_HELP_PAGE;
+  BAR_NARROW_SQUELCH = ADB_OBT_SET;
+}

@@ -1,0 +1,14 @@
+// How the radio commands tell the user what happened: the program installs
+// a reporter that shows it on the screen; without one they stay quiet and
+// only leave their codes (ERRCODE and the return values).
+#pragma once
+
+struct radio_reporter {
+  // After every exchange: 0 clears the status lines, else bus error `code`.
+  void (*bus_outcome)(int code);
+  // The transmitter was keyed (on = 1) or released, shown on work-area row `row`.
+  void (*transmitter)(int on, int row);
+  // The radio answered a memory write with a refusal.
+  void (*write_refused)();
+};
+extern radio_reporter RADIO_REPORTER;
