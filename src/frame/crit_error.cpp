@@ -31,46 +31,14 @@ static const crit_text_row Crit_Texts[] = {
 };
 
 // Box corners, 0-based absolute: the same place and frame as the toolkit's
-// framed pop-up.  The box keeps its own copy of the screen, because it can
-// open over a pop-up (the help viewer printing) whose save area it must not
-// take over.
+// framed pop-up.  It can open over another box (the help viewer printing),
+// which the pop-up stack keeps.
 enum : int { BOX_X1 = 14, BOX_Y1 = 9, BOX_X2 = 66, BOX_Y2 = 20 };
-
-struct crit_saved_screen {
-  video_cell cells[SCREEN_ROWS][SCREEN_COLS];
-  UINT16 x1, y1, x2, y2;
-  UINT8 attr;
-  int row, col;
-  bool shown;
-};
-
-static void Save_Screen(crit_saved_screen &s) {
-  std::memcpy(s.cells, VIDEO_RAM, sizeof s.cells);
-  s.x1 = X1;
-  s.y1 = Y1;
-  s.x2 = X2;
-  s.y2 = Y2;
-  s.attr = ATTR;
-  s.row = VIDEO_CURSOR_ROW();
-  s.col = VIDEO_CURSOR_COL();
-  s.shown = VIDEO_CURSOR_SHOWN();
-}
-
-static void Restore_Screen(const crit_saved_screen &s) {
-  std::memcpy(VIDEO_RAM, s.cells, sizeof s.cells);
-  X1 = s.x1;
-  Y1 = s.y1;
-  X2 = s.x2;
-  Y2 = s.y2;
-  ATTR = s.attr;
-  VIDEO_SET_CURSOR(s.row, s.col);
-  VIDEO_SHOW_CURSOR(s.shown);
-  VIDEO_PRESENT();
-}
 
 static void Put_Cell(int row, int col, UINT8 ch) { VIDEO_RAM[row][col] = video_cell{ch, ATTR}; }
 
 static void Open_Box() {
+  POP_UP(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
   COLOR(HIGH_COLOR, 4);
   for (int row = BOX_Y1; row < BOX_Y2; row++) {
     for (int col = BOX_X1; col < BOX_X2; col++) Put_Cell(row, col, ' ');
@@ -128,8 +96,7 @@ void CRITICAL_ERROR_HANDLER(const crit_error_info &info) {
   GET_EXTENDED_ERROR(info);
   F2_flag = F4_flag = F8_flag = F10_flag = System_Fail = 0;
 
-  crit_saved_screen saved;
-  Save_Screen(saved);
+  const UINT8 kept_attr = ATTR;
   Open_Box();
   err_string[0] = '\0';
   MAKE_LINE(1, err_string, "A System Error Has Been Encountered");
@@ -160,7 +127,9 @@ void CRITICAL_ERROR_HANDLER(const crit_error_info &info) {
     INVALIDALERT();
     KEYIN = Nothing;
   }
-  Restore_Screen(saved);
+  POP_DOWN();
+  ATTR = kept_attr;
+  VIDEO_PRESENT();
   KEYIN = Nothing;
 }
 

@@ -271,34 +271,6 @@ static KeyValue READ_HELP(int *page, int bar) {
   }
 }
 
-// The work area under the viewer, kept by the viewer itself: the pop-up
-// save area of the toolkit is one only, and the warning for a missing help
-// file takes it over while the viewer is open.
-struct help_saved_area {
-  video_cell cells[15][HELP_WIDTH];
-  UINT16 x1, y1, x2, y2;
-  int row, col;
-  bool shown;
-};
-
-static void Save_Work_Area(help_saved_area &s) {
-  for (int r = 0; r < 15; r++) std::memcpy(s.cells[r], &VIDEO_RAM[6 + r][1], sizeof s.cells[r]);
-  s.x1 = X1;
-  s.y1 = Y1;
-  s.x2 = X2;
-  s.y2 = Y2;
-  s.row = VIDEO_CURSOR_ROW();
-  s.col = VIDEO_CURSOR_COL();
-  s.shown = VIDEO_CURSOR_SHOWN();
-}
-
-static void Restore_Work_Area(const help_saved_area &s) {
-  for (int r = 0; r < 15; r++) std::memcpy(&VIDEO_RAM[6 + r][1], s.cells[r], sizeof s.cells[r]);
-  DEF_WINDOW(s.x1 + 1, s.y1 + 1, s.x2 + 1, s.y2 + 1);
-  VIDEO_SET_CURSOR(s.row, s.col);
-  VIDEO_SHOW_CURSOR(s.shown);
-}
-
 void HELPREAD(int page, int bar) {
   int general = page / 10 * 10;
   // Bar 20 is lent to the viewer; the caller may use a bar of that number
@@ -312,8 +284,6 @@ void HELPREAD(int page, int bar) {
   bool opened_with_help = KEYIN == Help;
 
   char path_buffer[MENU_PATH_SIZE];
-  help_saved_area under;
-  Save_Work_Area(under);
   POP_UP(1, 6, 79, 21);
   WINDOW(9);
   COLOR(TEXT_COLOR, BACK_COLOR);
@@ -356,7 +326,6 @@ void HELPREAD(int page, int bar) {
   WRITEMODEL();  // the page counter shared its row
   DEF_WINDOW(2, 7, 79, 21);
   POP_DOWN();
-  Restore_Work_Area(under);
   std::memcpy(MESSAGELINE, kept_messages, sizeof kept_messages);
   WRITEMESSAGE(-1);
 }

@@ -3,6 +3,7 @@
 // single-level pop-up save area, the main screen outline and the beep.
 #include "ui/screen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/console.h"
@@ -21,13 +22,18 @@ static bool Cur_Shown = true;
 static int Cur_Row = 0, Cur_Col = 0;
 static UINT8 Cur_Char = ' ', Cur_Attr = 0x07;
 
-// Pop-up save area: one region, row by row.
-static constexpr int POP_CELLS = 1200;
-static video_cell POP_DAT[POP_CELLS];
-static int POP_X1, POP_Y1, POP_WID, POP_HT;
-static UINT16 SAVEDX1, SAVEDY1, SAVEDX2, SAVEDY2;
-static int Saved_Row, Saved_Col;
-static bool Saved_Shown;
+// Pop-up regions nest (a critical error over a warning over help), so each
+// POP_UP keeps what its region covered, with the window and the cursor, on a
+// stack that POP_DOWN takes back from.
+struct pop_save_record {
+  video_cell cells[SCREEN_ROWS * SCREEN_COLS];  // the region, row by row
+  int x1, y1, wid, ht;
+  UINT16 x1_win, y1_win, x2_win, y2_win;
+  int row, col;
+  bool shown;
+};
+static pop_save_record POP_STACK[POP_DEPTH];
+static int Pop_Level = 0;  // regions open; past POP_DEPTH nothing more is kept
 
 // Set when a write filled the window's bottom-right cell: the scroll waits
 // for the next character, so that text ending exactly at the edge (a path
@@ -170,40 +176,40 @@ void WRITEFASTLN(const char *s) {
 void WRITECONSOLE(const char *s) { Write_Text(s, true); }
 
 void POP_UP(int x1, int y1, int x2, int y2) {
-  Saved_Row = VIDEO_CURSOR_ROW();
-  Saved_Col = VIDEO_CURSOR_COL();
-  Saved_Shown = VIDEO_CURSOR_SHOWN();
-  SAVEDX1 = X1;
-  SAVEDY1 = Y1;
-  SAVEDX2 = X2;
-  SAVEDY2 = Y2;
-  POP_X1 = x1;
-  POP_Y1 = y1;
-  POP_WID = x2 - x1 < 1 ? 1 : x2 - x1;
-  POP_HT = y2 - y1 < 1 ? 1 : y2 - y1;
-  if (POP_WID > POP_CELLS) POP_WID = POP_CELLS;
-  if (POP_WID * POP_HT > POP_CELLS) POP_HT = POP_CELLS / POP_WID;  // never overrun the save area
-  int k = 0;
-  for (int r = 0; r < POP_HT; ++r)
-    for (int c = 0; c < POP_WID; ++c, ++k)
-      POP_DAT[k] = On_Screen(y1 + r, x1 + c) ? VIDEO_RAM[y1 + r][x1 + c] : video_cell{' ', ATTR};
-  DEF_WINDOW(x1 + 1, y1 + 1, x1 + POP_WID, y1 + POP_HT);
+  const int wid = std::min(x2 - x1 < 1 ? 1 : x2 - x1, SCREEN_COLS);
+  const int ht = std::min(y2 - y1 < 1 ? 1 : y2 - y1, SCREEN_ROWS);
+  if (Pop_Level < POP_DEPTH) {
+    pop_save_record &s = POP_STACK[Pop_Level];
+    s = pop_save_record{{}, x1, y1, wid, ht, X1, Y1, X2, Y2, VIDEO_CURSOR_ROW(), VIDEO_CURSOR_COL(), VIDEO_CURSOR_SHOWN()};
+    int k = 0;
+    for (int r = 0; r < ht; ++r)
+      for (int c = 0; c < wid; ++c, ++k)
+        s.cells[k] = On_Screen(y1 + r, x1 + c) ? VIDEO_RAM[y1 + r][x1 + c] : video_cell{' ', ATTR};
+  }
+  ++Pop_Level;
+  DEF_WINDOW(x1 + 1, y1 + 1, x1 + wid, y1 + ht);
   CLRSCR();
 }
 
 void POP_DOWN() {
+  if (Pop_Level == 0) return;
+  --Pop_Level;
+  if (Pop_Level >= POP_DEPTH) return;  // nothing was kept for it
+  const pop_save_record &s = POP_STACK[Pop_Level];
   int k = 0;
-  for (int r = 0; r < POP_HT; ++r)
-    for (int c = 0; c < POP_WID; ++c, ++k)
-      if (On_Screen(POP_Y1 + r, POP_X1 + c)) VIDEO_RAM[POP_Y1 + r][POP_X1 + c] = POP_DAT[k];
-  X1 = SAVEDX1;
-  Y1 = SAVEDY1;
-  X2 = SAVEDX2;
-  Y2 = SAVEDY2;
+  for (int r = 0; r < s.ht; ++r)
+    for (int c = 0; c < s.wid; ++c, ++k)
+      if (On_Screen(s.y1 + r, s.x1 + c)) VIDEO_RAM[s.y1 + r][s.x1 + c] = s.cells[k];
+  X1 = s.x1_win;
+  Y1 = s.y1_win;
+  X2 = s.x2_win;
+  Y2 = s.y2_win;
   Scroll_Pending = false;
-  VIDEO_SET_CURSOR(Saved_Row, Saved_Col);
-  VIDEO_SHOW_CURSOR(Saved_Shown);
+  VIDEO_SET_CURSOR(s.row, s.col);
+  VIDEO_SHOW_CURSOR(s.shown);
 }
+
+int POP_LEVEL() { return Pop_Level; }
 
 // One frame row: left corner, horizontal run, right corner, attributes kept.
 static void Frame_Row(int row, int x1, int x2, UINT8 left, UINT8 mid, UINT8 right) {

@@ -31,8 +31,13 @@ void WRITEFASTLN(const char *s);
 // WRITEFAST, keeping the attributes already in the cells.
 void WRITECONSOLE(const char *s);
 
+// A region (0-based absolute x1..x2-1, y1..y2-1) for a box over the screen:
+// POP_UP keeps what it covers and makes it the window; POP_DOWN puts back
+// the last region kept.  Boxes nest up to POP_DEPTH deep.
+inline constexpr int POP_DEPTH = 8;
 void POP_UP(int x1, int y1, int x2, int y2);
 void POP_DOWN();
+int POP_LEVEL();  // regions open
 void POP_WINDOW(int x1, int y1, int x2, int y2);
 
 void OUTLINE();
