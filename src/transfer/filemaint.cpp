@@ -1,24 +1,18 @@
 // File maintenance of the archive directory: creating a directory and
 // deleting archive files (module ARCHMAINT).
 #include <cstdio>
-#include <cstring>
-#include <new>
+#include <iterator>
 
-#include "transfer/dirlist.h"
 #include "transfer/dirlist.h"
 #include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
-#include "ui/form.h"
-#include "ui/help.h"
-#include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/runner.h"
 #include "ui/screen.h"
 
 static constexpr int CREATE_BAR = 5, CREATE_HELP = 6210;
 static constexpr int DELETE_BAR = 12, DELETE_HELP = 6500;
-static constexpr int FIRST_FILE = 4, FILE_FIELDS = 32, LAST_FIELD = FIRST_FILE + FILE_FIELDS - 1;
-static constexpr char BLANK_NAME[] = "            ";  // 12 blanks
 
 static void Show_Status_Text(const char *text) {
   std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", text);
@@ -26,81 +20,71 @@ static void Show_Status_Text(const char *text) {
   WRITESTATUS(0, 0, -1);
 }
 
-void ARCHIVE_MAKE_PATH(int bar) {
-  char saved_path[81];
-  ENTERMENU(saved_path, ":CREATE", CREATE_BAR);
-  TRANSFER_WRITE_AT(11, 6, "New Path Name :");
-  TRANSFER_WRITE_AT(29, 2, "CREATE DIRECTORY PATH");
-  TRANSFER_WRITE_AT(29, 3, "---------------------");
-  char buffer[FORM_TEXT_SIZE];
-  TRIM_COPY(buffer, sizeof buffer, DATADISK);
-  WRITEMESSAGE(13);
-  while (KEYIN != Quit) {
-    EDIT_FIELD(buffer, 1, 0, 1, 50, 27, 6, &KEYIN);  // paths keep the case typed
-    switch (KEYIN) {
-      case Return:
-        break;
-      case F1:
-      case Help:
-        HELPREAD(CREATE_HELP, CREATE_BAR);
-        break;
-      case F2:
-        if (MAKE_DIRECTORY(buffer) == 0) {
-          Show_Status_Text("Directory Created");
-        } else {
-          Show_Status_Text("Directory Already Exists");
-          INVALIDALERT();
-        }
-        break;
-      case F10:
-      case ESC:
-        EXITROUTINE();
-        break;
-      default:
-        WRITESTATUS(0, 0, 7);
-        INVALIDALERT();
-        break;
-    }
-  }
-  EXITMENU(saved_path, bar);
-}
+enum : int { CREATE_PATH_FIELD = 2 };
 
-struct delete_screen_record {
-  Form *screen;
-  int fieldnum;       // field under the highlight
-  int start_rec;      // first file of the page, a multiple of 32
-  int total_records;  // files in the list
-  bool path_valid;
+// Paths keep the case typed.
+static const field_row CREATE_FIELDS[] = {
+    // label                    col row dots width kind        edit   upper  msg help
+    {"CREATE DIRECTORY PATH",   29, 2,  0,  0, display_only, false, false, 13, 0, {}},
+    {"---------------------",   29, 3,  0,  0, display_only, false, false, 13, 0, {}},
+    {"New Path Name : ",        11, 6,  0, 50, normal_dis,   true,  false, 13, 0, {DATADISK}},
 };
 
-static void Setup_Fields(Form *screen) {
-  CLEAR_FORM(screen, LAST_FIELD + 1);
-  for (int i = 0; i < FIRST_FILE; ++i) {
-    std::snprintf(screen[i].display, FORM_TEXT_SIZE, "%s", "Filename     ");
-    screen[i].x_val = static_cast<SINT16>(4 + 20 * i);
-    screen[i].y_val = 6;
-    screen[i].disp_type = display_only;
-  }
-  for (int i = FIRST_FILE; i <= LAST_FIELD; ++i) {
-    const int k = i - FIRST_FILE;
-    screen[i].x_val = static_cast<SINT16>(4 + 20 * (k / 8));
-    screen[i].y_val = static_cast<SINT16>(8 + k % 8);
-    std::snprintf(screen[i].response, FORM_TEXT_SIZE, "%s", BLANK_NAME);
-    screen[i].uppercase = 0;  // names as they are on disk
-    screen[i].edit_enable = 0;
-    screen[i].msgindex = 8;
-    screen[i].help_page = DELETE_HELP;
+static void Keep_Typed(screen_state &s, char *typed) {
+  std::snprintf(s.form[CREATE_PATH_FIELD].response, FORM_TEXT_SIZE, "%s", typed);
+}
+
+static void Create_Directory(screen_state &s) {
+  if (MAKE_DIRECTORY(s.form[CREATE_PATH_FIELD].response) == 0) {
+    Show_Status_Text("Directory Created");
+  } else {
+    Show_Status_Text("Directory Already Exists");
+    INVALIDALERT();
   }
 }
 
-static void Load_Display_Data(delete_screen_record &s) {
-  for (int i = FIRST_FILE; i <= LAST_FIELD; ++i) {
-    const file_entry_record *e = FILELIST_FILE(s.start_rec + i - FIRST_FILE);
-    std::snprintf(s.screen[i].response, FORM_TEXT_SIZE, "%s", e != nullptr ? e->name : BLANK_NAME);
-    s.screen[i].disp_type = e != nullptr ? normal_dis : hidden_dis;
-  }
-  DISPLAY_SCREEN(s.screen, 0, LAST_FIELD, 0);
+// The one field: moving between fields means nothing here.
+static void Not_Here(screen_state &) {
+  WRITESTATUS(0, 0, 7);
+  INVALIDALERT();
 }
+
+static const screen_key CREATE_KEYS[] = {
+    {F2, Create_Directory}, {Up, Not_Here}, {Down, Not_Here}, {TabRight, Not_Here}, {TabLeft, Not_Here},
+};
+
+static const screen_def CREATE_SCREEN = {
+    .path = ":CREATE",
+    .bar = CREATE_BAR,
+    .help_page = CREATE_HELP,
+    .fields = CREATE_FIELDS,
+    .field_count = static_cast<int>(std::size(CREATE_FIELDS)),
+    .first_field = CREATE_PATH_FIELD,
+    .unknown_key_status = 7,
+    .check_always = true,
+    .keys = CREATE_KEYS,
+    .key_count = static_cast<int>(std::size(CREATE_KEYS)),
+    .check = Keep_Typed,
+};
+
+void ARCHIVE_MAKE_PATH(int bar) { RUN_SCREEN(CREATE_SCREEN, bar); }
+
+static bool Path_Valid = false;  // the archive path could be listed and holds files
+
+static const field_row DELETE_FIELDS[] = {
+    {"Filename     ", 4, 6, 0, 0, display_only, false, false, 5, 0, {}},
+    {"Filename     ", 24, 6, 0, 0, display_only, false, false, 5, 0, {}},
+    {"Filename     ", 44, 6, 0, 0, display_only, false, false, 5, 0, {}},
+    {"Filename     ", 64, 6, 0, 0, display_only, false, false, 5, 0, {}},
+};
+static constexpr int FIRST_FILE = static_cast<int>(std::size(DELETE_FIELDS));
+
+static void File_Name(int record, char *out) {
+  if (const file_entry_record *e = FILELIST_FILE(record)) std::snprintf(out, FORM_TEXT_SIZE, "%s", e->name);
+}
+
+// Names as they are on disk.
+static const list_def DELETE_LIST = {32, 4, 8, 20, 8, FILE_NAME_WIDTH, 8, File_Name, false};
 
 static void Show_Path() {
   char shown[56];
@@ -114,28 +98,28 @@ static void Show_Path() {
 
 // Lists `path`; a directory that can be listed becomes DATADISK even when
 // it holds no file.  1 when it holds at least one.
-static int Read_Directory(delete_screen_record &s, const char *path) {
+static int Read_Directory(screen_state &s, const char *path) {
   char dir[sizeof DATADISK];
   TRIM_COPY(dir, sizeof dir, path);
-  s.total_records = 0;
+  s.records = 0;
   if (!SETARCHIVE(dir)) return 0;
   std::snprintf(DATADISK, sizeof DATADISK, "%s", dir);
   Show_Path();
-  s.total_records = FILELIST_FILE_COUNT();
-  s.start_rec = 0;
-  Load_Display_Data(s);
-  return s.total_records > 0 ? 1 : 0;
+  s.records = FILELIST_FILE_COUNT();
+  s.first = 0;
+  LIST_LOAD(s);
+  return s.records > 0 ? 1 : 0;
 }
 
-static void Enter_Path(delete_screen_record &s) {
+static void Enter_Path(screen_state &s) {
   WRITEMESSAGE(13);
   char path[FORM_TEXT_SIZE];
   TRIM_COPY(path, sizeof path, DATADISK);
   EDIT_FIELD(path, 1, 0, 1, 54, 18, 1, &KEYIN);
-  s.fieldnum = FIRST_FILE;
-  s.path_valid = Read_Directory(s, path) != 0;
+  s.current = FIRST_FILE;
+  Path_Valid = Read_Directory(s, path) != 0;
   Show_Path();
-  if (s.path_valid) {
+  if (Path_Valid) {
     PREV_MSG = -9999;
   } else {
     INVALIDALERT();
@@ -143,92 +127,47 @@ static void Enter_Path(delete_screen_record &s) {
   }
 }
 
-static bool Has_Files(const delete_screen_record &s) { return s.screen[FIRST_FILE].disp_type == normal_dis; }
-
-static void Delete_Highlighted(delete_screen_record &s) {
-  if (s.screen[s.fieldnum].disp_type != normal_dis) return;
-  if (DELETE_CURRENT_FILE(s.screen[s.fieldnum].response, 0) != 0) return;
+static void Delete_Highlighted(screen_state &s) {
+  if (s.form[s.current].disp_type != normal_dis) return;
+  if (DELETE_CURRENT_FILE(s.form[s.current].response, 0) != 0) return;
   char path[sizeof DATADISK];
   TRIM_COPY(path, sizeof path, DATADISK);
-  s.path_valid = Read_Directory(s, path) != 0;
-  s.fieldnum = FIRST_FILE;
+  Path_Valid = Read_Directory(s, path) != 0;
+  s.current = FIRST_FILE;
 }
 
-static void Dispatch(delete_screen_record &s) {
-  switch (KEYIN) {
-    case Up:
-    case TabLeft:
-      if (Has_Files(s)) PREV_COL(s.screen, &s.fieldnum, LAST_FIELD + 1);
-      break;
-    case Down:
-    case Return:
-    case TabRight:
-      if (Has_Files(s)) NEXT_COL(s.screen, &s.fieldnum, LAST_FIELD + 1);
-      break;
-    case Home:
-      s.fieldnum = FIRST_FILE;
-      break;
-    case PgUp:
-    case PgDn: {
-      const int next = s.start_rec + (KEYIN == PgUp ? -FILE_FIELDS : FILE_FIELDS);
-      if (next >= 0 && next < s.total_records) {
-        s.start_rec = next;
-        s.fieldnum = FIRST_FILE;
-        Load_Display_Data(s);
-      } else {
-        INVALIDALERT();
-      }
-      break;
-    }
-    case F2:
-      Enter_Path(s);
-      break;
-    case F5:
-      Delete_Highlighted(s);
-      break;
-    case F1:
-    case Help:
-      HELPREAD(DELETE_HELP, DELETE_BAR);
-      break;
-    case F10:
-    case ESC:
-      EXITROUTINE();
-      break;
-    default:
-      WRITESTATUS(0, 0, 20);
-      INVALIDALERT();
-      break;
-  }
-}
-
-void ARCHIVE_MAINTENANCE(int bar, int, const char *) {
-  char saved_path[81];
-  ENTERMENU(saved_path, ":DELETE ARCHIVE", DELETE_BAR);
-  TRANSFER_TITLE(30, 3, "DELETE ARCHIVE FILE", 20);
-  delete_screen_record s{};
-  s.screen = new (std::nothrow) Form[FORM_COUNT];
-  if (s.screen == nullptr) {
-    POPWARN(0, 0, 4);
-    EXITMENU(saved_path, bar);
-    return;
-  }
-  Setup_Fields(s.screen);
-  s.fieldnum = FIRST_FILE;
+static void Draw_And_List(screen_state &s) {
   Show_Path();
-  DISPLAY_SCREEN(s.screen, 0, LAST_FIELD, 0);
-  s.path_valid = Read_Directory(s, DATADISK) != 0;
-  while (KEYIN != Quit) {
-    if (s.path_valid) {
-      char name[FORM_TEXT_SIZE];
-      std::snprintf(name, sizeof name, "%s", s.screen[s.fieldnum].response);
-      EDIT(s.screen, s.fieldnum, &KEYIN, name);
-      WRITESTATUS(0, 0, 0);  // a status stays until the next key
-    } else {
-      Enter_Path(s);
-    }
-    DISPLAY_SCREEN(s.screen, s.fieldnum, s.fieldnum, 0);
-    Dispatch(s);
-  }
-  delete[] s.screen;
-  EXITMENU(saved_path, bar);
+  SCREEN_DRAW(s, 0, s.count - 1, 0);
+  Path_Valid = Read_Directory(s, DATADISK) != 0;
 }
+
+static void File_Or_Path(screen_state &s) {
+  if (Path_Valid)
+    SCREEN_EDIT_CURRENT(s);  // a status stays until the next key
+  else
+    Enter_Path(s);
+  SCREEN_DRAW(s, s.current, s.current, 0);
+}
+
+static const screen_key DELETE_KEYS[] = {{F2, Enter_Path}, {F5, Delete_Highlighted}};
+
+static const screen_def DELETE_SCREEN = {
+    .path = ":DELETE ARCHIVE",
+    .bar = DELETE_BAR,
+    .help_page = DELETE_HELP,
+    .fields = DELETE_FIELDS,
+    .field_count = FIRST_FILE,
+    .first_field = FIRST_FILE,
+    .unknown_key_status = 20,
+    .on_no_memory = MEMORY_NOT_ENOUGH,
+    .clear_status_after_edit = true,
+    .keys = DELETE_KEYS,
+    .key_count = static_cast<int>(std::size(DELETE_KEYS)),
+    .list = &DELETE_LIST,
+    .opened = [](screen_state &) { TRANSFER_TITLE(30, 3, "DELETE ARCHIVE FILE", 20); },
+    .draw = Draw_And_List,
+    .edit = File_Or_Path,
+};
+
+void ARCHIVE_MAINTENANCE(int bar, int, const char *) { RUN_SCREEN(DELETE_SCREEN, bar); }

@@ -1,63 +1,38 @@
 // The SAVE screen: the archive file name and the identity of the codeplug in
 // memory, and saving it (module SAVEFILE).
 #include <cstdio>
-#include <cstring>
-#include <new>
+#include <iterator>
 
-#include "codeplug/identity.h"
-#include "transfer/dirlist.h"
 #include "codeplug/codec.h"
+#include "codeplug/identity.h"
 #include "transfer/dirlist.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
-#include "ui/form.h"
-#include "ui/help.h"
-#include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/runner.h"
 #include "ui/screen.h"
 
 static constexpr int SAVE_BAR = 8;  // F2 CHANGE ARCHIVE, F8 SAVE ARCHIVE
 static constexpr int SAVE_HELP = 3700;
-static constexpr int SAVE_FIELDS = 6;
 static constexpr int NAME_FIELD = 1;
 
-static const struct {
-  const char *label;
-  int row;
-  int msg;
-} Save_Rows[SAVE_FIELDS] = {
-    {"SAVE CODEPLUG DATA TO ARCHIVE FILE", 3, 14},  // the title
-    {"Archive Filename", 6, 63},
-    {"Model Number", 7, 14},
-    {"Serial Number", 8, 14},
-    {"Last Programmed", 9, 14},
-    {"Program Source", 10, 14},
+static UINT8 *Image = nullptr;   // the GET/SAVE/PROGRAM menu's image
+static bool Active = true;       // the name is edited, not the archive path
+static bool Refused = false;     // the path entered before was refused: its status stays up
+
+static void Date_Text(char *out) { PROG_DATE_TEXT(out); }
+static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%s", PROG_SRC_TEXT()); }
+
+// File names keep their case.
+static const field_row SAVE_FIELDS[] = {
+    // label                                col row dots width kind        edit   upper  msg help
+    {"SAVE CODEPLUG DATA TO ARCHIVE FILE",  23, 3,  0,  0, display_only, false, false, 14, 0, {}},
+    {"Archive Filename",                    23, 6, 24, 12, normal_dis,   true,  false, 63, 0, {ARCHIVE_FILENAME}},
+    {"Model Number",                        23, 7, 24, 16, display_only, false, false, 14, 0, {MODEL_NO}},
+    {"Serial Number",                       23, 8, 24, 10, display_only, false, false, 14, 0, {SERIAL_NO}},
+    {"Last Programmed",                     23, 9, 24, 10, display_only, false, false, 14, 0, {nullptr, Date_Text}},
+    {"Program Source",                      23, 10, 24, 0, display_only, false, false, 14, 0, {nullptr, Source_Text}},
 };
-
-static void Setup_Fields(Form *form) {
-  CLEAR_FORM(form, SAVE_FIELDS);
-  for (int i = 0; i < SAVE_FIELDS; ++i) {
-    std::snprintf(form[i].display, FORM_TEXT_SIZE, "%s", i == 0 ? Save_Rows[i].label : PAD_DOTS(Save_Rows[i].label, 24));
-    form[i].x_val = 23;
-    form[i].y_val = static_cast<SINT16>(Save_Rows[i].row);
-    form[i].disp_type = i == NAME_FIELD ? normal_dis : display_only;
-    form[i].uppercase = 0;  // file names keep their case
-    form[i].edit_enable = i == NAME_FIELD ? 1 : 0;
-    form[i].msgindex = static_cast<SINT16>(Save_Rows[i].msg);
-    form[i].help_page = SAVE_HELP;
-  }
-}
-
-static void Display_Archive_Header(Form *form) {
-  char date[11];
-  PROG_DATE_TEXT(date);
-  std::snprintf(form[1].response, FORM_TEXT_SIZE, "%-12.12s", ARCHIVE_FILENAME);
-  std::snprintf(form[2].response, FORM_TEXT_SIZE, "%-16.16s", MODEL_NO);
-  std::snprintf(form[3].response, FORM_TEXT_SIZE, "%-10.10s", SERIAL_NO);
-  std::snprintf(form[4].response, FORM_TEXT_SIZE, "%s", date);
-  std::snprintf(form[5].response, FORM_TEXT_SIZE, "%s", PROG_SRC_TEXT());
-  DISPLAY_SCREEN(form, 0, SAVE_FIELDS - 1, 0);
-}
 
 // `refused`: the path entered before was refused, and its status stays up.
 static bool Path_Entry(bool refused) {
@@ -78,80 +53,73 @@ static bool Path_Entry(bool refused) {
   return exists;
 }
 
-void SAVE_EEPROM_DISK(int bar, prom_array_type image) {
-  if (RDB_STATUS != RDB_loaded && RDB_STATUS != RDB_changed) {
-    POPWARN(12, 3, bar);
-    return;
-  }
-  char saved_path[81];
-  ENTERMENU(saved_path, ":SAVE FILE", SAVE_BAR);
-  SHOW_ARCHIVE_PATH();
-  Form *form = new (std::nothrow) Form[FORM_COUNT];
-  if (form == nullptr) {
-    MEMORY_ERROR(SAVE_BAR);
-    EXITMENU(saved_path, bar);
-    return;
-  }
+static bool Loaded(int bar) {
+  if (RDB_STATUS == RDB_loaded || RDB_STATUS == RDB_changed) return true;
+  POPWARN(12, 3, bar);
+  return false;
+}
+
+static void Show_Path(screen_state &) { SHOW_ARCHIVE_PATH(); }
+
+static void Propose_Name(screen_state &) {
+  Active = true;
+  Refused = false;
   PROPOSE_ARCHIVE_FILENAME();
-  Setup_Fields(form);
-  Display_Archive_Header(form);
-  int field = NAME_FIELD;
-  bool active = true, refused = false;
-  while (KEYIN != Quit) {
-    if (active) {
-      char buffer[FORM_TEXT_SIZE];
-      std::snprintf(buffer, sizeof buffer, "%s", form[field].response);
-      EDIT(form, field, &KEYIN, buffer);
-      if (field == NAME_FIELD) {
-        std::snprintf(form[field].response, FORM_TEXT_SIZE, "%-12.12s", buffer);
-        TRIM_COPY(ARCHIVE_FILENAME, sizeof ARCHIVE_FILENAME, form[field].response);
-      }
-    } else {
-      active = Path_Entry(refused);
-      refused = !active;
-      if (active) field = NAME_FIELD;
-    }
-    DISPLAY_SCREEN(form, field, field, 0);
-    switch (KEYIN) {
-      case Up:
-      case Down:
-        INVALIDALERT();
-        break;
-      case Return:
-      case TabRight:
-        NEXT_COL(form, &field, SAVE_FIELDS);
-        break;
-      case TabLeft:
-        PREV_COL(form, &field, SAVE_FIELDS);
-        break;
-      case F1:
-      case Help:
-        HELPREAD(SAVE_HELP, SAVE_BAR);
-        break;
-      case F2:
-        active = false;
-        refused = false;
-        break;
-      case F8:
-        if (SAVE_ARCHIVE(image, form[NAME_FIELD].response, SAVE_BAR) != 0 && !ISARCHIVEEXIST(DATADISK)) {
-          active = false;  // "Path Does Not Exist." stays up while a path is entered
-          refused = true;
-        }
-        Display_Archive_Header(form);
-        break;
-      case PgUp:
-      case PgDn:
-        break;
-      case F10:
-      case ESC:
-        EXITROUTINE();
-        break;
-      default:
-        WRITESTATUS(0, 0, 7);
-        INVALIDALERT();
-        break;
-    }
+}
+
+static void Name_Or_Path(screen_state &s) {
+  if (Active) {
+    SCREEN_EDIT_CURRENT(s);
+    return;
   }
-  delete[] form;
-  EXITMENU(saved_path, bar);
+  Active = Path_Entry(Refused);
+  Refused = !Active;
+  if (Active) s.current = NAME_FIELD;
+  SCREEN_DRAW(s, s.current, s.current, 0);
+}
+
+static void Take_Name(screen_state &s, char *typed) {
+  if (s.current != NAME_FIELD) return;
+  std::snprintf(s.form[NAME_FIELD].response, FORM_TEXT_SIZE, "%-12.12s", typed);
+  TRIM_COPY(ARCHIVE_FILENAME, sizeof ARCHIVE_FILENAME, s.form[NAME_FIELD].response);
+}
+
+static void Change_Path(screen_state &) {
+  Active = false;
+  Refused = false;
+}
+
+static void Save(screen_state &s) {
+  if (SAVE_ARCHIVE(Image, s.form[NAME_FIELD].response, SAVE_BAR) != 0 && !ISARCHIVEEXIST(DATADISK)) {
+    Active = false;  // "Path Does Not Exist." stays up while a path is entered
+    Refused = true;
+  }
+  SCREEN_DECIPHER(s);
+  SCREEN_DRAW(s, 0, s.count - 1, 0);
+}
+
+static const screen_key SAVE_KEYS[] = {{F2, Change_Path}, {F8, Save}, {PgUp, nullptr}, {PgDn, nullptr}};
+
+static const screen_def SAVE_SCREEN = {
+    .path = ":SAVE FILE",
+    .bar = SAVE_BAR,
+    .help_page = SAVE_HELP,
+    .fields = SAVE_FIELDS,
+    .field_count = static_cast<int>(std::size(SAVE_FIELDS)),
+    .first_field = NAME_FIELD,
+    .unknown_key_status = 7,
+    .check_always = true,
+    .keys = SAVE_KEYS,
+    .key_count = static_cast<int>(std::size(SAVE_KEYS)),
+    .may_open = Loaded,
+    .opened = Show_Path,
+    .setup = Propose_Name,
+    .edit = Name_Or_Path,
+    .check = Take_Name,
+};
+
+void SAVE_EEPROM_DISK(int bar, prom_array_type image) {
+  Image = image;
+  RUN_SCREEN(SAVE_SCREEN, bar);
+  Image = nullptr;
 }

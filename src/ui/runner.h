@@ -1,0 +1,119 @@
+// The screen runner: every form screen is a definition (path element, bar,
+// help page, its field rows bound to their values, its own keys and the few
+// steps that differ) run by RUN_SCREEN, which does the rest the same way for
+// all of them: enter, allocate, set up, decipher, draw, the key loop with
+// the common keys, encipher, free, leave.
+#pragma once
+#include "platform/types.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+
+struct screen_state;
+
+// Where a field's value comes from when the screen is deciphered: a text
+// that lives elsewhere (shown left-justified in the field's width), or a
+// value the screen computes (into FORM_TEXT_SIZE bytes).  Neither: blanks.
+struct field_value {
+  const char *text = nullptr;
+  void (*format)(char *out) = nullptr;
+};
+
+// One row of a screen's field table.
+struct field_row {
+  const char *label;
+  SINT16 x, y;
+  int dots;              // the label padded with dots to this width; 0 as it is
+  int width;             // characters of the value; 0 for a label alone
+  display_type kind;     // normal_dis can be current, display_only is shown only
+  bool editable;         // typing allowed; otherwise Up, Down and the leaving keys
+  bool uppercase;        // typed letters become capitals
+  SINT16 msg;            // message while the field is current (MSG_KEEP: none)
+  SINT16 help;           // help page; 0 for the screen's own
+  field_value value;
+  form_type layout = horz_dis;
+};
+
+// A field whose message leaves the message lines as they are.
+inline constexpr SINT16 MSG_KEEP = -2;
+
+// A key of the screen's own, looked at before the common keys.
+struct screen_key {
+  KeyValue key;
+  void (*act)(screen_state &s);
+};
+
+// A paged list: page_size fields after the table's, one record each, laid
+// out down `rows` lines and then a column further right.  The screen says
+// how many records there are (screen_state::records).
+struct list_def {
+  int page_size;
+  SINT16 x, y;        // the first field
+  int column_step, rows;
+  int width;
+  SINT16 msg;
+  void (*row_text)(int record, char *out);  // the value of a listed record
+  bool page_counter;  // "Page x of n" on the path line when there is more than one page
+};
+
+// What a screen does when its form cannot be allocated.
+enum memory_notice_type { MEMORY_SILENT, MEMORY_INSUFFICIENT, MEMORY_NOT_ENOUGH };
+
+struct screen_def {
+  const char *path;      // path element
+  int bar;               // the screen's own bar
+  int help_page;         // for fields without a page of their own
+  const field_row *fields;
+  int field_count;
+  int first_field = 0;          // current on entry
+  int unknown_key_status = 0;   // status text with the beep for a key without a meaning
+  memory_notice_type on_no_memory = MEMORY_INSUFFICIENT;
+  bool dots = false;            // values drawn with dot leaders (PAD_RESPONSE_DOTS)
+  bool clear_status_after_edit = false;
+  bool check_always = false;    // `check` also when the value was not changed
+  const screen_key *keys = nullptr;
+  int key_count = 0;
+  const list_def *list = nullptr;
+  bool option_rows = false;     // the screen has OPTION_ROWS rows of option texts
+
+  // The steps that differ; any may be null.
+  bool (*may_open)(int caller_bar) = nullptr;   // before ENTERMENU; false: not entered
+  void (*opened)(screen_state &s) = nullptr;    // after ENTERMENU, before the form exists
+  void (*setup)(screen_state &s) = nullptr;     // after the table is laid out (Set_Choice_Array)
+  void (*decipher)(screen_state &s) = nullptr;  // after the bound values are set
+  void (*draw)(screen_state &s) = nullptr;      // in place of drawing every field
+  void (*edit)(screen_state &s) = nullptr;      // in place of SCREEN_EDIT_CURRENT
+  void (*check)(screen_state &s, char *typed) = nullptr;  // Input_Error_Check
+  void (*inc_edit)(screen_state &s, KeyValue key) = nullptr;  // Up and Down; null: the beep
+  void (*encipher)(screen_state &s) = nullptr;  // on every way out
+  void (*closed)(screen_state &s) = nullptr;    // after the form is freed, before EXITMENU
+};
+
+// The option rows of a screen: each a text of up to 24 characters.
+inline constexpr int OPTION_ROWS = 50;
+inline constexpr int OPTION_WIDTH = 25;
+typedef char option_rows_type[OPTION_ROWS][OPTION_WIDTH];
+
+struct screen_state {
+  const screen_def *def;
+  Form *form;
+  option_rows_type *options;  // null unless the screen has option rows
+  int current;     // current field
+  int count;       // fields of the form
+  int caller_bar;
+  int list_field;  // paged list: its first field
+  int first;       // paged list: record of its first field
+  int records;     // paged list: records in the list
+};
+
+void RUN_SCREEN(const screen_def &def, int bar);
+
+// The steps of the runner that a screen's own steps reuse.
+void SCREEN_EDIT_CURRENT(screen_state &s);   // edit the current field once
+void SCREEN_DRAW(screen_state &s, int first, int last, int responses_only);
+void SCREEN_DECIPHER(screen_state &s);       // bound values and the screen's decipher
+void SCREEN_NEXT_FIELD(screen_state &s);
+void SCREEN_PREV_FIELD(screen_state &s);
+// Paged list: the records of the page (from s.first) into the list fields,
+// and a move by whole pages (the beep at either end).
+void LIST_LOAD(screen_state &s);
+void LIST_PAGE(screen_state &s, int pages);
