@@ -131,12 +131,6 @@ static void IncEdit(screen_state &s, KeyValue key) {
   DrawInstallScreen(s, field);
 }
 
-static void Status_Text(const char *text) {
-  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", text);
-  STATUSLINE[1][0] = '\0';
-  WRITESTATUS(0, 0, -1);
-}
-
 static void First_Colour(screen_state &s) {
   s.current = 0;
   SCREEN_NEXT_FIELD(s);
@@ -152,7 +146,7 @@ static void Defaults(screen_state &s) {
 static void Save(screen_state &s) {
   First_Colour(s);
   GOTOXY(Value_X(s.form[s.current]), s.form[s.current].y_val);
-  Status_Text(SAVEINSTALLDATA() == 0 ? "Saved" : "Config Not Saved");
+  WRITESTATUS_TEXT(0, 0, SAVEINSTALLDATA() == 0 ? "Saved" : "Config Not Saved");
 }
 
 static const screen_key COLOUR_KEYS[] = {{F7, Defaults}, {F8, Save}, {Home, First_Colour}};

@@ -178,13 +178,6 @@ void DEFAULTINSTALL(int mode) {
   }
 }
 
-// Shows a text of our own on the first status line.
-static void Status_Text(const char *text) {
-  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", text);
-  STATUSLINE[1][0] = '\0';
-  WRITESTATUS(0, 0, -1);
-}
-
 void Check_Path(int *err, char *path) {
   char work[256];
   std::snprintf(work, sizeof work, "%s", path);
@@ -192,7 +185,7 @@ void Check_Path(int *err, char *path) {
   while (len > 0 && work[len - 1] == ' ') work[--len] = '\0';
   // The other system's separator is refused; paths here use "/".
   if (len > 1 && std::strchr(work + 1, '\\') != nullptr) {
-    Status_Text("Invalid Path.");
+    WRITESTATUS_TEXT(0, 0, "Invalid Path.");
     *err = 2;
     return;
   }

@@ -76,9 +76,9 @@ static void Check_Typed_Path(screen_state &s, char *typed) {
 }
 
 static void First_Status_Line(int text) {
-  DISPLAY_TEXT(text, STATUSLINE[0]);
-  STATUSLINE[1][0] = '\0';
-  WRITESTATUS(0, 0, -1);
+  char line[32];
+  DISPLAY_TEXT(text, line);
+  WRITESTATUS_TEXT(0, 0, line);
 }
 
 // Up or Down on the RIB field: the other port, in use at once.

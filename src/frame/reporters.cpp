@@ -44,10 +44,8 @@ static void Show_Transmitter(int on, int row) {
 }
 
 static void Show_Write_Refused() {
-  Status_Line(0, "Radio Reply: Data Write Failed!");
-  STATUSLINE[1][0] = '\0';
   INVALIDALERT();
-  WRITESTATUS(0, 1, -1);
+  WRITESTATUS_TEXT(0, 1, "Radio Reply: Data Write Failed!");
 }
 
 int UNPACK_ASK_CHECKSUM() {

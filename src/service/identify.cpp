@@ -50,9 +50,7 @@ void TEST_RADIO(int menu, int warn) { IDENTIFY_RADIO(menu, warn); }
 
 int FUNCTION_OK(int keyed) {
   if (keyed == 0) return 1;
-  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", "Function Not Available While Keyed.");
-  STATUSLINE[1][0] = '\0';
   INVALIDALERT();
-  WRITESTATUS(0, 1, -1);
+  WRITESTATUS_TEXT(0, 1, "Function Not Available While Keyed.");
   return 0;
 }

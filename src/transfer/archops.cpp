@@ -71,9 +71,7 @@ int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar) {
 }
 
 static void Invalid_Path() {
-  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", "Invalid Path.");
-  STATUSLINE[1][0] = '\0';
-  WRITESTATUS(0, 0, -1);
+  WRITESTATUS_TEXT(0, 0, "Invalid Path.");
   INVALIDALERT();
 }
 

@@ -14,12 +14,6 @@
 static constexpr int CREATE_BAR = 5, CREATE_HELP = 6210;
 static constexpr int DELETE_BAR = 12, DELETE_HELP = 6500;
 
-static void Show_Status_Text(const char *text) {
-  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", text);
-  STATUSLINE[1][0] = '\0';
-  WRITESTATUS(0, 0, -1);
-}
-
 enum : int { CREATE_PATH_FIELD = 2 };
 
 // Paths keep the case typed.
@@ -36,9 +30,9 @@ static void Keep_Typed(screen_state &s, char *typed) {
 
 static void Create_Directory(screen_state &s) {
   if (MAKE_DIRECTORY(s.form[CREATE_PATH_FIELD].response) == 0) {
-    Show_Status_Text("Directory Created");
+    WRITESTATUS_TEXT(0, 0, "Directory Created");
   } else {
-    Show_Status_Text("Directory Already Exists");
+    WRITESTATUS_TEXT(0, 0, "Directory Already Exists");
     INVALIDALERT();
   }
 }

@@ -26,9 +26,7 @@ static void Release_Image() {
 }
 
 static void Read_Radio(int bar) {
-  std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", "*** Reading Radio, Please Wait! ***");
-  STATUSLINE[1][0] = '\0';
-  WRITESTATUS(0, 0, -1);
+  WRITESTATUS_TEXT(0, 0, "*** Reading Radio, Please Wait! ***");
   Read_EEPROM(bar, Image);
 }
 

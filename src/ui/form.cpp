@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -129,30 +128,6 @@ void EDIT(Form *forms, int n, KeyValue *key, char *buffer) {
 
 char UPCASE(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-struct key_map {
-  int code;
-  KeyValue key;
-};
-
-// Keys that end the editing.
-static const key_map ORDINARY_ENDS[] = {{9, TabRight}, {13, Return}, {27, ESC}};
-static const key_map EXTENDED_ENDS[] = {
-    {15, TabLeft}, {59, F1},   {60, F2}, {61, F3},   {62, F4},   {63, F5},   {64, F6},  {65, F7},
-    {66, F8},      {67, F9},   {68, F10}, {71, Home}, {72, Up},   {73, PgUp}, {80, Down}, {81, PgDn},
-    {84, Help},    {13, Return},
-};
-
-static bool Ends_Editing(bool extended, int code, KeyValue *key) {
-  const key_map *table = extended ? EXTENDED_ENDS : ORDINARY_ENDS;
-  size_t count = extended ? std::size(EXTENDED_ENDS) : std::size(ORDINARY_ENDS);
-  for (size_t i = 0; i < count; ++i)
-    if (table[i].code == code) {
-      *key = table[i].key;
-      return true;
-    }
-  return false;
-}
-
 // The editor's state for one EDIT_FIELD call.
 struct field_editor {
   char *text;
@@ -247,11 +222,8 @@ void EDIT_FIELD(char *buffer, int show, int uppercase, int edit_enable, int widt
     if (extended) READKEY(&c);
     if (uppercase && !extended) c = UPCASE(c);
     int code = static_cast<UINT8>(c);
-    if (Ends_Editing(extended, code, key)) break;
-    if (!extended && !e.edit && (c == '8' || c == '2')) {
-      *key = c == '8' ? UpMore : DownMore;  // read-only fields step with 8 and 2
-      break;
-    }
+    // Read-only fields also end on 8 and 2, which step their value.
+    if (KEY_OF(extended, code, e.edit ? KEYS_FIELD_END : KEYS_FIELD_END | KEYS_READ_ONLY_END, key)) break;
     if (!Apply_Key(e, code, extended)) INVALIDALERT();
   }
   CURSORONOFF(0);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "ui/help.h"
 #include "ui/keybars.h"
@@ -16,28 +15,52 @@ Key_def_type KEY_DEF;
 char MENU_PATH[81];
 SINT16 TO_MAIN = 0;
 
-struct key_map {
+// Every key the program knows, by character code (ordinary) or scan code
+// (extended), and where it means something: on a menu or screen waiting for
+// a key, as a key that ends the editing of a field, or only on a field that
+// cannot be typed into (where 8 and 2 step like Up and Down).
+struct key_row {
+  bool extended;
   int code;
   KeyValue key;
+  int uses;
+};
+static const key_row KEY_TABLE[] = {
+    {false, 9, TabRight, KEYS_MENU | KEYS_FIELD_END},
+    {false, 13, Return, KEYS_MENU | KEYS_FIELD_END},
+    {false, 27, ESC, KEYS_MENU | KEYS_FIELD_END},
+    {false, '2', DownMore, KEYS_MENU | KEYS_READ_ONLY_END},
+    {false, '8', UpMore, KEYS_MENU | KEYS_READ_ONLY_END},
+    {true, 13, Return, KEYS_FIELD_END},
+    {true, 15, TabLeft, KEYS_MENU | KEYS_FIELD_END},
+    {true, 27, ESC, KEYS_MENU},
+    {true, 59, F1, KEYS_MENU | KEYS_FIELD_END},
+    {true, 60, F2, KEYS_MENU | KEYS_FIELD_END},
+    {true, 61, F3, KEYS_MENU | KEYS_FIELD_END},
+    {true, 62, F4, KEYS_MENU | KEYS_FIELD_END},
+    {true, 63, F5, KEYS_MENU | KEYS_FIELD_END},
+    {true, 64, F6, KEYS_MENU | KEYS_FIELD_END},
+    {true, 65, F7, KEYS_MENU | KEYS_FIELD_END},
+    {true, 66, F8, KEYS_MENU | KEYS_FIELD_END},
+    {true, 67, F9, KEYS_MENU | KEYS_FIELD_END},
+    {true, 68, F10, KEYS_MENU | KEYS_FIELD_END},
+    {true, 71, Home, KEYS_FIELD_END},
+    {true, 72, Up, KEYS_MENU | KEYS_FIELD_END},
+    {true, 160, Up, KEYS_MENU},
+    {true, 73, PgUp, KEYS_MENU | KEYS_FIELD_END},
+    {true, 75, Left, KEYS_MENU},  // in a field: the cursor
+    {true, 77, Right, KEYS_MENU},
+    {true, 80, Down, KEYS_MENU | KEYS_FIELD_END},
+    {true, 164, Down, KEYS_MENU},
+    {true, 81, PgDn, KEYS_MENU | KEYS_FIELD_END},
+    {true, 84, Help, KEYS_MENU | KEYS_FIELD_END},
+    {true, 93, OpSel, KEYS_MENU},
 };
 
-// Extended keys by scan code.
-static const key_map EXTENDED_KEYS[] = {
-    {15, TabLeft}, {27, ESC},    {59, F1},   {60, F2},  {61, F3},   {62, F4},   {63, F5},
-    {64, F6},      {65, F7},     {66, F8},   {67, F9},  {68, F10},  {72, Up},   {160, Up},
-    {73, PgUp},    {75, Left},   {77, Right}, {80, Down}, {164, Down}, {81, PgDn}, {84, Help},
-    {93, OpSel},
-};
-
-// Ordinary keys by character code (letters already in capitals).
-static const key_map ORDINARY_KEYS[] = {
-    {9, TabRight}, {13, Return}, {27, ESC}, {'2', DownMore}, {'8', UpMore},
-};
-
-static bool Look_Up(const key_map *table, size_t count, int code, KeyValue *key) {
-  for (size_t i = 0; i < count; ++i)
-    if (table[i].code == code) {
-      *key = table[i].key;
+bool KEY_OF(bool extended, int code, int uses, KeyValue *key) {
+  for (const key_row &row : KEY_TABLE)
+    if (row.extended == extended && row.code == code && (row.uses & uses) != 0) {
+      *key = row.key;
       return true;
     }
   return false;
@@ -49,17 +72,10 @@ void READKEYIN(KeyValue *key, int mode) {
   for (;;) {
     char c;
     READKEY(&c);
-    bool known;
+    const bool extended = c == 0;
+    if (extended) READKEY(&c);
     KeyValue got = Nothing;
-    if (c == 0) {
-      READKEY(&c);
-      known = Look_Up(EXTENDED_KEYS, std::size(EXTENDED_KEYS), static_cast<UINT8>(c), &got);
-    } else {
-      int code = static_cast<UINT8>(c);
-      if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
-      known = Look_Up(ORDINARY_KEYS, std::size(ORDINARY_KEYS), code, &got);
-    }
-    if (known) {
+    if (KEY_OF(extended, static_cast<UINT8>(c), KEYS_MENU, &got)) {
       *key = got;
       return;
     }

@@ -10,6 +10,12 @@ enum KeyValue : SINT16 {
 };
 
 extern KeyValue KEYIN;
+
+// Where a key of the key table means something.
+enum key_uses_type : int { KEYS_MENU = 1, KEYS_FIELD_END = 2, KEYS_READ_ONLY_END = 4 };
+// The logical key of an ordinary (character code) or extended (scan code)
+// key, when it has a meaning in one of `uses`.
+bool KEY_OF(bool extended, int code, int uses, KeyValue *key);
 typedef const char *Key_def_type[11];
 extern Key_def_type KEY_DEF;
 extern char MENU_PATH[81];

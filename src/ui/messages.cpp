@@ -74,6 +74,12 @@ void WRITESTATUS(int blink, int delay, int n) {
   PREV_STATUS = static_cast<SINT16>(n);
 }
 
+void WRITESTATUS_TEXT(int blink, int delay, const char *text) {
+  Copy_Line(STATUSLINE[0], text, sizeof STATUSLINE[0]);
+  STATUSLINE[1][0] = '\0';
+  WRITESTATUS(blink, delay, -1);
+}
+
 struct button_set {
   const char *upper, *lower;
   int message;        // shown while the box is open; 0 leaves the message lines

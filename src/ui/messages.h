@@ -12,6 +12,9 @@ extern SINT16 PREV_STATUS, PREV_MSG;
 
 void WRITEMESSAGE(int n);
 void WRITESTATUS(int blink, int delay, int n);
+// A text of the program's own on the first status line (the second
+// cleared), shown as WRITESTATUS(blink, delay, -1) shows it.
+void WRITESTATUS_TEXT(int blink, int delay, const char *text);
 void GET_MESSAGE(int n, char *line1, char *line2);
 void GET_STATUS(int n, char *line1, char *line2);
 void POPWARN(int n, int buttons, int bar);
