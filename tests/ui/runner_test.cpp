@@ -1,0 +1,160 @@
+// The screen runner's own behaviour: the common keys around a screen's own,
+// and boxes that open over boxes over a screen.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "frame/crit_error.h"
+#include "platform/files.h"
+#include "ui/runner.h"
+#include "ui_fixture.h"
+
+namespace {
+
+struct seen_record {
+  int current_at_f5 = -1;
+  std::string typed;
+  int enciphered = 0;
+};
+seen_record SEEN_BY_SCREEN;
+
+void Note_Current(screen_state &s) { SEEN_BY_SCREEN.current_at_f5 = s.current; }
+void Note_Typed(screen_state &, char *typed) { SEEN_BY_SCREEN.typed = typed; }
+void Note_Encipher(screen_state &) { ++SEEN_BY_SCREEN.enciphered; }
+void Warn(screen_state &) { POPWARNING("A BOX OVER THE SCREEN", "second line", nullptr, nullptr, 1, 5); }
+
+const field_row TEST_FIELDS[] = {
+    {"RUNNER TEST", 30, 2, 0, 0, display_only, false, true, 5, 0, {}},
+    {"One", 5, 5, 10, 4, normal_dis, true, true, 11, 0, {"ab"}},
+    {"Two", 5, 6, 10, 4, normal_dis, true, true, 11, 0, {}},
+    {"Three", 5, 7, 10, 5, display_only, false, true, 11, 0, {"shown"}},
+};
+const screen_key TEST_KEYS[] = {{F5, Note_Current}, {F6, Warn}};
+const screen_def TEST_SCREEN = {
+    .path = ":TEST",
+    .bar = 5,
+    .help_page = 1000,
+    .fields = TEST_FIELDS,
+    .field_count = static_cast<int>(std::size(TEST_FIELDS)),
+    .first_field = 1,
+    .unknown_key_status = 7,
+    .keys = TEST_KEYS,
+    .key_count = static_cast<int>(std::size(TEST_KEYS)),
+    .check = Note_Typed,
+    .encipher = Note_Encipher,
+};
+
+class Runner : public UiTest {
+ protected:
+  void Run(const char *keys) {
+    SEEN_BY_SCREEN = seen_record{};
+    HEADLESS_KEYS(keys);
+    RUN_SCREEN(TEST_SCREEN, 3);
+  }
+};
+
+TEST_F(Runner, CommonKeysAroundTheScreensOwn) {
+  struct row {
+    const char *keys;
+    int current_at_f5;
+  };
+  const row rows[] = {
+      {"F5 F10", 1},             // the first field of the definition
+      {"Tab F5 F10", 2},         // the next field that can be current
+      {"Tab Tab F5 F10", 1},     // past the last: the display-only field is skipped
+      {"Enter F5 F10", 2},
+      {"Shift+Tab F5 F10", 2},   // back from the first: the last
+  };
+  for (const row &r : rows) {
+    Run(r.keys);
+    EXPECT_EQ(SEEN_BY_SCREEN.current_at_f5, r.current_at_f5) << r.keys;
+    EXPECT_EQ(SEEN_BY_SCREEN.enciphered, 1) << r.keys;
+    EXPECT_EQ(KEYIN, Nothing) << r.keys;
+    EXPECT_EQ(TO_MAIN, 0) << r.keys;
+  }
+}
+
+TEST_F(Runner, BoundValuesAreShownAndTypedValuesChecked) {
+  Run("F5 F10");  // SEEN: the screen as it waits for the last key
+  EXPECT_EQ(SEEN_AT(5 + 6, 5 + 1, 14), "One.......ab  ");
+  EXPECT_EQ(SEEN_AT(7 + 6, 5 + 1, 14), "Three.....shown");
+  EXPECT_EQ(SEEN_AT(2 + 6, 30 + 1, 11), "RUNNER TEST");
+  Run("\"xy\" Enter F10");
+  EXPECT_EQ(SEEN_BY_SCREEN.typed, "XY  ");  // the field takes capitals
+  Run("Tab F10");  // nothing typed: no check
+  EXPECT_EQ(SEEN_BY_SCREEN.typed, "");
+}
+
+TEST_F(Runner, UnknownKeysUpDownAndEscape) {
+  int beeps = HEADLESS_BEEPS();
+  Run("F3 F10");
+  EXPECT_EQ(HEADLESS_BEEPS(), beeps + 1);
+  EXPECT_EQ(SEEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
+  beeps = HEADLESS_BEEPS();
+  Run("Up F10");  // no stepping on this screen: the beep alone
+  EXPECT_EQ(HEADLESS_BEEPS(), beeps + 1);
+  Run("Esc");
+  EXPECT_EQ(SEEN_BY_SCREEN.enciphered, 1);  // leaving with ESC keeps the edits too
+  EXPECT_EQ(TO_MAIN, 1);
+  EXPECT_EQ(KEYIN, Quit);
+}
+
+// The screen at the moments that matter, as the program polls the keyboard:
+// the screen first, the warning over it, then after each box has gone.
+struct stack_record {
+  std::string screen, warning, after_error, after_warning;
+  int state = 0;
+};
+stack_record STACK;
+
+std::string Cells() {
+  std::string cells;
+  for (int r = 0; r < SCREEN_ROWS; ++r)
+    for (int c = 0; c < SCREEN_COLS; ++c) {
+      cells += static_cast<char>(VIDEO_RAM[r][c].ch);
+      cells += static_cast<char>(VIDEO_RAM[r][c].attr);
+    }
+  return cells;
+}
+
+// A disk fault while the warning is up: the critical-error box over it.
+void Watch(UINT32) {
+  const bool warning_up = HEADLESS_SHOWS("A BOX OVER THE SCREEN");
+  switch (STACK.state) {
+    case 0:
+      STACK.screen = Cells();
+      STACK.state = 1;
+      break;
+    case 1:
+      if (!warning_up) break;
+      STACK.warning = Cells();
+      STACK.state = 2;
+      CRITICAL_ERROR_HANDLER(CRIT_INFO(21, 2));
+      break;
+    case 2:
+      STACK.after_error = Cells();
+      STACK.state = 3;
+      break;
+    case 3:
+      if (warning_up) break;
+      STACK.after_warning = Cells();
+      STACK.state = 4;
+      break;
+    default: break;
+  }
+}
+
+TEST_F(Runner, BoxOverBoxOverScreenGivesBackEachInTurn) {
+  STACK = stack_record{};
+  CLOCK_SET_ADVANCE_HOOK(Watch);
+  Run("F6 F10 F2 F10");  // the warning; F10 for the error box, F2 for the warning, F10 for the screen
+  ASSERT_EQ(STACK.state, 4);
+  EXPECT_NE(STACK.warning, STACK.screen);
+  EXPECT_TRUE(STACK.after_error == STACK.warning) << "the warning was not given back";
+  EXPECT_TRUE(STACK.after_warning == STACK.screen) << "the screen was not given back";
+  EXPECT_EQ(POP_LEVEL(), 0);
+}
+
+}  // namespace
