@@ -79,7 +79,7 @@ TEST_F(Runner, CommonKeysAroundTheScreensOwn) {
 TEST_F(Runner, BoundValuesAreShownAndTypedValuesChecked) {
   Run("F5 F10");  // SEEN: the screen as it waits for the last key
   EXPECT_EQ(SEEN_AT(5 + 6, 5 + 1, 14), "One.......ab  ");
-  EXPECT_EQ(SEEN_AT(7 + 6, 5 + 1, 14), "Three.....shown");
+  EXPECT_EQ(SEEN_AT(7 + 6, 5 + 1, 15), "Three.....shown");
   EXPECT_EQ(SEEN_AT(2 + 6, 30 + 1, 11), "RUNNER TEST");
   Run("\"xy\" Enter F10");
   EXPECT_EQ(SEEN_BY_SCREEN.typed, "XY  ");  // the field takes capitals
