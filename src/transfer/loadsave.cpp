@@ -58,7 +58,6 @@ void LOAD_SAVE(int bar) {
         SAVE_EEPROM_DISK(LOAD_SAVE_BAR, image);
         break;
       case F8:
-        STAMP_PROGRAMMING();
         Program_EEPROM(LOAD_SAVE_BAR, image);
         break;
       case F9:

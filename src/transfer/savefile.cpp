@@ -55,7 +55,9 @@ static void Display_Archive_Header(Form *form) {
   std::snprintf(form[2].response, FORM_TEXT_SIZE, "%-16.16s", MODEL_NO);
   std::snprintf(form[3].response, FORM_TEXT_SIZE, "%-10.10s", SERIAL_NO);
   std::snprintf(form[4].response, FORM_TEXT_SIZE, "%s", date);
-  std::snprintf(form[5].response, FORM_TEXT_SIZE, "%s", PROG_SRC_TEXT());
+  // Padded to the longest name ("No Source"): a shorter one drawn over a
+  // longer one must not leave its end showing.
+  std::snprintf(form[5].response, FORM_TEXT_SIZE, "%-9s", PROG_SRC_TEXT());
   DISPLAY_SCREEN(form, 0, SAVE_FIELDS - 1, 0);
 }
 

@@ -39,23 +39,6 @@ class Transfer : public TransferRadioFixture {
     TransferRadioFixture::SetUp();
     std::snprintf(DATADISK, sizeof DATADISK, "%s", Dir().c_str());
   }
-  // Reads the radio as F2 of the menu does; keys answer its pop-ups.
-  void Read(const char *keys = "") {
-    HEADLESS_KEYS(keys);
-    Read_EEPROM(2, image_);
-  }
-  void Program(const char *keys) {
-    HEADLESS_KEYS(keys);
-    STAMP_PROGRAMMING();
-    Program_EEPROM(2, image_);
-  }
-  std::vector<UINT8> Image(int count) const { return std::vector<UINT8>(image_, image_ + count); }
-  // A fault `frames` frames from now.
-  void Fault_In(const char *kind, int frames) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s@%d", kind, SIM.frame_no + frames);
-    ASSERT_EQ(SIM_ADD_FAULT(text), 1) << text;
-  }
 };
 
 TEST_F(Transfer, ReadingTwoThousandSixHundredEightyEightBytes) {
@@ -214,8 +197,8 @@ TEST_F(Transfer, BusErrorMidProgramKeepsTheEdits) {
   Read();
   RDB_STATUS = RDB_changed;
   Fault_In("no-reply", 60);
-  WATCH_WHEN(Error_Box_Shown);
-  Program("F2 F10");
+  WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // the error box, then the partly-written warning
+  Program("F2 F10 F2");
   EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
   EXPECT_EQ(RDB_STATUS, RDB_changed);
   EXPECT_STREQ(SERIAL_NO, SERIAL_A);
