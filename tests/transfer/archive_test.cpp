@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,7 +121,9 @@ TEST_F(ArchiveFile, WrittenFileHasTheHeaderAndLoadsBack) {
   std::vector<UINT8> back(PROM_SIZE, 0xEE);
   ASSERT_EQ(READ_CODEPLUG(back.data(), path.c_str()), 0);
   EXPECT_TRUE(std::equal(image.begin(), image.begin() + ARCHIVE_SAVE_LAST + 1, back.begin()));
-  EXPECT_EQ(back[ARCHIVE_SAVE_LAST + 1], 0xEE);  // bytes beyond the saved part are left alone
+  // Bytes beyond the saved part read as erased memory, not as what was there.
+  EXPECT_EQ(std::vector<UINT8>(back.begin() + ARCHIVE_SAVE_LAST + 1, back.end()),
+            std::vector<UINT8>(PROM_SIZE - ARCHIVE_SAVE_LAST - 1, 0xFF));
   EXPECT_TRUE(Hidden_Files(Dir()).empty());
 }
 
@@ -200,10 +203,46 @@ TEST_F(ArchiveFile, ReadingChecksHeaderLengthAndSize) {
   }
 }
 
-TEST_F(ArchiveFile, MissingFileFailsWithoutAnErrorText) {
-  std::vector<UINT8> image(PROM_SIZE, 0);
-  EXPECT_EQ(READ_CODEPLUG(image.data(), (Dir() + "/nothing").c_str()), 1);
-  EXPECT_STREQ(STATUSLINE[0], "Reading Codeplug From Archive Disk.");
+// A file that cannot be opened says so, as a damaged one does; the status
+// line must not stay at "Reading Codeplug From Archive Disk.".
+TEST_F(ArchiveFile, ArchiveThatCannotBeOpenedIsReported) {
+  const struct {
+    const char *what;
+    int open_errno;  // injected; 0 for the file system's own answer
+    bool directory;  // a directory stands where the file was
+    const char *status;
+  } cases[] = {
+      {"deleted since it was listed", 0, false, "Archive File Not Found."},
+      {"no permission to read it", EACCES, false, "ERROR: Cannot Read File. "},
+      {"a directory of that name", 0, true, "ERROR: Cannot Read File. "},
+  };
+  for (const auto &c : cases) {
+    const std::string path = Dir() + "/GONE.ARC";
+    std::filesystem::remove_all(path);
+    if (c.open_errno != 0) Write_File(path, Archive_Bytes(Sample_Image(4), true, 0, 0));
+    if (c.directory) std::filesystem::create_directory(path);
+    std::vector<UINT8> image(PROM_SIZE, 0xEE);
+    if (c.open_errno != 0) FILE_INJECT_FAILURE(FILE_OP_OPEN, c.open_errno, 1);
+    EXPECT_EQ(READ_CODEPLUG(image.data(), path.c_str()), 1) << c.what;
+    FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
+    EXPECT_STREQ(STATUSLINE[0], c.status) << c.what;
+    EXPECT_EQ(image, std::vector<UINT8>(PROM_SIZE, 0xEE)) << c.what << ": image touched";
+  }
+}
+
+// The image holds the file's data and erased memory after it: a short
+// codeplug must not be completed from the one read before.
+TEST_F(ArchiveFile, ShortArchiveReadsAsErasedPastItsData) {
+  const std::vector<UINT8> data = Sample_Image(11);
+  for (bool scrambled : {false, true}) {
+    const std::string path = Dir() + "/SHORT";
+    Write_File(path, Archive_Bytes(std::vector<UINT8>(data.begin(), data.begin() + 47), scrambled, 0, 0));
+    std::vector<UINT8> image = Sample_Image(12);  // the codeplug before
+    ASSERT_EQ(READ_CODEPLUG(image.data(), path.c_str()), 0) << scrambled;
+    EXPECT_TRUE(std::equal(data.begin(), data.begin() + 47, image.begin())) << scrambled;
+    EXPECT_EQ(std::vector<UINT8>(image.begin() + 47, image.end()), std::vector<UINT8>(PROM_SIZE - 47, 0xFF))
+        << scrambled;
+  }
 }
 
 TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {

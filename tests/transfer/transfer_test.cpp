@@ -371,6 +371,69 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
 }
 
+// A codeplug shorter than the image, read or loaded right after a good one,
+// fails its unpack instead of being completed from the good one's blocks.
+TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
+  for (bool from_archive : {true, false}) {
+    const char *what = from_archive ? "archive of 47 bytes" : "radio reporting 47 bytes";
+    TRANSFER_CONSOLE_OPEN();
+    Restart_Radio(SERIAL_A);
+    RDB_STATUS = RDB_empty;
+    Read();
+    ASSERT_EQ(RDB_STATUS, RDB_loaded) << what;
+    Load_Radio(SERIAL_B);
+    WATCH_WHEN(Error_Box_Shown);
+    int kept = 0;  // bytes of radio B's codeplug in the image
+    if (from_archive) {
+      // The older plain form: header, then the bytes themselves.
+      std::vector<UINT8> file = {0x10, 0x20, 0x30, 0x40, 0, 0, 0, 0, 47};
+      file[4] = computeOneByteChecksum(file.data(), 4);
+      const std::vector<UINT8> radio = Radio_Codeplug(47);
+      file.insert(file.end(), radio.begin(), radio.end());
+      Write_File(Dir() + "/SHORT.ARC", file);
+      HEADLESS_KEYS("F10");
+      EXPECT_EQ(LOAD_ARCHIVE(image_, "SHORT.ARC", 2), 1) << what;
+      kept = 47;
+    } else {
+      Set_Radio_Size(0, 47);
+      Read("F10");
+      kept = 48;  // three blocks of 16
+    }
+    EXPECT_EQ(HEADLESS_PENDING(), 0) << what;
+    EXPECT_FALSE(HEADLESS_EXHAUSTED()) << what;
+    EXPECT_TRUE(WATCHED_CONTAINS("Error Number")) << what << "\n" << WATCHED_SCREEN();
+    EXPECT_STRNE(STATUSLINE[0], "Archive File Read Successfully.") << what;
+    EXPECT_NE(RDB_STATUS, RDB_loaded) << what;
+    EXPECT_EQ(Image(kept), Radio_Codeplug(kept)) << what;
+    EXPECT_EQ(std::vector<UINT8>(image_ + kept, image_ + PROM_SIZE), std::vector<UINT8>(PROM_SIZE - kept, 0xFF))
+        << what << ": completed from the codeplug before";
+  }
+}
+
+// An archive listed on the GET screen that is gone, or may not be read, when
+// F8 loads it: the status line says so, and the codeplug in memory stays.
+TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
+  Load_Radio(SERIAL_A);
+  Read();
+  ASSERT_EQ(SAVE_ARCHIVE(image_, "A.ARC", 2), 0);
+  const struct { int err; const char *status; } cases[] = {
+      {ENOENT, "Archive File Not Found."},
+      {EACCES, "ERROR: Cannot Read File. "},
+  };
+  for (const auto &c : cases) {
+    TRANSFER_CONSOLE_OPEN();
+    HEADLESS_KEYS("F8 F10");
+    WATCH_BEFORE_LAST_KEY();
+    FILE_INJECT_FAILURE(FILE_OP_OPEN, c.err, 1);  // the listing does not open files
+    Load_EEPROM_Disk(2, image_);
+    FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
+    EXPECT_TRUE(WATCHED_CONTAINS(c.status)) << c.status << "\n" << WATCHED_SCREEN();
+    EXPECT_FALSE(WATCHED_CONTAINS("Reading Codeplug From Archive Disk.")) << c.status;
+    EXPECT_EQ(RDB_STATUS, RDB_loaded) << c.status;
+    EXPECT_STREQ(SERIAL_NO, SERIAL_A) << c.status;
+  }
+}
+
 TEST_F(Transfer, MenuReadsTheRadioAndShowsItsHistory) {
   Load_Radio(SERIAL_A);
   HEADLESS_KEYS("F2 F9 F10 F10");
