@@ -2,8 +2,11 @@
 // wire, and the archive cycle with the real codec.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -431,6 +434,41 @@ TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
     EXPECT_FALSE(WATCHED_CONTAINS("Reading Codeplug From Archive Disk.")) << c.status;
     EXPECT_EQ(RDB_STATUS, RDB_loaded) << c.status;
     EXPECT_STREQ(SERIAL_NO, SERIAL_A) << c.status;
+  }
+}
+
+// The SAVE screen over an archive the user marked read-only, and through a
+// symbolic link to an archive kept elsewhere.
+TEST_F(Transfer, SaveScreenOverReadOnlyArchiveAndThroughALink) {
+  Load_Radio(SERIAL_A);
+  Read();
+  const std::string name = Dir() + "/415A0000.01", real = Dir() + "/store/415A.ARC";
+  std::filesystem::create_directory(Dir() + "/store");
+  const struct { const char *what; bool read_only; bool link; const char *status; } cases[] = {
+      {"read-only archive", true, false, "ERROR: Cannot Write to File. "},
+      {"link to an archive", false, true, "Archive File Write Successfully"},
+  };
+  for (const auto &c : cases) {
+    const std::string file = c.link ? real : name;  // the file the save is to replace
+    std::filesystem::remove(name);
+    ASSERT_EQ(WRITE_CODEPLUG(image_, file.c_str(), ARCHIVE_SAVE_LAST), 0) << c.what;
+    if (c.link) std::filesystem::create_symlink("store/415A.ARC", name);
+    if (c.read_only) chmod(file.c_str(), 0444);
+    const std::vector<UINT8> before = Read_File(file);
+    ADBARRAY.radio_opt.dtmf_hang = static_cast<UINT8>(ADBARRAY.radio_opt.dtmf_hang + 1);
+    RDB_STATUS = RDB_changed;
+    TRANSFER_CONSOLE_OPEN();
+    HEADLESS_KEYS("F8 F10");
+    WATCH_BEFORE_LAST_KEY();
+    SAVE_EEPROM_DISK(2, image_);
+    EXPECT_TRUE(WATCHED_CONTAINS(c.status)) << c.what << "\n" << WATCHED_SCREEN();
+    EXPECT_EQ(RDB_STATUS, c.read_only ? RDB_changed : RDB_loaded) << c.what;
+    EXPECT_EQ(Read_File(file) == before, c.read_only) << c.what;
+    EXPECT_EQ(std::filesystem::is_symlink(name), c.link) << c.what;
+    std::vector<UINT8> back(PROM_SIZE, 0);
+    ASSERT_EQ(READ_CODEPLUG(back.data(), file.c_str()), 0) << c.what;
+    EXPECT_EQ(back[AT_RADIO_OPT + 35] == ADBARRAY.radio_opt.dtmf_hang, !c.read_only) << c.what;
+    EXPECT_EQ(Hidden_Files(Dir()), std::vector<std::string>{".radio.log"}) << c.what << ": a temporary is left";
   }
 }
 
