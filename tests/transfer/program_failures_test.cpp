@@ -14,6 +14,7 @@
 #include "frame/config.h"
 #include "frame/globals.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/headless.h"
 #include "radio_fixture.h"
 #include "sim/sim_core.h"
@@ -34,18 +35,26 @@ constexpr int BLOCKS = 168;  // 2688 bytes
 
 const char PARTLY_WRITTEN[] = "The Radio Now Holds A Partly Written";
 
-// Texts looked for on every screen the program hands over while it runs.
+// Texts looked for on every screen the program hands over while it runs
+// (read again only when it changed: a programming hands over many).
 std::vector<std::string> Looked_For;
 std::vector<bool> Seen;
+video_cell Last_Looked_At[SCREEN_ROWS][SCREEN_COLS];
 bool Look_For_Texts() {
-  for (size_t i = 0; i < Looked_For.size(); ++i)
-    for (int r = 0; r < SCREEN_ROWS && !Seen[i]; ++r)
-      if (HEADLESS_ROW(r).find(Looked_For[i]) != std::string::npos) Seen[i] = true;
+  if (std::memcmp(Last_Looked_At, VIDEO_RAM, sizeof VIDEO_RAM) == 0) return false;
+  std::memcpy(Last_Looked_At, VIDEO_RAM, sizeof VIDEO_RAM);
+  std::string row(SCREEN_COLS, ' ');
+  for (int r = 0; r < SCREEN_ROWS; ++r) {
+    for (int c = 0; c < SCREEN_COLS; ++c) row[static_cast<size_t>(c)] = static_cast<char>(VIDEO_RAM[r][c].ch);
+    for (size_t i = 0; i < Looked_For.size(); ++i)
+      if (row.find(Looked_For[i]) != std::string::npos) Seen[i] = true;
+  }
   return false;
 }
 void Watch_For(std::vector<std::string> texts) {
   Looked_For = std::move(texts);
   Seen.assign(Looked_For.size(), false);
+  std::memset(Last_Looked_At, 0, sizeof Last_Looked_At);
   WATCH_WHEN(Look_For_Texts);
 }
 bool Was_Seen(const std::string &text) {
