@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -257,12 +258,65 @@ static void Dir_Of(const char *path, char *out, size_t size) {
   }
 }
 
+// The file a save of `path` replaces: symbolic links are followed to the
+// file they name, which need not exist yet.  0, or the errno that stops it.
+static int Save_Target(const char *path, std::string &target) {
+  target = path;
+  for (int hops = 0; hops < 40; hops++) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(st.st_mode)) return 0;
+    char link[4096];
+    const ssize_t n = readlink(target.c_str(), link, sizeof link - 1);
+    if (n < 0) return errno;
+    link[n] = '\0';
+    if (link[0] == '/') {
+      target = link;
+    } else {
+      char dir[4096];
+      Dir_Of(target.c_str(), dir, sizeof dir);
+      target = std::string(dir) + "/" + link;
+    }
+  }
+  return ELOOP;
+}
+
+// Gives the new file the old one's owner and group as far as this user may
+// (only the superuser gives files away); true when both were kept.
+static bool Keep_Owner(int fd, const struct stat &old) {
+  if (fchown(fd, old.st_uid, old.st_gid) == 0) return true;
+  return fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 && old.st_uid == geteuid();
+}
+
 int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n) {
+  std::string target;
+  if (int err = Save_Target(path, target)) {
+    Fail(err);
+    return 1;
+  }
+  struct stat old;
+  const bool replacing = stat(target.c_str(), &old) == 0;
+  if (replacing) {
+    if (!S_ISREG(old.st_mode)) {
+      Fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+      return 1;
+    }
+    // A file marked read-only is never replaced, not even for the superuser,
+    // just as a read-only file could not be written over on DOS.
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      Fail(EACCES);
+      return 1;
+    }
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      Fail(errno);
+      return 1;
+    }
+  }
   char dir[4096];
   char temp[4096 + 64];
-  Dir_Of(path, dir, sizeof dir);
-  const char *base = std::strrchr(path, '/');
-  base = base ? base + 1 : path;
+  Dir_Of(target.c_str(), dir, sizeof dir);
+  const char *base = std::strrchr(target.c_str(), '/');
+  base = base ? base + 1 : target.c_str();
   int fd = -1;
   // A hidden name beside the target, so the rename stays on one file system
   // and the file lists never show a half-written file.
@@ -282,10 +336,19 @@ int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n) {
     Fail(EEXIST);
     return 1;
   }
-  bool ok = FILE_WRITE(fd, data, n) == n;
+  bool ok = true;
+  if (replacing) {
+    // The new file takes the old one's place whole: owner and permissions.
+    Keep_Owner(fd, old);
+    if (fchmod(fd, old.st_mode & 07777) != 0) {
+      Fail(errno);
+      ok = false;
+    }
+  }
+  if (ok && FILE_WRITE(fd, data, n) != n) ok = false;
   if (ok && FILE_SYNC(fd) != 0) ok = false;
   if (FILE_CLOSE(fd) != 0) ok = false;
-  if (ok && FILE_RENAME(temp, path) != 0) ok = false;
+  if (ok && FILE_RENAME(temp, target.c_str()) != 0) ok = false;
   if (!ok) {
     int keep_errno = Last_Errno, keep_crit = Last_Critical;
     unlink(temp);

@@ -61,7 +61,11 @@ long long DISK_FREE_BYTES(const char *dir);   // free bytes for the user, -1 whe
 
 // Replaces `path` by a file holding exactly `data`: written to a temporary
 // file beside it, made durable, then renamed over it, so a failure at any
-// point leaves the old file as it was.  0 success, 1 failure.
+// point leaves the old file as it was.  A symbolic link is followed to the
+// file it names; an old file that is read-only (no write permission for
+// anyone) or that this user may not write is refused (EACCES); the new file
+// keeps the old one's permissions and, where the user may, its owner.
+// 0 success, 1 failure.
 int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n);
 
 int FILE_LAST_ERRNO();                        // errno of the last failure here

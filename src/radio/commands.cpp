@@ -114,7 +114,7 @@ void ZP_READ_ARRAY(UINT8 *buffer, UINT16 count, UINT16 address) {
   std::memcpy(buffer, RXBUFF + 7, static_cast<size_t>(n));
 }
 
-void ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address) {
+int ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address) {
   DELAY(30);
   const int n = count < MAX_ARRAY ? count : MAX_ARRAY;
   UINT8 args[FLXP_BUFF_SIZE];
@@ -126,9 +126,10 @@ void ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address) {
   Exchange();
   if (ERRCODE == 0 && RXBUFF[2] == WRITE_REFUSED) {
     if (RADIO_REPORTER.write_refused != nullptr) RADIO_REPORTER.write_refused();
-    return;
+    return 1;
   }
   ZP_SCIERRORPRINT(ERRCODE);
+  return 0;
 }
 
 void ZP_READ_STATUS(UINT8 *buffer, UINT8 code, const char *text, int n) {

@@ -23,7 +23,9 @@ void ZP_PROG_PWR(UINT8 index, UINT8 value1, UINT8 value2);
 void ZP_SET_TXFREQ(int point);
 void ZP_SET_RXFREQ(int point);
 void ZP_READ_ARRAY(UINT8 *buffer, UINT16 count, UINT16 address);
-void ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address);
+// 1 when the radio answered that it refused the write (shown on the status
+// line; ERRCODE stays 0), else 0.
+int ZP_WRITE_ARRAY(const UINT8 *buffer, UINT16 count, UINT16 address);
 // `text` may be nullptr (no text); at most 12 characters.
 void ZP_READ_STATUS(UINT8 *buffer, UINT8 code, const char *text, int n);
 
@@ -31,7 +33,7 @@ void ZP_READ_STATUS(UINT8 *buffer, UINT8 code, const char *text, int n);
 void ZP_READ_BYTE(UINT8 *value, UINT16 address);
 double CALCULATE_FREQUENCY(int point);
 void READ_CP_BLOCK(UINT16 offset, UINT16 count);
-void PROGRAM_CP_BLOCK(UINT16 offset, UINT16 count);
+int PROGRAM_CP_BLOCK(UINT16 offset, UINT16 count);  // as ZP_WRITE_ARRAY
 const char *GET_SERIAL_NO();  // nullptr on a bus error
 const char *GET_MODEL_NO();   // ten blanks when erased, "INVALID" when unknown
 UINT16 GET_CP_VERSION();

@@ -34,8 +34,8 @@ void READ_CP_BLOCK(UINT16 offset, UINT16 count) {
   ZP_READ_ARRAY(INOUTARRAY, count, static_cast<UINT16>(CODEPLUG_BASE + offset));
 }
 
-void PROGRAM_CP_BLOCK(UINT16 offset, UINT16 count) {
-  ZP_WRITE_ARRAY(INOUTARRAY, count, static_cast<UINT16>(CODEPLUG_BASE + offset));
+int PROGRAM_CP_BLOCK(UINT16 offset, UINT16 count) {
+  return ZP_WRITE_ARRAY(INOUTARRAY, count, static_cast<UINT16>(CODEPLUG_BASE + offset));
 }
 
 const char *GET_SERIAL_NO() {

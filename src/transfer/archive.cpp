@@ -210,7 +210,10 @@ int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *pla
   int count = static_cast<int>(bytes.size());
   if (scrambled) count = decryptArray(bytes.data(), count);
   if (count == 0 || count > PROM_SIZE) return 54;
+  // Past the file's data the image is erased memory, so a short codeplug
+  // fails its unpack instead of borrowing the blocks of the one before.
   std::memcpy(image, bytes.data(), static_cast<size_t>(count));
+  std::memset(image + count, 0xFF, static_cast<size_t>(PROM_SIZE - count));
   if (plain != nullptr) *plain = count;
   return 0;
 }
@@ -226,7 +229,12 @@ static int Read_Fail(int handle, int status) {
 int READ_CODEPLUG(prom_array_type image, const char *path) {
   WRITESTATUS(0, 0, 25);
   const int fd = FILE_OPEN(path, FILE_READ_ONLY);
-  if (fd < 0) return 1;
+  if (fd < 0) {
+    // Gone since it was listed, or not ours to read: said, not left at
+    // "Reading Codeplug From Archive Disk." as if still at work.
+    WRITESTATUS(0, 0, FILE_LAST_ERRNO() == ENOENT ? 28 : 53);
+    return 1;
+  }
   const SINT32 size = FILE_SIZE(fd);
   // No archive is larger: header, block, every byte escaped, a trailing byte.
   if (size < 0 || size > ARCHIVE_MAX_FILE) return Read_Fail(fd, 54);

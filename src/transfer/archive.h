@@ -30,13 +30,16 @@ UINT32 ARCHIVE_TIME_NOW();
 // Writes image bytes 0..n as an archive at `path`; 0 success, 1 failure.
 // The old file at `path`, if any, is replaced only by a complete new one.
 int WRITE_CODEPLUG(const prom_array_type image, const char *path, int n);
-// Reads an archive (or the older plain form) into the image; 0 success,
-// 1 failure with its status text shown.  The image is untouched on failure.
+// Reads an archive (or the older plain form) into the image, erased (0xFF)
+// past the file's data; 0 success, 1 failure with its status text shown
+// (28 when the file is not there, 53 when it cannot be opened or read, 54
+// when it is not an archive).  The image is untouched on failure.
 int READ_CODEPLUG(prom_array_type image, const char *path);
 
 // The same on a whole file in memory, without a screen (for tools): 0 with
-// the image filled (and *plain, when given, its byte count), else the status
-// text that tells why (53 cannot read, 54 not a valid archive).
+// the image filled as above (and *plain, when given, the number of bytes the
+// file held), else the status text that tells why (53 cannot read, 54 not a
+// valid archive).
 int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *plain);
 // The archive file for image bytes 0..n, stamped with the time of day.
 void ARCHIVE_ENCODE(const prom_array_type image, int n, std::vector<UINT8> &file);

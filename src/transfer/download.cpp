@@ -11,6 +11,8 @@
 #include "ui/menu.h"
 #include "ui/messages.h"
 
+static inline constexpr int POP_PARTLY_WRITTEN = 83;  // the radio holds a partly written codeplug
+
 static UINT8 Bcd(int value) { return static_cast<UINT8>(((value / 10) % 10) << 4 | (value % 10)); }
 
 void STAMP_PROGRAMMING() {
@@ -20,8 +22,31 @@ void STAMP_PROGRAMMING() {
   for (int i = 0; i < 5; ++i) ADB->radio_opt.last_prg_data[i] = Bcd(parts[i]);
 }
 
-int DOWNLOAD(prom_array_type image, int *status) {
+// The programming stamp as the database held it before this programming.
+struct programming_stamp {
+  UINT8 source, date[5];        // radio_opt of the database
+  UINT8 shown_source, shown[5];  // PROG_SRC and PROG_DATE
+};
+
+static programming_stamp Held_Stamp() {
+  programming_stamp s{};
+  s.source = ADB->radio_opt.prog_source;
+  std::memcpy(s.date, ADB->radio_opt.last_prg_data, 5);
+  s.shown_source = PROG_SRC;
+  std::memcpy(s.shown, PROG_DATE, 5);
+  return s;
+}
+
+static void Put_Stamp(const programming_stamp &s) {
+  ADB->radio_opt.prog_source = s.source;
+  std::memcpy(ADB->radio_opt.last_prg_data, s.date, 5);
+  PROG_SRC = s.shown_source;
+  std::memcpy(PROG_DATE, s.shown, 5);
+}
+
+int DOWNLOAD(prom_array_type image, int *status, int *written) {
   *status = 0;
+  if (written != nullptr) *written = 0;
   const UINT16 size = DETERMINE_EESIZE();
   if (ERRCODE != 0) return *status = ERRCODE;
   if (size == 0 || size > PROM_SIZE) return *status = CP_SIZE_INVALID;
@@ -37,18 +62,26 @@ int DOWNLOAD(prom_array_type image, int *status) {
   const int total = size / WRITE_BLOCK_SIZE;
   TRANSFER_WRITE_NUMBER(55, 8, total);
   ZP_TESTMODE_REQ(0, 2);
-  int offset = 0;
+  int offset = 0, sent = 0;
+  bool refused = false;
   do {
     const int block = offset / WRITE_BLOCK_SIZE + 1;
     TRANSFER_WRITE_NUMBER(48, 8, block);
     const int count = std::min<int>(WRITE_BLOCK_SIZE, PROM_SIZE - offset);
     std::memcpy(INOUTARRAY, image + offset, static_cast<size_t>(count));
     INCREMENT_SCALE(block, total);
-    PROGRAM_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count));
+    refused = PROGRAM_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count)) != 0;
+    // A block the radio refused was not stored; one whose answer was lost
+    // may have been.
+    if (!refused) ++sent;
     offset += WRITE_BLOCK_SIZE;
-  } while (ERRCODE == 0 && offset < size);
+  } while (ERRCODE == 0 && !refused && offset < size);
+  if (written != nullptr) *written = sent;
+  // Either way the radio stays in test mode, holding what it stored.
   if (ERRCODE != 0) {
-    *status = ERRCODE;  // the radio stays in test mode with a partial codeplug
+    *status = ERRCODE;
+  } else if (refused) {
+    *status = CP_WRITE_REFUSED;
   } else {
     PROGRAM_CP_COMPLETE();
   }
@@ -60,6 +93,49 @@ static void Show_Too_Big() {
              3, TRANSFER_BAR);
 }
 
+// After warning 14 was answered with F2: stamp, pack and write.  A failure
+// gives back the database as it was, stamp included, so that F8 can be
+// tried again or the codeplug saved.
+static void Program_Confirmed(prom_array_type image) {
+  const RDB_status_type before = RDB_STATUS;
+  const programming_stamp kept = Held_Stamp();
+  STAMP_PROGRAMMING();
+  WRITESTATUS(0, 0, 4);
+  std::memset(image, 0xFF, CODEPLUG_END);
+  int status = 0;
+  PACK(image, &status);
+  WRITESTATUS(0, 0, 0);
+  if (status != 0) {
+    Put_Stamp(kept);  // PACK refused before it wrote anything
+    if (status != CP_TOO_LARGE) POPERROR(status, TRANSFER_BAR);  // a refusal says so itself
+    return;
+  }
+  WRITEMESSAGE(53);
+  int written = 0;
+  DOWNLOAD(image, &status, &written);
+  if (status == 0) {
+    RDB_STATUS = RDB_loaded;
+    UNPACK(image, &status);
+    if (status != 0) POPERROR(status, TRANSFER_BAR);
+    return;
+  }
+  if (status == CP_TOO_BIG)
+    Show_Too_Big();
+  else
+    POPERROR(status, TRANSFER_BAR);
+  // Blocks go in order: the radio may now hold the start of this codeplug
+  // and the rest of its old one, which can decode cleanly and still be wrong.
+  if (written > 0) POPWARN(POP_PARTLY_WRITTEN, 0, TRANSFER_BAR);
+  // The image still holds exactly the packed edits: get them back so that
+  // the user can retry or save an archive.
+  int unpack_status = 0;
+  UNPACK(image, &unpack_status);
+  Put_Stamp(kept);
+  // Once the radio was written to, the codeplug in memory is the only whole
+  // copy: leaving it unprogrammed and unsaved asks first (warning 13).
+  if (unpack_status == 0) RDB_STATUS = written > 0 ? RDB_changed : before;
+}
+
 void Program_EEPROM(int bar, prom_array_type image) {
   if (RDB_STATUS != RDB_loaded && RDB_STATUS != RDB_changed) {
     POPWARN(15, 3, bar);
@@ -69,34 +145,6 @@ void Program_EEPROM(int bar, prom_array_type image) {
   ENTERMENU(saved_path, ":PROGRAM CODEPLUG", TRANSFER_BAR);
   TRANSFER_TITLE(30, 2, "PROGRAM RADIO CODEPLUG", 19);
   POPWARN(14, 1, TRANSFER_BAR);
-  if (KEYIN == F2) {
-    const RDB_status_type before = RDB_STATUS;
-    WRITESTATUS(0, 0, 4);
-    std::memset(image, 0xFF, CODEPLUG_END);
-    int status = 0;
-    PACK(image, &status);
-    WRITESTATUS(0, 0, 0);
-    if (status != 0) {
-      if (status != CP_TOO_LARGE) POPERROR(status, TRANSFER_BAR);  // a refusal says so itself
-    } else {
-      WRITEMESSAGE(53);
-      DOWNLOAD(image, &status);
-      if (status == 0) {
-        RDB_STATUS = RDB_loaded;
-        UNPACK(image, &status);
-        if (status != 0) POPERROR(status, TRANSFER_BAR);
-      } else {
-        if (status == CP_TOO_BIG)
-          Show_Too_Big();
-        else
-          POPERROR(status, TRANSFER_BAR);
-        // The image still holds exactly the packed edits: get them back so
-        // that the user can retry or save an archive.
-        int unpack_status = 0;
-        UNPACK(image, &unpack_status);
-        if (unpack_status == 0) RDB_STATUS = before;
-      }
-    }
-  }
+  if (KEYIN == F2) Program_Confirmed(image);
   EXITMENU(saved_path, bar);
 }

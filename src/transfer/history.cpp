@@ -11,7 +11,9 @@ static constexpr int HISTORY_HELP = 3900;
 
 static void Version_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%04d", CODEPLUG_VER); }
 static void Date_Text(char *out) { PROG_DATE_TEXT(out); }
-static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%s", PROG_SRC_TEXT()); }
+// Padded to the longest name ("No Source"): a shorter one drawn over a
+// longer one must not leave its end showing.
+static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%-9s", PROG_SRC_TEXT()); }
 
 static const field_row HISTORY_FIELDS[] = {
     // label                  col row dots width kind         edit   upper  msg  help

@@ -33,10 +33,7 @@ static void Read_Radio(int bar) {
 static void Get_Archive(int bar) { Load_EEPROM_Disk(bar, Image); }
 static void Save_Archive(int bar) { SAVE_EEPROM_DISK(bar, Image); }
 
-static void Program_Radio(int bar) {
-  STAMP_PROGRAMMING();
-  Program_EEPROM(bar, Image);
-}
+static void Program_Radio(int bar) { Program_EEPROM(bar, Image); }
 
 static const menu_def LOAD_SAVE_MENU = {
     ":GET/SAVE/PROG", "GET/SAVE/PROGRAM MENU", LOAD_SAVE_BAR, ASSIGN_F3_KEYS, 3000,

@@ -21,7 +21,9 @@ static bool Active = true;       // the name is edited, not the archive path
 static bool Refused = false;     // the path entered before was refused: its status stays up
 
 static void Date_Text(char *out) { PROG_DATE_TEXT(out); }
-static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%s", PROG_SRC_TEXT()); }
+// Padded to the longest name ("No Source"): a shorter one drawn over a
+// longer one must not leave its end showing.
+static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%-9s", PROG_SRC_TEXT()); }
 
 // File names keep their case.
 static const field_row SAVE_FIELDS[] = {

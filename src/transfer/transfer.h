@@ -7,6 +7,7 @@
 inline constexpr int CP_SIZE_INVALID = 0x28;    // the radio reports size 0 (or more than the image)
 inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
 inline constexpr int CP_TOO_BIG = 0x29;         // the packed codeplug does not fit the radio
+inline constexpr int CP_WRITE_REFUSED = 0x2A;   // the radio refused a block write
 inline constexpr int TRANSFER_BAR = 5;          // GET/SAVE/PROGRAM bar with HELP and EXIT only
 
 // Bytes of one block read or written.
@@ -18,11 +19,14 @@ extern int BLOCK_COUNT;
 // F2 READ: identify, read and unpack; the outcome is RDB_STATUS and the pop-ups.
 void Read_EEPROM(int bar, prom_array_type image);
 int UPLOAD(prom_array_type image, int *status);
-// F8 PROGRAM (after STAMP_PROGRAMMING): pack, check and write the radio.
+// F8 PROGRAM: stamp, pack, check and write the radio.  Only a programming
+// that succeeded leaves its stamp in the database.
 void Program_EEPROM(int bar, prom_array_type image);
 // Writes the image as the last PACK left it; a codeplug longer than the
-// radio (PACKED_SIZE) is refused with CP_TOO_BIG before any write.
-int DOWNLOAD(prom_array_type image, int *status);
+// radio (PACKED_SIZE) is refused with CP_TOO_BIG before any write, and a
+// block the radio refuses ends it with CP_WRITE_REFUSED.  *written (when
+// given) is the number of blocks the radio may have stored.
+int DOWNLOAD(prom_array_type image, int *status, int *written = nullptr);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();
 

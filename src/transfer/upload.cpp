@@ -17,6 +17,9 @@ int UPLOAD(prom_array_type image, int *status) {
   // A size beyond the image cannot be read into it.
   if (size == 0 || size > PROM_SIZE) return *status = CP_SIZE_INVALID;
 
+  // What this radio does not send is erased memory, never the blocks of the
+  // codeplug read or loaded before: a short codeplug must fail its unpack.
+  std::memset(image, 0xFF, PROM_SIZE);
   DISPLAY_SCALE();
   TRANSFER_WRITE_AT(23, 8, "Reading Codeplug Block      of   .");
   const int total = size / READ_BLOCK_SIZE;

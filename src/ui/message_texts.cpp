@@ -146,7 +146,7 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"Status 69", ""},  // 69
 };
 
-// Pop-up warnings 0 to 82, four lines each; 9, 10 and 18 are not used.
+// Pop-up warnings 0 to 83, four lines each; 9, 10 and 18 are not used.
 const pop_lines POP_TEXTS[POP_COUNT] = {
     {"You Do Not Have Enough Memory", "To Run This Application", "", ""},  // 0
     {"No Compatible Signalling", "   System is Defined.", "", ""},  // 1
@@ -231,4 +231,5 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
     {"       Are You Sure ?       ", "  Press F2 to Delete , or   ", "       F10 to Cancel.       ", ""},  // 80
     {"This Record is being Referenced by the", "   Personality Number Field (F4/F8)   ", "        and cannot be deleted.        ", "Change the listed field and try again."},  // 81
     {"This Record is being Referenced by the", "   Zone Channel Field (F4/F8)   ", "        and cannot be deleted.        ", "Change the listed field and try again."},  // 82
+    {"!!!   WARNING   !!!", "The Radio Now Holds A Partly Written", "Codeplug.  Program It Again (F8)", "Before The Radio Is Used."},  // 83
 };

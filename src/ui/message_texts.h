@@ -3,7 +3,7 @@
 
 inline constexpr int MESSAGE_COUNT = 65;
 inline constexpr int STATUS_COUNT = 69;
-inline constexpr int POP_COUNT = 83;
+inline constexpr int POP_COUNT = 84;
 
 struct half_line_pair {
   const char *line1, *line2;

@@ -178,6 +178,7 @@ static const error_text ERROR_TEXTS[] = {
     {22, 22, "Blank Board - Not Initialized"},
     {30, 30, "Serial Number Does Not Match Radio"},
     {40, 40, "Invalid EEPROM Size Code"},
+    {42, 42, "The Radio Refused A Write."},
     {51, 59, "Radio Code Plug Error"},
     {71, 71, "Radio Code Plug Error"},
     {90, 90, "Bad Frequency"},

@@ -1,10 +1,13 @@
 // The zpk415-codeplug program, run as a technician or a script runs it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -121,4 +124,54 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
   }
+}
+
+// Every command that writes a file replaces it the way the program saves an
+// archive: a new file renamed over the old one (a second name of the old
+// file still shows the old bytes, where writing in place would change both),
+// the old permissions kept, a read-only file refused and a symbolic link
+// written through.
+TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
+  const std::string dir = DIR + "/replace", src = dir + "/src.img", arc = dir + "/src.arc";
+  ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+  ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401OUT0001 " + src).status, 0);
+  ASSERT_EQ(Tool_Run("archive " + src + " " + arc).status, 0);
+  const std::string commands[] = {"new --model Z415UH2T4K0AA001 --serial 401OUT0002", "repack " + src,
+                                  "archive " + src, "extract " + arc};
+  const std::string out = dir + "/out", second = dir + "/second", real = dir + "/real";
+  auto Put = [](const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; };
+  for (const std::string &cmd : commands) {
+    std::remove(out.c_str());
+    std::remove(second.c_str());
+    std::remove(real.c_str());
+    Put(out, "old bytes");
+    ASSERT_EQ(link(out.c_str(), second.c_str()), 0);
+    ASSERT_EQ(chmod(out.c_str(), 0640), 0);
+    run_result r = Tool_Run(cmd + " " + out);
+    EXPECT_EQ(r.status, 0) << cmd << "\n" << r.out;
+    EXPECT_TRUE(Slurp(second) == "old bytes") << cmd << ": written in place";
+    EXPECT_GT(Slurp(out).size(), 9u) << cmd;
+    struct stat st{};
+    ASSERT_EQ(stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << cmd;
+
+    const std::string written = Slurp(out);
+    ASSERT_EQ(chmod(out.c_str(), 0444), 0);
+    r = Tool_Run(cmd + " " + out);
+    EXPECT_EQ(r.status, 1) << cmd << ": a read-only file replaced";
+    EXPECT_NE(r.out.find("cannot write " + out), std::string::npos) << cmd << "\n" << r.out;
+    EXPECT_TRUE(Slurp(out) == written) << cmd;
+
+    ASSERT_EQ(std::remove(out.c_str()), 0);
+    ASSERT_EQ(symlink("real", out.c_str()), 0);
+    r = Tool_Run(cmd + " " + out);
+    EXPECT_EQ(r.status, 0) << cmd << "\n" << r.out;
+    struct stat lst{};
+    ASSERT_EQ(lstat(out.c_str(), &lst), 0);
+    EXPECT_TRUE(S_ISLNK(lst.st_mode)) << cmd << ": the link was replaced";
+    EXPECT_GT(Slurp(real).size(), 9u) << cmd;
+  }
+  // Nothing half-written is left beside the files.
+  for (const auto &e : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }

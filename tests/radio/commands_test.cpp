@@ -136,19 +136,23 @@ TEST_F(Commands, FailedReadLeavesTheBufferAndShowsTheError) {
   EXPECT_STREQ(RADIO_SW_VER, "");
 }
 
+// The refusal is no bus error, but the caller is told of it.
 TEST_F(Commands, RefusedWriteIsShownWithoutAnError) {
   ASSERT_EQ(SIM_ADD_FAULT("refuse-write@1"), 1);
   const int beeps = HEADLESS_BEEPS();
   std::memset(INOUTARRAY, 0x11, 16);
-  PROGRAM_CP_BLOCK(0x10, 16);
+  EXPECT_EQ(PROGRAM_CP_BLOCK(0x10, 16), 1);
   EXPECT_EQ(ERRCODE, 0);
   EXPECT_STREQ(STATUSLINE[0], "Radio Reply: Data Write Failed!");
   EXPECT_STREQ(STATUSLINE[1], "");
   EXPECT_EQ(HEADLESS_BEEPS(), beeps + 1);
   EXPECT_EQ(SIM.memory[0x0D90], 'Z');  // not applied
-  PROGRAM_CP_BLOCK(0x10, 16);
+  EXPECT_EQ(PROGRAM_CP_BLOCK(0x10, 16), 0);
   EXPECT_EQ(ERRCODE, 0);
   EXPECT_EQ(SIM.memory[0x0D90], 0x11);
+  ASSERT_EQ(SIM_ADD_FAULT("no-reply@3"), 1);
+  EXPECT_EQ(PROGRAM_CP_BLOCK(0x10, 16), 0);  // a lost answer is a bus error, not a refusal
+  EXPECT_NE(ERRCODE, 0);
 }
 
 TEST_F(Commands, ProgramCompleteResetsAndKeepsTheCode) {

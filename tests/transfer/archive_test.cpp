@@ -1,10 +1,15 @@
 // Archive files: the scrambler, the file header and what reading refuses.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -120,7 +125,9 @@ TEST_F(ArchiveFile, WrittenFileHasTheHeaderAndLoadsBack) {
   std::vector<UINT8> back(PROM_SIZE, 0xEE);
   ASSERT_EQ(READ_CODEPLUG(back.data(), path.c_str()), 0);
   EXPECT_TRUE(std::equal(image.begin(), image.begin() + ARCHIVE_SAVE_LAST + 1, back.begin()));
-  EXPECT_EQ(back[ARCHIVE_SAVE_LAST + 1], 0xEE);  // bytes beyond the saved part are left alone
+  // Bytes beyond the saved part read as erased memory, not as what was there.
+  EXPECT_EQ(std::vector<UINT8>(back.begin() + ARCHIVE_SAVE_LAST + 1, back.end()),
+            std::vector<UINT8>(PROM_SIZE - ARCHIVE_SAVE_LAST - 1, 0xFF));
   EXPECT_TRUE(Hidden_Files(Dir()).empty());
 }
 
@@ -200,10 +207,46 @@ TEST_F(ArchiveFile, ReadingChecksHeaderLengthAndSize) {
   }
 }
 
-TEST_F(ArchiveFile, MissingFileFailsWithoutAnErrorText) {
-  std::vector<UINT8> image(PROM_SIZE, 0);
-  EXPECT_EQ(READ_CODEPLUG(image.data(), (Dir() + "/nothing").c_str()), 1);
-  EXPECT_STREQ(STATUSLINE[0], "Reading Codeplug From Archive Disk.");
+// A file that cannot be opened says so, as a damaged one does; the status
+// line must not stay at "Reading Codeplug From Archive Disk.".
+TEST_F(ArchiveFile, ArchiveThatCannotBeOpenedIsReported) {
+  const struct {
+    const char *what;
+    int open_errno;  // injected; 0 for the file system's own answer
+    bool directory;  // a directory stands where the file was
+    const char *status;
+  } cases[] = {
+      {"deleted since it was listed", 0, false, "Archive File Not Found."},
+      {"no permission to read it", EACCES, false, "ERROR: Cannot Read File. "},
+      {"a directory of that name", 0, true, "ERROR: Cannot Read File. "},
+  };
+  for (const auto &c : cases) {
+    const std::string path = Dir() + "/GONE.ARC";
+    std::filesystem::remove_all(path);
+    if (c.open_errno != 0) Write_File(path, Archive_Bytes(Sample_Image(4), true, 0, 0));
+    if (c.directory) std::filesystem::create_directory(path);
+    std::vector<UINT8> image(PROM_SIZE, 0xEE);
+    if (c.open_errno != 0) FILE_INJECT_FAILURE(FILE_OP_OPEN, c.open_errno, 1);
+    EXPECT_EQ(READ_CODEPLUG(image.data(), path.c_str()), 1) << c.what;
+    FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
+    EXPECT_STREQ(STATUSLINE[0], c.status) << c.what;
+    EXPECT_EQ(image, std::vector<UINT8>(PROM_SIZE, 0xEE)) << c.what << ": image touched";
+  }
+}
+
+// The image holds the file's data and erased memory after it: a short
+// codeplug must not be completed from the one read before.
+TEST_F(ArchiveFile, ShortArchiveReadsAsErasedPastItsData) {
+  const std::vector<UINT8> data = Sample_Image(11);
+  for (bool scrambled : {false, true}) {
+    const std::string path = Dir() + "/SHORT";
+    Write_File(path, Archive_Bytes(std::vector<UINT8>(data.begin(), data.begin() + 47), scrambled, 0, 0));
+    std::vector<UINT8> image = Sample_Image(12);  // the codeplug before
+    ASSERT_EQ(READ_CODEPLUG(image.data(), path.c_str()), 0) << scrambled;
+    EXPECT_TRUE(std::equal(data.begin(), data.begin() + 47, image.begin())) << scrambled;
+    EXPECT_EQ(std::vector<UINT8>(image.begin() + 47, image.end()), std::vector<UINT8>(PROM_SIZE - 47, 0xFF))
+        << scrambled;
+  }
 }
 
 TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {
@@ -221,6 +264,125 @@ TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {
     EXPECT_EQ(Read_File(path), before) << f.op;
     EXPECT_TRUE(Hidden_Files(Dir()).empty()) << f.op;
   }
+}
+
+mode_t Mode_Of(const std::string &path) {
+  struct stat st{};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// The user's own read-only mark is kept as it was: bytes, permissions and
+// all, and no temporary is left behind.
+TEST_F(ArchiveFile, SaveOverAReadOnlyArchiveIsRefused) {
+  const std::string path = Dir() + "/KEPT.ARC";
+  for (mode_t mode : {0444, 0400, 0440, 0000}) {
+    chmod(path.c_str(), 0644);
+    ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
+    const std::vector<UINT8> before = Read_File(path);
+    chmod(path.c_str(), mode);
+    EXPECT_EQ(WRITE_CODEPLUG(Sample_Image(2).data(), path.c_str(), ARCHIVE_SAVE_LAST), 1) << std::oct << mode;
+    EXPECT_EQ(FILE_LAST_ERRNO(), EACCES) << std::oct << mode;
+    EXPECT_EQ(Mode_Of(path), mode);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(Read_File(path), before) << std::oct << mode;
+    EXPECT_TRUE(Hidden_Files(Dir()).empty()) << std::oct << mode;
+  }
+}
+
+// The new archive takes the old one's permissions (not the umask's), and its
+// owner where this user may give it one.
+TEST_F(ArchiveFile, SaveKeepsTheOldArchivesPermissionsAndOwner) {
+  const mode_t umask_was = umask(022);
+  const bool superuser = geteuid() == 0;
+  const std::string path = Dir() + "/SHARED.ARC";
+  for (mode_t mode : {0600, 0640, 0664, 0666, 0604}) {
+    ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
+    chmod(path.c_str(), mode);
+    if (superuser) {
+      ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+    }
+    ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(2).data(), path.c_str(), ARCHIVE_SAVE_LAST), 0) << std::oct << mode;
+    EXPECT_EQ(Mode_Of(path), mode);
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    if (superuser) {
+      EXPECT_EQ(st.st_uid, 4321u) << std::oct << mode;
+      EXPECT_EQ(st.st_gid, 4322u) << std::oct << mode;
+    } else {
+      EXPECT_EQ(st.st_uid, geteuid());
+    }
+    std::vector<UINT8> back(PROM_SIZE, 0);
+    ASSERT_EQ(READ_CODEPLUG(back.data(), path.c_str()), 0);
+    EXPECT_TRUE(std::equal(back.begin(), back.begin() + ARCHIVE_SAVE_LAST + 1, Sample_Image(2).begin()));
+    std::filesystem::remove(path);
+  }
+  // A new file is made as any other: by the umask.
+  ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
+  EXPECT_EQ(Mode_Of(path), 0644u);
+  umask(umask_was);
+}
+
+// A symbolic link in the archive directory stays a link: the save replaces
+// the file it names (made there when it does not exist yet).
+TEST_F(ArchiveFile, SaveThroughASymbolicLinkWritesTheFileItNames) {
+  const std::string other = Dir() + "/store";
+  std::filesystem::create_directory(other);
+  const struct {
+    const char *what;
+    std::vector<std::pair<std::string, std::string>> links;  // name in Dir(), what it points to
+    const char *real;  // the file the save must write, below Dir()
+    bool exists;       // it holds an old archive
+  } cases[] = {
+      {"absolute link", {{"A.ARC", Dir() + "/store/a"}}, "store/a", true},
+      {"relative link", {{"B.ARC", "store/b"}}, "store/b", true},
+      {"link to a link", {{"C.ARC", "C2.ARC"}, {"C2.ARC", "store/c"}}, "store/c", true},
+      {"link to a file not there yet", {{"D.ARC", "store/d"}}, "store/d", false},
+  };
+  for (const auto &c : cases) {
+    const std::string real = Dir() + "/" + c.real;
+    if (c.exists) {
+      ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), real.c_str(), ARCHIVE_SAVE_LAST), 0);
+      chmod(real.c_str(), 0600);
+    }
+    for (const auto &l : c.links) std::filesystem::create_symlink(l.second, Dir() + "/" + l.first);
+    const std::string name = Dir() + "/" + c.links.front().first;
+    ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(2).data(), name.c_str(), ARCHIVE_SAVE_LAST), 0) << c.what;
+    for (const auto &l : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(Dir() + "/" + l.first)) << c.what;
+      EXPECT_EQ(std::filesystem::read_symlink(Dir() + "/" + l.first).string(), l.second) << c.what;
+    }
+    std::vector<UINT8> back(PROM_SIZE, 0);
+    ASSERT_EQ(READ_CODEPLUG(back.data(), real.c_str()), 0) << c.what;
+    EXPECT_TRUE(std::equal(back.begin(), back.begin() + ARCHIVE_SAVE_LAST + 1, Sample_Image(2).begin())) << c.what;
+    if (c.exists) {
+      EXPECT_EQ(Mode_Of(real), 0600u) << c.what;
+    }
+    EXPECT_TRUE(Hidden_Files(Dir()).empty()) << c.what;
+    EXPECT_TRUE(Hidden_Files(other).empty()) << c.what;
+  }
+}
+
+// A link that names a read-only file, or only leads round in a circle, is
+// refused and left as it was.
+TEST_F(ArchiveFile, SymbolicLinksThatCannotBeSavedThroughAreRefused) {
+  const std::string real = Dir() + "/locked";
+  ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), real.c_str(), ARCHIVE_SAVE_LAST), 0);
+  const std::vector<UINT8> before = Read_File(real);
+  chmod(real.c_str(), 0444);
+  std::filesystem::create_symlink("locked", Dir() + "/L.ARC");
+  std::filesystem::create_symlink("R2.ARC", Dir() + "/R1.ARC");
+  std::filesystem::create_symlink("R1.ARC", Dir() + "/R2.ARC");
+  const struct { const char *name; int err; } cases[] = {{"L.ARC", EACCES}, {"R1.ARC", ELOOP}};
+  for (const auto &c : cases) {
+    const std::string name = Dir() + "/" + c.name;
+    EXPECT_EQ(WRITE_CODEPLUG(Sample_Image(2).data(), name.c_str(), ARCHIVE_SAVE_LAST), 1) << c.name;
+    EXPECT_EQ(FILE_LAST_ERRNO(), c.err) << c.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(name)) << c.name;
+  }
+  chmod(real.c_str(), 0644);
+  EXPECT_EQ(Read_File(real), before);
+  EXPECT_TRUE(Hidden_Files(Dir()).empty());
 }
 
 TEST_F(ArchiveFile, TooLittleFreeSpaceWarnsAndWritesNothing) {

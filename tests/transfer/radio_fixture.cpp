@@ -10,10 +10,12 @@
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/globals.h"
+#include "platform/headless.h"
 #include "platform/serial.h"
 #include "radio/commands.h"
 #include "radio/timing.h"
 #include "sim/sim_core.h"
+#include "transfer/transfer.h"
 
 void TransferRadioFixture::SetUp() {
   TransferDirFixture::SetUp();
@@ -63,6 +65,14 @@ void TransferRadioFixture::Load_Radio(const char *serial) {
   FAIL() << "no factory codeplug made for " << serial;
 }
 
+void TransferRadioFixture::Restart_Radio(const char *serial) {
+  SIM_RESET_STATE();
+  SIM.fast = true;
+  SERIAL_ATTACH_PEER(SIM_PEER());  // a fresh wire, on the time of the clock
+  SIM_OPEN_LOG(log_.c_str());
+  Load_Radio(serial);
+}
+
 void TransferRadioFixture::Set_Radio_Size(int ext, int in) {
   UINT8 *m = SIM.memory + SIM_CODEPLUG_BASE;
   m[2] = static_cast<UINT8>(ext >> 8);
@@ -93,4 +103,20 @@ void TransferRadioFixture::Count_Frames(int *block_reads, int *writes, int *all)
   if (writes != nullptr) *writes = wrote;
   if (all != nullptr) *all = frames;
   std::ofstream(log_, std::ios::trunc);  // the next count starts afresh
+}
+
+void TransferRadioFixture::Read(const char *keys) {
+  HEADLESS_KEYS(keys);
+  Read_EEPROM(2, image_);
+}
+
+void TransferRadioFixture::Program(const char *keys) {
+  HEADLESS_KEYS(keys);
+  Program_EEPROM(2, image_);
+}
+
+void TransferRadioFixture::Fault_In(const char *kind, int frames) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s@%d", kind, SIM.frame_no + frames);
+  ASSERT_EQ(SIM_ADD_FAULT(text), 1) << text;
 }

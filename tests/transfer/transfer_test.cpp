@@ -2,8 +2,11 @@
 // wire, and the archive cycle with the real codec.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,23 +44,6 @@ class Transfer : public TransferRadioFixture {
   void SetUp() override {
     TransferRadioFixture::SetUp();
     std::snprintf(DATADISK, sizeof DATADISK, "%s", Dir().c_str());
-  }
-  // Reads the radio as F2 of the menu does; keys answer its pop-ups.
-  void Read(const char *keys = "") {
-    HEADLESS_KEYS(keys);
-    Read_EEPROM(2, image_);
-  }
-  void Program(const char *keys) {
-    HEADLESS_KEYS(keys);
-    STAMP_PROGRAMMING();
-    Program_EEPROM(2, image_);
-  }
-  std::vector<UINT8> Image(int count) const { return std::vector<UINT8>(image_, image_ + count); }
-  // A fault `frames` frames from now.
-  void Fault_In(const char *kind, int frames) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s@%d", kind, SIM.frame_no + frames);
-    ASSERT_EQ(SIM_ADD_FAULT(text), 1) << text;
   }
 };
 
@@ -217,8 +203,8 @@ TEST_F(Transfer, BusErrorMidProgramKeepsTheEdits) {
   Read();
   RDB_STATUS = RDB_changed;
   Fault_In("no-reply", 60);
-  WATCH_WHEN(Error_Box_Shown);
-  Program("F2 F10");
+  WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // the error box, then the partly-written warning
+  Program("F2 F10 F2");
   EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
   EXPECT_EQ(RDB_STATUS, RDB_changed);
   EXPECT_STREQ(SERIAL_NO, SERIAL_A);
@@ -389,6 +375,104 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   EXPECT_TRUE(WATCHED_CONTAINS("Archive File Read Successfully.")) << WATCHED_SCREEN();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
+}
+
+// A codeplug shorter than the image, read or loaded right after a good one,
+// fails its unpack instead of being completed from the good one's blocks.
+TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
+  for (bool from_archive : {true, false}) {
+    const char *what = from_archive ? "archive of 47 bytes" : "radio reporting 47 bytes";
+    TRANSFER_CONSOLE_OPEN();
+    Restart_Radio(SERIAL_A);
+    RDB_STATUS = RDB_empty;
+    Read();
+    ASSERT_EQ(RDB_STATUS, RDB_loaded) << what;
+    Load_Radio(SERIAL_B);
+    WATCH_WHEN(Error_Box_Shown);
+    int kept = 0;  // bytes of radio B's codeplug in the image
+    if (from_archive) {
+      // The older plain form: header, then the bytes themselves.
+      std::vector<UINT8> file = {0x10, 0x20, 0x30, 0x40, 0, 0, 0, 0, 47};
+      file[4] = computeOneByteChecksum(file.data(), 4);
+      const std::vector<UINT8> radio = Radio_Codeplug(47);
+      file.insert(file.end(), radio.begin(), radio.end());
+      Write_File(Dir() + "/SHORT.ARC", file);
+      HEADLESS_KEYS("F10");
+      EXPECT_EQ(LOAD_ARCHIVE(image_, "SHORT.ARC", 2), 1) << what;
+      kept = 47;
+    } else {
+      Set_Radio_Size(0, 47);
+      Read("F10");
+      kept = 48;  // three blocks of 16
+    }
+    EXPECT_EQ(HEADLESS_PENDING(), 0) << what;
+    EXPECT_FALSE(HEADLESS_EXHAUSTED()) << what;
+    EXPECT_TRUE(WATCHED_CONTAINS("Error Number")) << what << "\n" << WATCHED_SCREEN();
+    EXPECT_STRNE(STATUSLINE[0], "Archive File Read Successfully.") << what;
+    EXPECT_NE(RDB_STATUS, RDB_loaded) << what;
+    EXPECT_EQ(Image(kept), Radio_Codeplug(kept)) << what;
+    EXPECT_EQ(std::vector<UINT8>(image_ + kept, image_ + PROM_SIZE), std::vector<UINT8>(PROM_SIZE - kept, 0xFF))
+        << what << ": completed from the codeplug before";
+  }
+}
+
+// An archive listed on the GET screen that is gone, or may not be read, when
+// F8 loads it: the status line says so, and the codeplug in memory stays.
+TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
+  Load_Radio(SERIAL_A);
+  Read();
+  ASSERT_EQ(SAVE_ARCHIVE(image_, "A.ARC", 2), 0);
+  const struct { int err; const char *status; } cases[] = {
+      {ENOENT, "Archive File Not Found."},
+      {EACCES, "ERROR: Cannot Read File. "},
+  };
+  for (const auto &c : cases) {
+    TRANSFER_CONSOLE_OPEN();
+    HEADLESS_KEYS("F8 F10");
+    WATCH_BEFORE_LAST_KEY();
+    FILE_INJECT_FAILURE(FILE_OP_OPEN, c.err, 1);  // the listing does not open files
+    Load_EEPROM_Disk(2, image_);
+    FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
+    EXPECT_TRUE(WATCHED_CONTAINS(c.status)) << c.status << "\n" << WATCHED_SCREEN();
+    EXPECT_FALSE(WATCHED_CONTAINS("Reading Codeplug From Archive Disk.")) << c.status;
+    EXPECT_EQ(RDB_STATUS, RDB_loaded) << c.status;
+    EXPECT_STREQ(SERIAL_NO, SERIAL_A) << c.status;
+  }
+}
+
+// The SAVE screen over an archive the user marked read-only, and through a
+// symbolic link to an archive kept elsewhere.
+TEST_F(Transfer, SaveScreenOverReadOnlyArchiveAndThroughALink) {
+  Load_Radio(SERIAL_A);
+  Read();
+  const std::string name = Dir() + "/415A0000.01", real = Dir() + "/store/415A.ARC";
+  std::filesystem::create_directory(Dir() + "/store");
+  const struct { const char *what; bool read_only; bool link; const char *status; } cases[] = {
+      {"read-only archive", true, false, "ERROR: Cannot Write to File. "},
+      {"link to an archive", false, true, "Archive File Write Successfully"},
+  };
+  for (const auto &c : cases) {
+    const std::string file = c.link ? real : name;  // the file the save is to replace
+    std::filesystem::remove(name);
+    ASSERT_EQ(WRITE_CODEPLUG(image_, file.c_str(), ARCHIVE_SAVE_LAST), 0) << c.what;
+    if (c.link) std::filesystem::create_symlink("store/415A.ARC", name);
+    if (c.read_only) chmod(file.c_str(), 0444);
+    const std::vector<UINT8> before = Read_File(file);
+    ADBARRAY.radio_opt.dtmf_hang = static_cast<UINT8>(ADBARRAY.radio_opt.dtmf_hang + 1);
+    RDB_STATUS = RDB_changed;
+    TRANSFER_CONSOLE_OPEN();
+    HEADLESS_KEYS("F8 F10");
+    WATCH_BEFORE_LAST_KEY();
+    SAVE_EEPROM_DISK(2, image_);
+    EXPECT_TRUE(WATCHED_CONTAINS(c.status)) << c.what << "\n" << WATCHED_SCREEN();
+    EXPECT_EQ(RDB_STATUS, c.read_only ? RDB_changed : RDB_loaded) << c.what;
+    EXPECT_EQ(Read_File(file) == before, c.read_only) << c.what;
+    EXPECT_EQ(std::filesystem::is_symlink(name), c.link) << c.what;
+    std::vector<UINT8> back(PROM_SIZE, 0);
+    ASSERT_EQ(READ_CODEPLUG(back.data(), file.c_str()), 0) << c.what;
+    EXPECT_EQ(back[AT_RADIO_OPT + 35] == ADBARRAY.radio_opt.dtmf_hang, !c.read_only) << c.what;
+    EXPECT_EQ(Hidden_Files(Dir()), std::vector<std::string>{".radio.log"}) << c.what << ": a temporary is left";
+  }
 }
 
 TEST_F(Transfer, MenuReadsTheRadioAndShowsItsHistory) {

@@ -12,6 +12,7 @@
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
 #include "dump.h"
+#include "platform/files.h"
 #include "transfer/archive.h"
 
 #include <vector>
@@ -80,17 +81,16 @@ static int Read_Image(const char *path, prom_array_type image) {
   return 1;
 }
 
-static int Write_Image(const char *path, const prom_array_type image) {
-  std::FILE *f = std::fopen(path, "wb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot create %s\n", Me, path);
-    return 0;
-  }
-  bool ok = std::fwrite(image, 1, PROM_SIZE, f) == PROM_SIZE;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) std::fprintf(stderr, "%s: cannot write %s\n", Me, path);
-  return ok;
+// Output files are written as the program writes its own: to a temporary
+// file beside them, made durable and renamed over the old one, so a failure
+// leaves the old file whole (and a read-only one is not replaced).
+static int Write_File(const char *path, const UINT8 *data, size_t n) {
+  if (FILE_SAVE_ATOMIC(path, data, static_cast<SINT32>(n)) == 0) return 1;
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", Me, path, std::strerror(FILE_LAST_ERRNO()));
+  return 0;
 }
+
+static int Write_Image(const char *path, const prom_array_type image) { return Write_File(path, image, PROM_SIZE); }
 
 static int Unpacked(const char *path, prom_array_type image) {
   if (!Read_Image(path, image)) return 0;
@@ -174,15 +174,7 @@ static int Cmd_Archive(int argc, char **argv) {
   if (!Read_Image(argv[0], image)) return 1;
   std::vector<UINT8> file;
   ARCHIVE_ENCODE(image, ARCHIVE_SAVE_LAST, file);
-  std::FILE *f = std::fopen(argv[1], "wb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot create %s\n", Me, argv[1]);
-    return 1;
-  }
-  bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) std::fprintf(stderr, "%s: cannot write %s\n", Me, argv[1]);
-  return ok ? 0 : 1;
+  return Write_File(argv[1], file.data(), file.size()) ? 0 : 1;
 }
 
 static int Cmd_Extract(int argc, char **argv) {
