@@ -1,6 +1,7 @@
 // The help viewer.
 #pragma once
 #include "platform/types.h"
+#include "ui/help_pages.h"
 
 void HELPREAD(int page, int bar);
 

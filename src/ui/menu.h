@@ -2,6 +2,7 @@
 // function-key bars.
 #pragma once
 #include "platform/types.h"
+#include "ui/keybars.h"
 
 enum KeyValue : SINT16 {
   Up, Down, Right, Left, Ins, Del, Quit, Return, OpSel, Next, Copys, Jump, Help, Move,

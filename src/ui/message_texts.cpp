@@ -1,5 +1,6 @@
 // The numbered texts: messages (message lines), status texts (status lines)
-// and pop-up warnings.  Screens refer to them by number only.
+// and pop-up warnings.  Screens refer to them by the names of their numbers
+// (message_texts.h).
 #include "ui/message_texts.h"
 
 // Messages 1 to 65; entry 0 is the empty message.
@@ -233,3 +234,7 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
     {"This Record is being Referenced by the", "   Zone Channel Field (F4/F8)   ", "        and cannot be deleted.        ", "Change the listed field and try again."},  // 82
     {"!!!   WARNING   !!!", "The Radio Now Holds A Partly Written", "Codeplug.  Program It Again (F8)", "Before The Radio Is Used."},  // 83
 };
+
+static_assert(MSG_PLACEHOLDER_65 == MESSAGE_COUNT, "every message is named");
+static_assert(ST_PLACEHOLDER_69 == STATUS_COUNT, "every status text is named");
+static_assert(POP_ZONE_CHANNEL_REFERENCED == POP_COUNT - 1, "every pop-up warning is named");

@@ -1,6 +1,8 @@
-// Numbered messages, status texts and pop-up warnings.
+// Numbered messages, status texts and pop-up warnings; their numbers are
+// named in message_texts.h.
 #pragma once
 #include "platform/types.h"
+#include "ui/message_texts.h"
 
 // Two lines of 40 characters (39 and a terminator).
 typedef char BlockOfhalfLines[2][40];
@@ -17,6 +19,19 @@ void WRITESTATUS(int blink, int delay, int n);
 void WRITESTATUS_TEXT(int blink, int delay, const char *text);
 void GET_MESSAGE(int n, char *line1, char *line2);
 void GET_STATUS(int n, char *line1, char *line2);
+// Button sets of a pop-up warning, the `buttons` of POPWARN and POPWARNING
+// (BUTTON_SETS in messages.cpp): the labels, and the keys that answer.
+enum button_set_no : int {
+  BUTTONS_CONTINUE_QUIT = -1,  // F2 CONTINUE, F10 QUIT
+  BUTTONS_CONTINUE = 0,        // F2 CONTINUE (F10 answers too)
+  BUTTONS_CONTINUE_ABORT = 1,  // F2 CONTINUE, F10 ABORT
+  BUTTONS_RETRY_ABORT = 2,     // F2 RETRY, F10 ABORT
+  BUTTONS_ABORT = 3,           // F10 ABORT
+  BUTTONS_ABORT_OPSEL = 4,     // labelled as BUTTONS_ABORT; F2, F10 and OpSel answer
+  BUTTONS_DELETE_CANCEL = 5,   // F2 DELETE, F10 CANCEL
+  BUTTONS_OK = 6,              // F2 OK (F10 answers too)
+};
+
 void POPWARN(int n, int buttons, int bar);
 void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, int buttons, int bar);
 void ASSIGN_POPWARNING_STRINGS(int n, char *l1, char *l2, char *l3, char *l4);

@@ -2,14 +2,13 @@
 // number the program uses.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "ui/help_pages.h"
 
 namespace {
 
@@ -40,8 +39,9 @@ std::map<int, help_entry> Read_Directory(std::string *text) {
   return pages;
 }
 
-// Every help page number the screens of the program carry: menus, screens
-// and their fields.
+// Every help page number the Parts give the screens of the program: menus,
+// screens and their fields, those not built yet included.  The pages the
+// program opens today are named in ui/help_pages.h (HELP_PAGES).
 const int PAGES_IN_USE[] = {
     1000, 1300, 1901,                                      // main menu, keyboard, release data
     2000, 2200, 2300, 2400,                                // service menus
@@ -65,44 +65,13 @@ const int PAGES_IN_USE[] = {
     9711, 9712, 9713, 9714, 9715, 9716, 9717, 9718, 9719,
 };
 
-// A four-digit number right after `at` (blanks allowed before it), or -1.
-int Number_After(const std::string &line, size_t at) {
-  while (at < line.size() && line[at] == ' ') at++;
-  size_t end = at;
-  while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) end++;
-  return end - at == 4 ? std::stoi(line.substr(at, 4)) : -1;
-}
-
-// Help page numbers written in the program's sources: help calls with a
-// number ("HELPREAD(1000"), named help page constants ("..._HELP = 3300")
-// and fields ("help_page = 4321").
-std::set<int> Pages_In_Sources() {
-  std::set<int> found;
-  for (const auto &entry : std::filesystem::recursive_directory_iterator(std::string(ZPK_SOURCE_DIR) + "/src")) {
-    if (entry.path().extension() != ".cpp" || entry.path().string().find("dev_stubs") != std::string::npos) continue;
-    std::ifstream in(entry.path());
-    std::string line;
-    while (std::getline(in, line)) {
-      for (size_t at = line.find("HELPREAD("); at != std::string::npos; at = line.find("HELPREAD(", at + 1)) {
-        if (int n = Number_After(line, at + 9); n > 0) found.insert(n);
-      }
-      for (const char *name : {"_HELP =", "help_page ="}) {
-        for (size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
-          if (int n = Number_After(line, at + std::strlen(name)); n > 0) found.insert(n);
-        }
-      }
-    }
-  }
-  return found;
-}
-
 }  // namespace
 
 TEST(HelpFile, EveryPageInUseIsThereWithItsGeneralPage) {
   std::string text;
   auto pages = Read_Directory(&text);
   std::set<int> wanted(std::begin(PAGES_IN_USE), std::end(PAGES_IN_USE));
-  for (int page : Pages_In_Sources()) wanted.insert(page);
+  for (int page : HELP_PAGES) wanted.insert(page);
   for (int page : wanted) {
     EXPECT_TRUE(pages.count(page)) << "no help page " << page;
     EXPECT_TRUE(pages.count(page / 10 * 10)) << "no general page " << page / 10 * 10 << " for " << page;

@@ -1,0 +1,60 @@
+// Names of the help pages the program opens (HELPREAD, a menu's or a form
+// field's help_page), and the list of all of them.  Each menu has a thousand
+// block of its own; a field's page has the general page of its screen at the
+// number rounded down to a multiple of 10 (Part 2.5).  The pages themselves
+// are in data/help.
+#pragma once
+
+enum help_page_no : int {
+  HELP_NONE = 0,                // a field without a page of its own
+
+  HELP_MAIN_MENU = 1000,        // main menu
+  HELP_KEYBOARD = 1300,         // the keyboard page (F2 in the viewer)
+  HELP_OTHER = 1901,            // the "other" page with the release data (F9 in the viewer)
+
+  HELP_SERVICE_MENU = 2000,     // SERVICE menu
+
+  HELP_LOAD_SAVE_MENU = 3000,   // GET/SAVE/PROGRAM menu
+  HELP_GET_FILE = 3300,         // GET screen
+  HELP_SAVE_FILE = 3700,        // SAVE screen
+  HELP_HISTORY = 3900,          // programming history screen
+
+  HELP_CHANGE_MENU = 4000,      // CHANGE/VIEW menu
+  HELP_PRINT_MENU = 5000,       // PRINT menu
+
+  HELP_FILE_MAINT_MENU = 6000,  // FILE MAINTENANCE menu
+  HELP_CREATE_PATH = 6210,      // create-directory screen
+  HELP_DELETE_ARCHIVE = 6500,   // delete-archive screen
+
+  HELP_SETUP_MENU = 9001,       // SETUP menu
+  HELP_PC_PATH = 9311,          // PC configuration: archive path
+  HELP_PC_BACKUP = 9312,        // PC configuration: backup path (carried, not shown)
+  HELP_PC_PLOX = 9313,          // PC configuration: PLOX path (carried, not shown)
+  HELP_PC_RIB_PORT = 9314,      // PC configuration: RIB port
+
+  // The colour screen's fields in their order on the screen: field k has
+  // page HELP_COLOR_MONITOR + k.
+  HELP_COLOR_MONITOR = 9711,    // MONITOR TYPE
+  HELP_COLOR_TEXT = 9712,       // TEXT
+  HELP_COLOR_STATUS = 9713,     // STATUS TEXT
+  HELP_COLOR_MESSAGE = 9714,    // MESSAGE TEXT
+  HELP_COLOR_HIGHLIGHT = 9715,  // HIGHLIGHT
+  HELP_COLOR_BACKGROUND = 9716, // BACKGROUND
+  HELP_COLOR_FRAME = 9717,      // FRAME
+  HELP_COLOR_SELECTED = 9718,   // SELECTED TEXT
+  HELP_COLOR_POPUP = 9719,      // POPUP BACKGROUND
+};
+
+// Every page above (HELP_NONE is no page): the built help file has each of
+// them and its general page.
+inline constexpr help_page_no HELP_PAGES[] = {
+    HELP_MAIN_MENU, HELP_KEYBOARD, HELP_OTHER,
+    HELP_SERVICE_MENU,
+    HELP_LOAD_SAVE_MENU, HELP_GET_FILE, HELP_SAVE_FILE, HELP_HISTORY,
+    HELP_CHANGE_MENU,
+    HELP_PRINT_MENU,
+    HELP_FILE_MAINT_MENU, HELP_CREATE_PATH, HELP_DELETE_ARCHIVE,
+    HELP_SETUP_MENU, HELP_PC_PATH, HELP_PC_BACKUP, HELP_PC_PLOX, HELP_PC_RIB_PORT,
+    HELP_COLOR_MONITOR, HELP_COLOR_TEXT, HELP_COLOR_STATUS, HELP_COLOR_MESSAGE, HELP_COLOR_HIGHLIGHT,
+    HELP_COLOR_BACKGROUND, HELP_COLOR_FRAME, HELP_COLOR_SELECTED, HELP_COLOR_POPUP,
+};
