@@ -8,8 +8,9 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
+
+#include "support/files.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ struct help_entry {
 // The directory of the built help file, page by page; fails the test when
 // the file breaks its format.
 std::map<int, help_entry> Read_Directory(std::string *text) {
-  std::ifstream in(std::string(ZPK_BUILD_DIR) + "/ZPK415.HLP", std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  *text = all.str();
+  *text = READ_TEXT(std::string(ZPK_BUILD_DIR) + "/ZPK415.HLP");
   std::map<int, help_entry> pages;
   if (text->size() < 5) {
     ADD_FAILURE() << "no help file in the build directory";
@@ -79,7 +77,7 @@ int Number_After(const std::string &line, size_t at) {
 std::set<int> Pages_In_Sources() {
   std::set<int> found;
   for (const auto &entry : std::filesystem::recursive_directory_iterator(std::string(ZPK_SOURCE_DIR) + "/src")) {
-    if (entry.path().extension() != ".cpp" || entry.path().string().find("dev_stubs") != std::string::npos) continue;
+    if (entry.path().extension() != ".cpp") continue;
     std::ifstream in(entry.path());
     std::string line;
     while (std::getline(in, line)) {

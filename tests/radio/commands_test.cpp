@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "bus_fixture.h"
+#include "support/radio_bench.h"
 #include "codeplug/identity.h"
 #include "frame/globals.h"
 #include "ui/menu.h"

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@
 #include "ui/messages.h"
 
 namespace {
-
-std::vector<UINT8> Random_Bytes(int count, unsigned seed) {
-  std::mt19937 gen(seed);
-  std::vector<UINT8> v(static_cast<size_t>(count));
-  for (auto &b : v) b = static_cast<UINT8>(gen());
-  return v;
-}
 
 // Chooses data[pos] so that its scrambled value is 26 or 27 (escaped).
 void Force_Escape(std::vector<UINT8> &data, int pos, UINT8 seed, bool want_esc) {
@@ -107,7 +99,7 @@ TEST_F(ArchiveFile, WrittenFileHasTheHeaderAndLoadsBack) {
   const std::vector<UINT8> image = Sample_Image(7);
   const std::string path = Dir() + "/1234567890";
   ASSERT_EQ(WRITE_CODEPLUG(image.data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> file = Read_File(path);
+  const std::vector<UINT8> file = READ_FILE(path);
   ASSERT_GE(file.size(), 265u + 2698u);
   const UINT32 expected_time = 981018330;  // 2001-02-01 09:05:30
   EXPECT_EQ(file[0] | file[1] << 8 | file[2] << 16 | static_cast<UINT32>(file[3]) << 24, expected_time);
@@ -130,7 +122,7 @@ TEST_F(ArchiveFile, TwoSavesASecondApartDifferInHeaderOnly) {
   ASSERT_EQ(WRITE_CODEPLUG(image.data(), a.c_str(), ARCHIVE_SAVE_LAST), 0);
   CLOCK_ADVANCE_MS(1000);
   ASSERT_EQ(WRITE_CODEPLUG(image.data(), b.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> fa = Read_File(a), fb = Read_File(b);
+  const std::vector<UINT8> fa = READ_FILE(a), fb = READ_FILE(b);
   EXPECT_NE(std::vector<UINT8>(fa.begin(), fa.begin() + 5), std::vector<UINT8>(fb.begin(), fb.begin() + 5));
   std::vector<UINT8> ia(PROM_SIZE, 0), ib(PROM_SIZE, 0);
   ASSERT_EQ(READ_CODEPLUG(ia.data(), a.c_str()), 0);
@@ -186,7 +178,7 @@ TEST_F(ArchiveFile, ReadingChecksHeaderLengthAndSize) {
   };
   for (const auto &c : cases) {
     const std::string path = Dir() + "/case";
-    Write_File(path, c.file);
+    WRITE_FILE(path, c.file);
     std::vector<UINT8> image(PROM_SIZE, 0xEE);
     EXPECT_EQ(READ_CODEPLUG(image.data(), path.c_str()), c.result) << c.what;
     char l1[40] = "", l2[40] = "";
@@ -210,7 +202,7 @@ TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {
   const std::vector<UINT8> old_image = Sample_Image(1), new_image = Sample_Image(2);
   const std::string path = Dir() + "/1234567890";
   ASSERT_EQ(WRITE_CODEPLUG(old_image.data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> before = Read_File(path);
+  const std::vector<UINT8> before = READ_FILE(path);
   const struct { file_op op; int err; } faults[] = {
       {FILE_OP_WRITE, ENOSPC}, {FILE_OP_WRITE, EIO}, {FILE_OP_SYNC, EIO}, {FILE_OP_RENAME, EACCES}};
   for (const auto &f : faults) {
@@ -218,7 +210,7 @@ TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {
     FILE_INJECT_FAILURE(f.op, f.err, 1);
     EXPECT_EQ(WRITE_CODEPLUG(new_image.data(), path.c_str(), ARCHIVE_SAVE_LAST), 1) << f.op;
     FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
-    EXPECT_EQ(Read_File(path), before) << f.op;
+    EXPECT_EQ(READ_FILE(path), before) << f.op;
     EXPECT_TRUE(Hidden_Files(Dir()).empty()) << f.op;
   }
 }

@@ -66,10 +66,10 @@ TEST_F(Transfer, ReadingTwoThousandSixHundredEightyEightBytes) {
   Count_Frames(&reads, &writes);
   EXPECT_EQ(reads, 168);
   EXPECT_EQ(writes, 0);
-  EXPECT_EQ(WATCHED_AT(14, 24, 34), "Reading Codeplug Block 168  of 168") << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_AT(20, 10, 60), std::string(60, '\xB1'));
-  EXPECT_EQ(WATCHED_AT(20, 70, 1), "\xB1");  // the last cell, and not beyond
-  EXPECT_EQ(WATCHED_AT(20, 71, 1), " ");
+  EXPECT_EQ(LAST_WAIT().At(14, 24, 34), "Reading Codeplug Block 168  of 168") << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(20, 10, 60), std::string(60, '\xB1'));
+  EXPECT_EQ(LAST_WAIT().At(20, 70, 1), "\xB1");  // the last cell, and not beyond
+  EXPECT_EQ(LAST_WAIT().At(20, 71, 1), " ");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_STREQ(SERIAL_NO, SERIAL_A);
@@ -116,13 +116,13 @@ TEST_F(Transfer, UnsavedChangesWarningCanStopTheRead) {
 TEST_F(Transfer, MissingModelFileMeansNoBusTraffic) {
   Load_Radio(SERIAL_A);
   MDF_SET_PATH((Dir() + "/NONE.MDF").c_str());
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Read("F2");
   int all = -1;
   Count_Frames(nullptr, nullptr, &all);
   EXPECT_EQ(all, 0);
   EXPECT_EQ(RDB_STATUS, RDB_empty);
-  EXPECT_TRUE(WATCHED_CONTAINS("Model Definition File")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Model Definition File")) << LAST_WAIT().Text();
 }
 
 TEST_F(Transfer, BusErrorMidReadKeepsTheDatabaseAndReportsTheBlock) {
@@ -134,7 +134,7 @@ TEST_F(Transfer, BusErrorMidReadKeepsTheDatabaseAndReportsTheBlock) {
   Fault_In("no-reply", 50);
   WATCH_WHEN(Error_Box_Shown);
   Read("F10");
-  EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Serial Bus Error")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_STREQ(SERIAL_NO, SERIAL_B);
   EXPECT_STREQ(ARCHIVE_FILENAME, "415B0000.02");
@@ -191,7 +191,7 @@ TEST_F(Transfer, AnotherRadiosCodeplugIsNotWritten) {
   Count_Frames(nullptr, &writes);
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(Radio_Codeplug(2688), before);
-  EXPECT_TRUE(WATCHED_CONTAINS("Serial Number Does Not Match Radio")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Serial Number Does Not Match Radio")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_changed);  // the edits are still there to save or retry
   EXPECT_STREQ(SERIAL_NO, SERIAL_B);
 }
@@ -216,7 +216,7 @@ TEST_F(Transfer, BusErrorMidProgramKeepsTheEdits) {
   Fault_In("no-reply", 60);
   WATCH_WHEN(Error_Box_Shown);
   Program("F2 F10");
-  EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Serial Bus Error")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_changed);
   EXPECT_STREQ(SERIAL_NO, SERIAL_A);
   EXPECT_TRUE(SIM.in_test_mode);  // not restarted: it holds a partial codeplug
@@ -232,12 +232,12 @@ TEST_F(Transfer, CodeplugLargerThanTheRadioIsRefusedBeforeWriting) {
   Load_Radio(SERIAL_A);
   Read();
   Set_Radio_Size(0, 640);
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Program("F2 F10");
   int writes = -1;
   Count_Frames(nullptr, &writes);
   EXPECT_EQ(writes, 0);
-  EXPECT_TRUE(WATCHED_CONTAINS("The Radio Was Not Programmed.")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("The Radio Was Not Programmed.")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
 }
 
@@ -274,12 +274,12 @@ TEST_F(Transfer, CodeplugEndingInAnFFByteMustFitWhole) {
   for (const auto &c : cases) {
     Set_Radio_Size(0, c.size);
     Count_Frames(nullptr, nullptr);
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     Program(c.programmed ? "F2" : "F2 F10");
     int writes = -1;
     Count_Frames(nullptr, &writes);
     EXPECT_EQ(writes, c.writes) << c.size;
-    EXPECT_EQ(WATCHED_CONTAINS("The Radio Was Not Programmed."), !c.programmed) << c.size << "\n" << WATCHED_SCREEN();
+    EXPECT_EQ(LAST_WAIT().Shows("The Radio Was Not Programmed."), !c.programmed) << c.size << "\n" << LAST_WAIT().Text();
     EXPECT_EQ(RDB_STATUS, c.programmed ? RDB_loaded : RDB_changed) << c.size;
   }
   EXPECT_EQ(Radio_Codeplug(end), Image(end));
@@ -302,16 +302,16 @@ TEST_F(Transfer, ProgrammingRefusesSizesThatCannotBeWritten) {
     Count_Frames(nullptr, &writes);
     EXPECT_EQ(writes, 0) << c.ext << "+" << c.in;
     EXPECT_FALSE(SIM.in_test_mode) << c.ext << "+" << c.in;
-    EXPECT_TRUE(WATCHED_CONTAINS("Invalid EEPROM Size Code")) << c.ext << "+" << c.in << "\n" << WATCHED_SCREEN();
+    EXPECT_TRUE(LAST_WAIT().Shows("Invalid EEPROM Size Code")) << c.ext << "+" << c.in << "\n" << LAST_WAIT().Text();
     EXPECT_EQ(RDB_STATUS, RDB_changed) << c.ext << "+" << c.in;
   }
 }
 
 TEST_F(Transfer, NothingToProgramAndTheUserSaysNo) {
   Load_Radio(SERIAL_A);
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Program("F10");
-  EXPECT_TRUE(WATCHED_CONTAINS("No Codeplug Data To Program")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("No Codeplug Data To Program")) << LAST_WAIT().Text();
   Read();
   Count_Frames(nullptr, nullptr);
   Program("F10");  // warning 14 answered with F10
@@ -371,19 +371,19 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   Read();
   // Typed over the proposal "415A0000.01", the rest deleted.
   HEADLESS_KEYS("\"Shop-7\" Del Del Del Del Del F8 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   SAVE_EEPROM_DISK(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Write Successfully")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Archive File Write Successfully")) << LAST_WAIT().Text();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_TRUE(File_Exists(Dir() + "/Shop-7"));
 
-  TRANSFER_CONSOLE_OPEN();
+  TEST_CONSOLE_OPEN();
   ARCHIVE_FILENAME[0] = '\0';
   std::memset(image_, 0, sizeof image_);
   HEADLESS_KEYS("F8 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Load_EEPROM_Disk(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Read Successfully.")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Archive File Read Successfully.")) << LAST_WAIT().Text();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
 }
@@ -393,9 +393,9 @@ TEST_F(Transfer, MenuReadsTheRadioAndShowsItsHistory) {
   HEADLESS_KEYS("F2 F9 F10 F10");
   WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // waiting in the history screen
   LOAD_SAVE(3);
-  EXPECT_TRUE(WATCHED_CONTAINS("PROGRAMMING HISTORY")) << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_AT(13, 48, 10), SERIAL_A);
-  EXPECT_EQ(WATCHED_AT(14, 48, 4), "0256");
+  EXPECT_TRUE(LAST_WAIT().Shows("PROGRAMMING HISTORY")) << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(13, 48, 10), SERIAL_A);
+  EXPECT_EQ(LAST_WAIT().At(14, 48, 4), "0256");
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_EQ(TO_MAIN, 0);
 }
