@@ -23,7 +23,8 @@
 void TEST_CONSOLE_OPEN();
 
 const std::vector<screen_shot> &KEY_WAITS();
-// KEY_WAITS()[k]; from the end when k < 0; an untaken shot when there is none.
+// KEY_WAITS()[k]; from the end when k < 0; an untaken shot when there is
+// none.  The reference lasts until the program takes another key.
 const screen_shot &KEY_WAIT(int k);
 void FORGET_WAITS();  // count the keys afresh from here
 
