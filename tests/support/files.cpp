@@ -1,5 +1,7 @@
 #include "support/files.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +18,8 @@ std::vector<UINT8> READ_FILE(const std::string &path) {
 void WRITE_TEXT(const std::string &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  if (!out) ADD_FAILURE() << "cannot write " << path;  // a test's own set-up failed
 }
 
 void WRITE_FILE(const std::string &path, const std::vector<UINT8> &bytes) {
