@@ -11,8 +11,6 @@
 #include "ui/menu.h"
 #include "ui/messages.h"
 
-static inline constexpr int POP_PARTLY_WRITTEN = 83;  // the radio holds a partly written codeplug
-
 static UINT8 Bcd(int value) { return static_cast<UINT8>(((value / 10) % 10) << 4 | (value % 10)); }
 
 void STAMP_PROGRAMMING() {

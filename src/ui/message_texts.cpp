@@ -237,4 +237,4 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
 
 static_assert(MSG_PLACEHOLDER_65 == MESSAGE_COUNT, "every message is named");
 static_assert(ST_PLACEHOLDER_69 == STATUS_COUNT, "every status text is named");
-static_assert(POP_ZONE_CHANNEL_REFERENCED == POP_COUNT - 1, "every pop-up warning is named");
+static_assert(POP_PARTLY_WRITTEN == POP_COUNT - 1, "every pop-up warning is named");

@@ -15,8 +15,6 @@ static int Scripted_Answer() {
 
 static void Silent_Refusal() {}
 
-std::string BUILT_MDF() { return std::string(ZPK_BUILD_DIR) + "/ZPK415.MDF"; }
-
 new_model_record MODEL_RECORD(const char *model_no) {
   MDF_SET_PATH(BUILT_MDF().c_str());
   EXPECT_EQ(FIND_MODEL(model_no), 1) << model_no;

@@ -9,12 +9,12 @@
 #include "codeplug/factory.h"
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
+#include "support/files.h"
 
 // Models of the built file: an other-band (VHF, keypad) and an 800 MHz one.
 inline constexpr const char *VHF_MODEL = "Z415VH2T4K0AA001";
 inline constexpr const char *M800_MODEL = "Z415EH1T3N0AA001";
 
-std::string BUILT_MDF();
 new_model_record MODEL_RECORD(const char *model_no);
 
 // Answers the checksum warning without a screen.

@@ -12,8 +12,9 @@
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/globals.h"
-#include "platform/files.h"
 #include "fixture.h"
+#include "platform/files.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -30,9 +31,8 @@ new_model_record Record(const char *line, const char *model, double lo, double h
 
 class ModelFile : public ::testing::Test {
  protected:
-  // One file per test: ctest runs the tests side by side.
-  std::string path = std::string(ZPK_BUILD_DIR) + "/test_codeplug_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mdf";
+  scratch_dir dir;
+  std::string path = dir.Path() + "/ZPK415.MDF";
 
   void Write(const std::vector<new_model_record> &records, SINT16 size = MDF_RECORD_SIZE, int count = -1) {
     std::vector<UINT8> bytes(MDF_HEADER_SIZE);
@@ -43,16 +43,10 @@ class ModelFile : public ::testing::Test {
       MDF_PUT_RECORD(r, raw);
       bytes.insert(bytes.end(), raw, raw + MDF_RECORD_SIZE);
     }
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    WRITE_FILE(path, bytes);
     MDF_SET_PATH(path.c_str());
   }
-  void TearDown() override {
-    std::remove(path.c_str());
-    MDF_SET_PATH(nullptr);
-  }
+  void TearDown() override { MDF_SET_PATH(nullptr); }
 };
 
 }  // namespace
@@ -84,8 +78,7 @@ TEST_F(ModelFile, CheckValueOfMissingEmptyAndAlteredFiles) {
   MDF_SET_PATH((path + ".none").c_str());
   EXPECT_EQ(CHECK_MDF(), -1);
   // An empty file's check value is 0, which is not the program's constant.
-  std::FILE *f = std::fopen(path.c_str(), "wb");
-  std::fclose(f);
+  WRITE_FILE(path, {});
   MDF_SET_PATH(path.c_str());
   ASSERT_NE(MDF_CHECK_CONSTANT, 0);
   EXPECT_EQ(CHECK_MDF(), 1);

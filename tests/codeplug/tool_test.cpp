@@ -9,15 +9,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/scratch_dir.h"
+
 namespace {
 
 const std::string TOOL = std::string(ZPK_BUILD_DIR) + "/zpk415-codeplug";
-const std::string DIR = std::string(ZPK_BUILD_DIR) + "/test_codeplug_tool";
 
 struct run_result {
   int status;
@@ -37,11 +38,6 @@ run_result Tool_Run(const std::string &args) {
   return r;
 }
 
-std::string Slurp(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 std::vector<std::string> Models() {
   std::vector<std::string> models;
   std::istringstream lines(Tool_Run("models").out);
@@ -52,7 +48,8 @@ std::vector<std::string> Models() {
 
 class Tool : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(std::system(("mkdir -p " + DIR).c_str()), 0); }
+  scratch_dir scratch_;
+  const std::string dir = scratch_.Path();
 };
 
 }  // namespace
@@ -61,20 +58,20 @@ TEST_F(Tool, EveryModelMakesACodeplugThatDumpsAndRepacksByteForByte) {
   std::vector<std::string> models = Models();
   ASSERT_GE(models.size(), 5u);
   for (const std::string &m : models) {
-    std::string img = DIR + "/" + m + ".img", again = DIR + "/" + m + ".again";
+    std::string img = dir + "/" + m + ".img", again = dir + "/" + m + ".again";
     ASSERT_EQ(Tool_Run("new --model " + m + " --serial 401TST0001 " + img).status, 0) << m;
-    EXPECT_EQ(Slurp(img).size(), 3188u);
+    EXPECT_EQ(READ_TEXT(img).size(), 3188u);
     run_result dump = Tool_Run("dump " + img);
     EXPECT_EQ(dump.status, 0) << m << dump.out;
     EXPECT_NE(dump.out.find("radio_info.model_no = \"" + m + "\""), std::string::npos);
     EXPECT_NE(dump.out.find("radio_info.serial_no = \"401TST0001\""), std::string::npos);
     ASSERT_EQ(Tool_Run("repack " + img + " " + again).status, 0) << m;
-    EXPECT_EQ(Slurp(img), Slurp(again)) << m;
+    EXPECT_EQ(READ_TEXT(img), READ_TEXT(again)) << m;
   }
 }
 
 TEST_F(Tool, DumpsOfTwoCodeplugsDifferOnlyWhereTheyDiffer) {
-  const std::string a = DIR + "/a.img", b = DIR + "/b.img";
+  const std::string a = dir + "/a.img", b = dir + "/b.img";
   ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401AAA0001 " + a).status, 0);
   ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401AAA0002 " + b).status, 0);
   std::istringstream da(Tool_Run("dump " + a).out), db(Tool_Run("dump " + b).out);
@@ -94,7 +91,7 @@ TEST_F(Tool, DumpsOfTwoCodeplugsDifferOnlyWhereTheyDiffer) {
 }
 
 TEST_F(Tool, ErrorsAndTheirExitStatus) {
-  const std::string img = DIR + "/err.img";
+  const std::string img = dir + "/err.img";
   ASSERT_EQ(Tool_Run("new --model Z415EH1T3N0AA001 --serial 401ERR0001 --size 2048 " + img).status, 0);
   EXPECT_NE(Tool_Run("dump " + img).out.find("radio_info.ext_cp_size = 0x0580"), std::string::npos);
   {
@@ -108,12 +105,12 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
     const char *says;
   } cases[] = {
       {"dump " + img, 1, "unpack error 0x5800"},
-      {"dump " + DIR + "/missing.img", 1, "cannot open"},
-      {"new --model Z415NOSUCHMODEL1 --serial 1 " + DIR + "/x.img", 1, "not in the model definition file"},
-      {"new --model Z415EH1T3N0AA001 " + DIR + "/x.img", 2, "needs --model, --serial and OUT"},
+      {"dump " + dir + "/missing.img", 1, "cannot open"},
+      {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", 1, "not in the model definition file"},
+      {"new --model Z415EH1T3N0AA001 " + dir + "/x.img", 2, "needs --model, --serial and OUT"},
       {"new --model Z415EH1T3N0AA001 --serial 12345678901 x", 2, "1 to 10 characters"},
       {"new --model Z415EH1T3N0AA001 --serial 1 --size 9000 x", 2, "--size"},
-      {"new --model Z415EH1T3N0AA001 --serial 1 --size 720 " + DIR + "/x.img", 2, "--size must be 721 to 2688"},
+      {"new --model Z415EH1T3N0AA001 --serial 1 --size 720 " + dir + "/x.img", 2, "--size must be 721 to 2688"},
       {"repack " + img, 2, "repack needs IN and OUT"},
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},
@@ -132,7 +129,7 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
 // the old permissions kept, a read-only file refused and a symbolic link
 // written through.
 TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
-  const std::string dir = DIR + "/replace", src = dir + "/src.img", arc = dir + "/src.arc";
+  const std::string dir = this->dir + "/replace", src = dir + "/src.img", arc = dir + "/src.arc";
   ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
   ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401OUT0001 " + src).status, 0);
   ASSERT_EQ(Tool_Run("archive " + src + " " + arc).status, 0);
@@ -149,18 +146,18 @@ TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
     ASSERT_EQ(chmod(out.c_str(), 0640), 0);
     run_result r = Tool_Run(cmd + " " + out);
     EXPECT_EQ(r.status, 0) << cmd << "\n" << r.out;
-    EXPECT_TRUE(Slurp(second) == "old bytes") << cmd << ": written in place";
-    EXPECT_GT(Slurp(out).size(), 9u) << cmd;
+    EXPECT_TRUE(READ_TEXT(second) == "old bytes") << cmd << ": written in place";
+    EXPECT_GT(READ_TEXT(out).size(), 9u) << cmd;
     struct stat st{};
     ASSERT_EQ(stat(out.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << cmd;
 
-    const std::string written = Slurp(out);
+    const std::string written = READ_TEXT(out);
     ASSERT_EQ(chmod(out.c_str(), 0444), 0);
     r = Tool_Run(cmd + " " + out);
     EXPECT_EQ(r.status, 1) << cmd << ": a read-only file replaced";
     EXPECT_NE(r.out.find("cannot write " + out), std::string::npos) << cmd << "\n" << r.out;
-    EXPECT_TRUE(Slurp(out) == written) << cmd;
+    EXPECT_TRUE(READ_TEXT(out) == written) << cmd;
 
     ASSERT_EQ(std::remove(out.c_str()), 0);
     ASSERT_EQ(symlink("real", out.c_str()), 0);
@@ -169,7 +166,7 @@ TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
     struct stat lst{};
     ASSERT_EQ(lstat(out.c_str(), &lst), 0);
     EXPECT_TRUE(S_ISLNK(lst.st_mode)) << cmd << ": the link was replaced";
-    EXPECT_GT(Slurp(real).size(), 9u) << cmd;
+    EXPECT_GT(READ_TEXT(real).size(), 9u) << cmd;
   }
   // Nothing half-written is left beside the files.
   for (const auto &e : std::filesystem::directory_iterator(dir))

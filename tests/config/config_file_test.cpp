@@ -41,7 +41,7 @@ TEST_F(ConfigFile, SaveWritesTheWholeRecordAtItsOffsets) {
   LANGUAGE = 0x0102;
   ASSERT_EQ(SAVEINSTALLDATA(), 0);
 
-  auto b = Read_Bytes("ZPK415.CFG");
+  auto b = READ_FILE("ZPK415.CFG");
   ASSERT_EQ(b.size(), 223u);
   struct row {
     int offset, value;
@@ -66,7 +66,7 @@ TEST_F(ConfigFile, SavedFileLoadsBackTheSameAndKeepsThePathsAsTyped) {
   rec[217] = 2;
   rec[219] = 1;
   rec[6] = 14;
-  Write_Bytes("ZPK415.CFG", rec);
+  WRITE_FILE("ZPK415.CFG", rec);
   ASSERT_EQ(READINSTALLDATA(), 0);
   EXPECT_EQ(std::strlen(DATADISK), 65u);
   EXPECT_STREQ(PLOXDISK, plox);
@@ -75,7 +75,7 @@ TEST_F(ConfigFile, SavedFileLoadsBackTheSameAndKeepsThePathsAsTyped) {
   std::snprintf(DATADISK, sizeof DATADISK, "/Home/Tech/MixedCase");
   TEXT_COLOR = 9;
   ASSERT_EQ(SAVEINSTALLDATA(), 0);
-  EXPECT_EQ(Read_Bytes("ZPK415.CFG").size(), 223u);
+  EXPECT_EQ(READ_FILE("ZPK415.CFG").size(), 223u);
 
   DEFAULTINSTALL(0);
   ASSERT_EQ(READINSTALLDATA(), 0);
@@ -90,31 +90,31 @@ TEST_F(ConfigFile, SavedFileLoadsBackTheSameAndKeepsThePathsAsTyped) {
 TEST_F(ConfigFile, ShortOrMissingFileChangesNothing) {
   DEFAULTINSTALL(0);
   EXPECT_EQ(READINSTALLDATA(), 1);  // no file at all
-  Write_Bytes("ZPK415.CFG", std::vector<UINT8>(222, 0x07));
+  WRITE_FILE("ZPK415.CFG", std::vector<UINT8>(222, 0x07));
   EXPECT_EQ(READINSTALLDATA(), 1);
   EXPECT_EQ(TEXT_COLOR, 14);
   EXPECT_EQ(BACK_COLOR, 1);
   EXPECT_EQ(RIB_PORT, 1);
   EXPECT_EQ(std::string(DATADISK), std::string(64, ' '));
   // A longer file: the first record counts.
-  Write_Bytes("ZPK415.CFG", std::vector<UINT8>(300, 0));
+  WRITE_FILE("ZPK415.CFG", std::vector<UINT8>(300, 0));
   EXPECT_EQ(READINSTALLDATA(), 0);
   EXPECT_EQ(TEXT_COLOR, 0);
 }
 
 TEST_F(ConfigFile, FailedSaveKeepsTheOldFile) {
   std::vector<UINT8> old(223, 0x11);
-  Write_Bytes("ZPK415.CFG", old);
+  WRITE_FILE("ZPK415.CFG", old);
   chmod(Dir().c_str(), 0500);  // the directory refuses the new file
   bool root = geteuid() == 0;
   if (!root) {
     EXPECT_EQ(SAVEINSTALLDATA(), 1);
   }
   chmod(Dir().c_str(), 0700);
-  EXPECT_EQ(Read_Bytes("ZPK415.CFG"), old);
+  EXPECT_EQ(READ_FILE("ZPK415.CFG"), old);
   FILE_INJECT_FAILURE(FILE_OP_WRITE, ENOSPC, 1);  // disk full half way
   EXPECT_EQ(SAVEINSTALLDATA(), 1);
-  EXPECT_EQ(Read_Bytes("ZPK415.CFG"), old);
+  EXPECT_EQ(READ_FILE("ZPK415.CFG"), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()), std::filesystem::directory_iterator()), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ConfigFile, DefaultsByMode) {
 
 TEST_F(ConfigFile, PathCheck) {
   std::filesystem::create_directories(Dir() + "/Arch Ives/sub");
-  Write_Bytes(Dir() + "/plainfile", {1});
+  WRITE_FILE(Dir() + "/plainfile", {1});
   struct row {
     std::string path;
     int err;
@@ -182,7 +182,7 @@ TEST_F(ConfigFile, PathCheck) {
     int err = 99;
     Check_Path(&err, path);
     EXPECT_EQ(err, r.err) << "'" << r.path << "'";
-    EXPECT_EQ(Status_Text(), std::string(r.status) + "|") << "'" << r.path << "'";
+    EXPECT_EQ(STATUS_TEXT(), std::string(r.status) + "|") << "'" << r.path << "'";
     EXPECT_EQ(std::string(path), r.path) << "the caller's text is not changed";
   }
 }

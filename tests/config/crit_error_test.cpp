@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "config_fixture.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/crit_error.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "radio/timing.h"
@@ -18,19 +18,20 @@
 #include "ui/menu.h"
 #include "ui/screen.h"
 
+// The box is open: its first line names the failure.
+static bool Box_Open() {
+  const std::string first = SCREEN_AT(11, 16, 50);
+  return first.find("System Error") != std::string::npos || first.find("General System Failure") != std::string::npos;
+}
+
 // The box as it stood while the handler waited for a key: its nine interior
-// rows (screen rows 11 to 19, columns 16 to 65), trimmed.
-static std::vector<std::string> Box_Seen;
-static void Watch_Box(UINT32) {
-  if (SCREEN_AT(11, 16, 50).find("System Error") == std::string::npos &&
-      SCREEN_AT(11, 16, 50).find("General System Failure") == std::string::npos)
-    return;
-  Box_Seen.clear();
-  for (int row = 11; row <= 19; row++) {
-    std::string line = SCREEN_AT(row, 16, 50);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    Box_Seen.push_back(line);
-  }
+// rows (screen rows 11 to 19, columns 16 to 65), trimmed; none when it did
+// not open.
+static std::vector<std::string> Box_Seen() {
+  std::vector<std::string> lines;
+  if (!LAST_WAIT().taken) return lines;
+  for (int row = 11; row <= 19; row++) lines.push_back(TRIMMED(LAST_WAIT().At(row, 16, 50)));
+  return lines;
 }
 
 class CritError : public ConfigFixture {
@@ -38,15 +39,10 @@ class CritError : public ConfigFixture {
   void SetUp() override {
     ConfigFixture::SetUp();
     INSTALL_CRITICAL_ERR_HANDLER();
-    Box_Seen.clear();
-    CLOCK_SET_ADVANCE_HOOK(Watch_Box);
+    WATCH_WHEN(Box_Open);
     // Something under the box to come back.
     GOTOXY(3, 5);
     WRITEFAST("A screen the box must not damage, written across its place.");
-  }
-  void TearDown() override {
-    CLOCK_SET_ADVANCE_HOOK(nullptr);
-    ConfigFixture::TearDown();
   }
 };
 
@@ -72,7 +68,7 @@ TEST_F(CritError, EachDeviceFaultShowsItsTextsAndFailsAfterF10) {
       {EMEDIUMTYPE, 26, "Unknown Disk Type !!", "Insert a FORMATTED Disk Into Disk Drive.", "Retry Operation When Ready"},
   };
   for (const row &r : rows) {
-    std::string before = Screen_Snapshot();
+    const screen_shot before = SCREEN_NOW();
     int beeps = HEADLESS_BEEPS();
     FILE_INJECT_FAILURE(FILE_OP_OPEN, r.err, 1);
     HEADLESS_KEYS("Enter x F2 F10");
@@ -82,18 +78,18 @@ TEST_F(CritError, EachDeviceFaultShowsItsTextsAndFailsAfterF10) {
     EXPECT_EQ(HEADLESS_PENDING(), 0) << "F10 ends the box, the keys before it only beep";
     EXPECT_EQ(HEADLESS_BEEPS() - beeps, 3);
     EXPECT_EQ(KEYIN, Nothing);
-    EXPECT_EQ(Screen_Changes(before), "") << "the screen under the box comes back";
-    ASSERT_EQ(Box_Seen.size(), 9u) << "code " << r.code;
-    EXPECT_EQ(Box_Seen[0], Centred("A System Error Has Been Encountered"));
-    EXPECT_EQ(Box_Seen[1], Centred("  <----------------------------------->  "));
-    EXPECT_EQ(Box_Seen[3], Centred("Error Code - " + std::to_string(r.code)));
-    EXPECT_EQ(Box_Seen[5], Centred(r.r6));
+    EXPECT_EQ(SCREEN_CHANGES(before), "") << "the screen under the box comes back";
+    ASSERT_EQ(Box_Seen().size(), 9u) << "code " << r.code;
+    EXPECT_EQ(Box_Seen()[0], Centred("A System Error Has Been Encountered"));
+    EXPECT_EQ(Box_Seen()[1], Centred("  <----------------------------------->  "));
+    EXPECT_EQ(Box_Seen()[3], Centred("Error Code - " + std::to_string(r.code)));
+    EXPECT_EQ(Box_Seen()[5], Centred(r.r6));
     if (r.r7[0] != 0) {
-      EXPECT_EQ(Box_Seen[6], Centred(r.r7));
+      EXPECT_EQ(Box_Seen()[6], Centred(r.r7));
     }
-    EXPECT_EQ(Box_Seen[6].find_first_not_of(' ') == std::string::npos, r.r7[0] == '\0');
-    EXPECT_EQ(Box_Seen[7], Centred(r.r8));
-    EXPECT_EQ(Box_Seen[8], Centred("Press F10 to Abort Operation"));
+    EXPECT_EQ(Box_Seen()[6].find_first_not_of(' ') == std::string::npos, r.r7[0] == '\0');
+    EXPECT_EQ(Box_Seen()[7], Centred(r.r8));
+    EXPECT_EQ(Box_Seen()[8], Centred("Press F10 to Abort Operation"));
   }
 }
 
@@ -101,20 +97,13 @@ TEST_F(CritError, BoxFrameAndColours) {
   FILE_INJECT_FAILURE(FILE_OP_WRITE, EIO, 1);
   int fd = FILE_CREATE("out.bin");
   ASSERT_GE(fd, 0);
-  // Look at the frame while the box is open.
-  static std::string frame_top, frame_bottom;
-  static UINT8 inside_attr;
-  CLOCK_SET_ADVANCE_HOOK([](UINT32) {
-    frame_top = SCREEN_AT(10, 15, 52);
-    frame_bottom = SCREEN_AT(20, 15, 52);
-    inside_attr = HEADLESS_ATTR(11, 30);
-  });
   HEADLESS_KEYS("F10");
   EXPECT_EQ(FILE_WRITE(fd, "abc", 3), -1);
   FILE_CLOSE(fd);
-  EXPECT_EQ(frame_top, "\xDA" + std::string(50, '\xC4') + "\xBF");
-  EXPECT_EQ(frame_bottom, "\xC0" + std::string(50, '\xC4') + "\xD9");
-  EXPECT_EQ(inside_attr, (4 << 4) | (HIGH_COLOR & 15));
+  // The frame as it stood while the box was open.
+  EXPECT_EQ(LAST_WAIT().At(10, 15, 52), "\xDA" + std::string(50, '\xC4') + "\xBF");
+  EXPECT_EQ(LAST_WAIT().At(20, 15, 52), "\xC0" + std::string(50, '\xC4') + "\xD9");
+  EXPECT_EQ(LAST_WAIT().Attr(12, 31), (4 << 4) | (HIGH_COLOR & 15));
 }
 
 TEST_F(CritError, GeneralFailureAndUnlistedCodesShowTheErrorRecord) {
@@ -130,16 +119,16 @@ TEST_F(CritError, GeneralFailureAndUnlistedCodesShowTheErrorRecord) {
   for (const row &r : rows) {
     HEADLESS_KEYS("F10");
     FILE_CRITICAL_HOOK()(r.info);
-    ASSERT_EQ(Box_Seen.size(), 9u);
+    ASSERT_EQ(Box_Seen().size(), 9u);
     auto s8 = [](int v) { return std::to_string(static_cast<SINT8>(v)); };
-    EXPECT_EQ(Box_Seen[0], Centred(r.first));
-    EXPECT_EQ(Box_Seen[1], Centred("Record The Error Code, Class, & Locus And"));
-    EXPECT_EQ(Box_Seen[2], Centred("Contact KSD Asia Service Center"));
-    EXPECT_EQ(Box_Seen[3], Centred("Error Code - " + std::to_string(r.info.code)));
-    EXPECT_EQ(Box_Seen[5], Centred("Error Class - " + s8(r.info.cls)));
-    EXPECT_EQ(Box_Seen[6], Centred("Recommended Action - " + s8(r.info.action)));
-    EXPECT_EQ(Box_Seen[7], Centred("Locus - " + s8(r.info.locus)));
-    EXPECT_EQ(Box_Seen[8], Centred("Press F10 to Abort Operation"));
+    EXPECT_EQ(Box_Seen()[0], Centred(r.first));
+    EXPECT_EQ(Box_Seen()[1], Centred("Record The Error Code, Class, & Locus And"));
+    EXPECT_EQ(Box_Seen()[2], Centred("Contact KSD Asia Service Center"));
+    EXPECT_EQ(Box_Seen()[3], Centred("Error Code - " + std::to_string(r.info.code)));
+    EXPECT_EQ(Box_Seen()[5], Centred("Error Class - " + s8(r.info.cls)));
+    EXPECT_EQ(Box_Seen()[6], Centred("Recommended Action - " + s8(r.info.action)));
+    EXPECT_EQ(Box_Seen()[7], Centred("Locus - " + s8(r.info.locus)));
+    EXPECT_EQ(Box_Seen()[8], Centred("Press F10 to Abort Operation"));
     EXPECT_EQ(System_Fail, r.info.code == 31 ? 1 : 0);
   }
 }
@@ -152,7 +141,7 @@ TEST_F(CritError, OrdinaryFailuresFailAtOnceWithoutTheBox) {
   const row rows[] = {{FILE_OP_OPEN, ENOENT}, {FILE_OP_OPEN, EACCES}, {FILE_OP_RENAME, EXDEV},
                       {FILE_OP_MKDIR, EEXIST}, {FILE_OP_DELETE, ENOENT}};
   for (const row &r : rows) {
-    std::string before = Screen_Snapshot();
+    const screen_shot before = SCREEN_NOW();
     FILE_INJECT_FAILURE(r.op, r.err, 1);
     int failed = 0;
     switch (r.op) {
@@ -164,8 +153,8 @@ TEST_F(CritError, OrdinaryFailuresFailAtOnceWithoutTheBox) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(FILE_LAST_ERRNO(), r.err);
     EXPECT_EQ(FILE_LAST_CRITICAL(), 0);
-    EXPECT_TRUE(Box_Seen.empty());
-    EXPECT_EQ(Screen_Changes(before), "");
+    EXPECT_TRUE(Box_Seen().empty());
+    EXPECT_EQ(SCREEN_CHANGES(before), "");
   }
   // A real missing file, and a full disk (a short write, no box).
   EXPECT_EQ(FILE_OPEN("no-such-file", FILE_READ_ONLY), -1);
@@ -174,32 +163,32 @@ TEST_F(CritError, OrdinaryFailuresFailAtOnceWithoutTheBox) {
   FILE_INJECT_FAILURE(FILE_OP_WRITE, ENOSPC, 1);
   EXPECT_EQ(FILE_WRITE(fd, "abc", 3), 0);
   FILE_CLOSE(fd);
-  EXPECT_TRUE(Box_Seen.empty());
+  EXPECT_TRUE(Box_Seen().empty());
 }
 
 TEST_F(CritError, BoxOverAnOpenPopUpLeavesThePopUpsSaveIntact) {
-  std::string before = Screen_Snapshot();
+  const screen_shot before = SCREEN_NOW();
   POP_UP(1, 6, 79, 21);  // as the help viewer does
   WRITEFAST("help text over the work area");
   HEADLESS_KEYS("F10");
   FILE_INJECT_FAILURE(FILE_OP_OPEN, EIO, 1);
   EXPECT_EQ(FILE_OPEN("ZPK415.HLP", FILE_READ_ONLY), -1);
-  EXPECT_EQ(Box_Seen.size(), 9u);
+  EXPECT_EQ(Box_Seen().size(), 9u);
   POP_DOWN();
-  EXPECT_EQ(Screen_Changes(before), "");
+  EXPECT_EQ(SCREEN_CHANGES(before), "");
 }
 
 TEST_F(CritError, AtomicSaveThatFailsOnTheDeviceKeepsTheOldFile) {
-  Write_Bytes("ARCHIVE.001", {1, 2, 3});
+  WRITE_FILE("ARCHIVE.001", {1, 2, 3});
   const UINT8 data[4] = {9, 9, 9, 9};
   for (file_op op : {FILE_OP_WRITE, FILE_OP_SYNC, FILE_OP_RENAME}) {
     HEADLESS_KEYS("F10");
     FILE_INJECT_FAILURE(op, EIO, 1);
     EXPECT_EQ(FILE_SAVE_ATOMIC("ARCHIVE.001", data, 4), 1);
     EXPECT_EQ(FILE_LAST_CRITICAL(), 31);
-    EXPECT_EQ(Read_Bytes("ARCHIVE.001"), (std::vector<UINT8>{1, 2, 3}));
+    EXPECT_EQ(READ_FILE("ARCHIVE.001"), (std::vector<UINT8>{1, 2, 3}));
   }
   EXPECT_EQ(FILE_SAVE_ATOMIC("ARCHIVE.001", data, 4), 0);
-  EXPECT_EQ(Read_Bytes("ARCHIVE.001"), (std::vector<UINT8>{9, 9, 9, 9}));
+  EXPECT_EQ(READ_FILE("ARCHIVE.001"), (std::vector<UINT8>{9, 9, 9, 9}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()), std::filesystem::directory_iterator()), 1);
 }

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "config_fixture.h"
@@ -13,16 +12,11 @@ using HelpCompiler = ConfigFixture;
 
 static const std::string TOOL = std::string(ZPK_BUILD_DIR) + "/tools/help/zpk_helpc";
 
-static void Write_Text(const std::string &path, const std::string &text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 // Runs the compiler on `source`; its exit status, with its messages in *errors.
 static int Compile(const std::string &source, std::string *errors) {
-  Write_Text("help.txt", source);
+  WRITE_TEXT("help.txt", source);
   int rc = std::system((TOOL + " -o OUT.HLP help.txt 2> errors.txt").c_str());
-  std::ifstream in("errors.txt");
-  errors->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  *errors = READ_TEXT("errors.txt");
   return rc;
 }
 
@@ -32,7 +26,7 @@ TEST_F(HelpCompiler, WritesHeaderDirectoryAndPages) {
   // Page 20: one screen cut short by "." counts as 15 lines, then 1 more.
   ASSERT_EQ(Compile("@@ a comment\n@@ 20 second\nfirst screen\n.\nnext   \n\n\n@@ 10 first\nline one\n", &errors), 0)
       << errors;
-  auto bytes = Read_Bytes("OUT.HLP");
+  auto bytes = READ_FILE("OUT.HLP");
   std::string file(bytes.begin(), bytes.end());
   std::string header = "00044"
                        "0001000004401"

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "ui/help_pages.h"
+#include "support/files.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ struct help_entry {
 // The directory of the built help file, page by page; fails the test when
 // the file breaks its format.
 std::map<int, help_entry> Read_Directory(std::string *text) {
-  std::ifstream in(std::string(ZPK_BUILD_DIR) + "/ZPK415.HLP", std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  *text = all.str();
+  *text = READ_TEXT(std::string(ZPK_BUILD_DIR) + "/ZPK415.HLP");
   std::map<int, help_entry> pages;
   if (text->size() < 5) {
     ADD_FAILURE() << "no help file in the build directory";

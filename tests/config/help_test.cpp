@@ -40,8 +40,7 @@ static void Write_Help_File(const std::vector<test_page> &pages) {
   std::snprintf(entry, sizeof entry, "%05d%06zu%02d", 99999, header + body.size(), 0);
   directory += entry;
   std::snprintf(entry, sizeof entry, "%05zu", header);
-  std::string file = entry + directory + body;
-  Write_Bytes("ZPK415.HLP", std::vector<UINT8>(file.begin(), file.end()));
+  WRITE_TEXT("ZPK415.HLP", entry + directory + body);
 }
 
 static std::vector<std::string> Numbered_Lines(int page, int n) {
@@ -50,16 +49,11 @@ static std::vector<std::string> Numbered_Lines(int page, int n) {
   return lines;
 }
 
-static std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 class HelpViewer : public ConfigFixture {
  protected:
   void SetUp() override {
     ConfigFixture::SetUp();
-    PANEL_NUM = 0;  // also pulls the viewer in ahead of any placeholder
+    PANEL_NUM = 0;
     ASSIGNFUNCTIONS();
     char saved[MENU_PATH_SIZE];
     ENTERMENU(saved, "MAIN", 3);
@@ -67,21 +61,17 @@ class HelpViewer : public ConfigFixture {
     WRITEFAST("F1  - HELP   (the menu under the viewer)");
     std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "Select Function Key F1 - F10.");
     WRITEMESSAGE(-1);
-    WATCH_KEY_WAITS();
+    FORGET_WAITS();
   }
-  // What the viewer showed at the k-th key it read (from the end when k < 0).
-  const seen_screen &Seen(int k) const {
-    return SCREENS_AT_KEYS[k >= 0 ? static_cast<size_t>(k) : SCREENS_AT_KEYS.size() + static_cast<size_t>(k)];
-  }
-  static std::string Work_Row(const seen_screen &s, int row) { return Trimmed(s.At(6 + row, 2, 78)); }
-  static std::string Counter(const seen_screen &s) { return s.At(4, 2, 13); }
+  static std::string Work_Row(const screen_shot &s, int row) { return TRIMMED(s.At(6 + row, 2, 78)); }
+  static std::string Counter(const screen_shot &s) { return s.At(4, 2, 13); }
 };
 
 TEST_F(HelpViewer, PagesThroughA31LinePage) {
   Write_Help_File({{6000, Numbered_Lines(6000, 31)}});
   HEADLESS_KEYS("PgDn PgDn PgDn PgUp Home PgUp x F10");
   HELPREAD(6000, 3);
-  ASSERT_EQ(SCREENS_AT_KEYS.size(), 8u);
+  ASSERT_EQ(KEY_WAITS().size(), 8u);
   struct row {
     int key;
     const char *counter, *first, *last;
@@ -96,15 +86,15 @@ TEST_F(HelpViewer, PagesThroughA31LinePage) {
       {6, "Page  1 of  3", "page 6000 line 1", "page 6000 line 15"},  // not below 1
   };
   for (const row &r : rows) {
-    EXPECT_EQ(Counter(Seen(r.key)), r.counter) << "key " << r.key;
-    EXPECT_EQ(Work_Row(Seen(r.key), 1), r.first) << "key " << r.key;
-    EXPECT_EQ(Work_Row(Seen(r.key), 15), r.last) << "key " << r.key;
+    EXPECT_EQ(Counter(KEY_WAIT(r.key)), r.counter) << "key " << r.key;
+    EXPECT_EQ(Work_Row(KEY_WAIT(r.key), 1), r.first) << "key " << r.key;
+    EXPECT_EQ(Work_Row(KEY_WAIT(r.key), 15), r.last) << "key " << r.key;
   }
-  EXPECT_EQ(Trimmed(Seen(0).At(5, 2, 39)), "MAIN:HELP");
-  EXPECT_EQ(Trimmed(Seen(0).At(24, 1, 80)),
+  EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(5, 2, 39)), "MAIN:HELP");
+  EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(24, 1, 80)),
             "MORE   KEYBOARD                  PRINT                           OTHER     EXIT");
-  EXPECT_EQ(Trimmed(Seen(0).At(2, 42, 38)), "Use PgUp / PgDn To View Help.");
-  EXPECT_EQ(Trimmed(Seen(0).At(3, 42, 38)), " Press F10 To Return To Menu.");
+  EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(2, 42, 38)), "Use PgUp / PgDn To View Help.");
+  EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(3, 42, 38)), " Press F10 To Return To Menu.");
   EXPECT_GE(HEADLESS_BEEPS(), 1) << "x is not a viewer key";
 }
 
@@ -122,12 +112,12 @@ TEST_F(HelpViewer, GeneralKeyboardAndOtherPages) {
   T800_MODEL = 1;
   HEADLESS_KEYS("F1 Shift+F1 F2 F9 F10");
   HELPREAD(9314, 4);
-  ASSERT_EQ(SCREENS_AT_KEYS.size(), 5u);
-  EXPECT_EQ(Work_Row(Seen(0), 1), "the RIB port field");
-  EXPECT_EQ(Work_Row(Seen(1), 1), "general page of the configuration screen");
-  EXPECT_EQ(Work_Row(Seen(2), 1), "the RIB port field");
-  EXPECT_EQ(Work_Row(Seen(3), 1), "keyboard page");
-  const seen_screen &other = Seen(4);
+  ASSERT_EQ(KEY_WAITS().size(), 5u);
+  EXPECT_EQ(Work_Row(KEY_WAIT(0), 1), "the RIB port field");
+  EXPECT_EQ(Work_Row(KEY_WAIT(1), 1), "general page of the configuration screen");
+  EXPECT_EQ(Work_Row(KEY_WAIT(2), 1), "the RIB port field");
+  EXPECT_EQ(Work_Row(KEY_WAIT(3), 1), "keyboard page");
+  const screen_shot &other = KEY_WAIT(4);
   EXPECT_EQ(Work_Row(other, 1), "other page");
   // Work-area positions (column, row) of the release and radio data.
   EXPECT_EQ(other.At(6 + 5, 1 + 22, 5), "$$$$$");
@@ -146,17 +136,17 @@ TEST_F(HelpViewer, OpenedWithTheHelpKeyStartsAtTheGeneralPage) {
   KEYIN = Help;
   HEADLESS_KEYS("F10");
   HELPREAD(6215, 5);
-  ASSERT_EQ(SCREENS_AT_KEYS.size(), 1u);
-  EXPECT_EQ(Work_Row(Seen(0), 1), "general 6210");
+  ASSERT_EQ(KEY_WAITS().size(), 1u);
+  EXPECT_EQ(Work_Row(KEY_WAIT(0), 1), "general 6210");
 }
 
 TEST_F(HelpViewer, LeavingGivesBackTheScreenTheBarAndTheMessages) {
   Write_Help_File({{1000, Numbered_Lines(1000, 20)}});
-  std::string before = Screen_Snapshot();
+  const screen_shot before = SCREEN_NOW();
   const char *bar20 = FUNCTIONLINE[20];
   HEADLESS_KEYS("PgDn F10");
   HELPREAD(1000, 3);
-  EXPECT_EQ(Screen_Changes(before), "");
+  EXPECT_EQ(SCREEN_CHANGES(before), "");
   EXPECT_STREQ(MENU_PATH, "MAIN");
   EXPECT_EQ(FUNCTIONLINE[20], bar20) << "bar 20 of the caller's set comes back";
   EXPECT_STREQ(MESSAGELINE[0], "Select Function Key F1 - F10.");
@@ -164,17 +154,17 @@ TEST_F(HelpViewer, LeavingGivesBackTheScreenTheBarAndTheMessages) {
 }
 
 TEST_F(HelpViewer, MissingFileOffersRetry) {
-  std::string before = Screen_Snapshot();
+  const screen_shot before = SCREEN_NOW();
   HEADLESS_KEYS("F2 F10");
   HELPREAD(1000, 3);
-  EXPECT_EQ(Screen_Changes(before), "") << "the warning's box does not take the menu under the viewer with it";
-  ASSERT_EQ(SCREENS_AT_KEYS.size(), 2u);
+  EXPECT_EQ(SCREEN_CHANGES(before), "") << "the warning's box does not take the menu under the viewer with it";
+  ASSERT_EQ(KEY_WAITS().size(), 2u);
   bool warned = false;
-  for (int row = 11; row <= 19; row++) warned |= Seen(0).rows[row - 1].find("Help File Cannot Be Found") != std::string::npos;
+  for (int row = 11; row <= 19; row++) warned |= KEY_WAIT(0).Row(row).find("Help File Cannot Be Found") != std::string::npos;
   EXPECT_TRUE(warned);
   // F2 tried again, found nothing again and asked again; F10 left.
   warned = false;
-  for (int row = 11; row <= 19; row++) warned |= Seen(1).rows[row - 1].find("Insert Help Disk") != std::string::npos;
+  for (int row = 11; row <= 19; row++) warned |= KEY_WAIT(1).Row(row).find("Insert Help Disk") != std::string::npos;
   EXPECT_TRUE(warned);
   EXPECT_STREQ(MENU_PATH, "MAIN");
 }
@@ -183,14 +173,14 @@ TEST_F(HelpViewer, MissingPageAndUnreadableHeader) {
   Write_Help_File({{1000, {"main menu"}}});
   HEADLESS_KEYS("Down F2 F10");  // page 4321 is missing: wait, then F2 shows 1300, also missing
   HELPREAD(4321, 8);
-  ASSERT_GE(SCREENS_AT_KEYS.size(), 2u);
-  EXPECT_EQ(Trimmed(Seen(0).At(4, 42, 38)), "No HELP Available.");
+  ASSERT_GE(KEY_WAITS().size(), 2u);
+  EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(4, 42, 38)), "No HELP Available.");
   EXPECT_STREQ(MENU_PATH, "MAIN");
 
-  Write_Bytes("ZPK415.HLP", {'x', 'y', 'z'});
-  SCREENS_AT_KEYS.clear();
+  WRITE_FILE("ZPK415.HLP", {'x', 'y', 'z'});
+  FORGET_WAITS();
   HELPREAD(1000, 3);  // leaves by itself after two seconds of "No HELP Available."
-  EXPECT_TRUE(SCREENS_AT_KEYS.empty());
+  EXPECT_TRUE(KEY_WAITS().empty());
   EXPECT_STREQ(MENU_PATH, "MAIN");
 }
 
@@ -199,12 +189,12 @@ TEST_F(HelpViewer, DotLineEndsAScreenEarly) {
   Write_Help_File({{1300, lines, 16}});
   HEADLESS_KEYS("PgDn F10");
   HELPREAD(1300, 3);
-  ASSERT_EQ(SCREENS_AT_KEYS.size(), 2u);
-  EXPECT_EQ(Work_Row(Seen(0), 1), "first screen");
-  EXPECT_EQ(Work_Row(Seen(0), 2), "");
-  EXPECT_EQ(Counter(Seen(0)), "Page  1 of  2");
-  EXPECT_EQ(Work_Row(Seen(1), 1), "second screen");
-  EXPECT_EQ(Counter(Seen(1)), "Page  2 of  2");
+  ASSERT_EQ(KEY_WAITS().size(), 2u);
+  EXPECT_EQ(Work_Row(KEY_WAIT(0), 1), "first screen");
+  EXPECT_EQ(Work_Row(KEY_WAIT(0), 2), "");
+  EXPECT_EQ(Counter(KEY_WAIT(0)), "Page  1 of  2");
+  EXPECT_EQ(Work_Row(KEY_WAIT(1), 1), "second screen");
+  EXPECT_EQ(Counter(KEY_WAIT(1)), "Page  2 of  2");
 }
 
 // A printer that keeps what it is given.
@@ -224,7 +214,7 @@ TEST_F(HelpViewer, PrintsThreeScreensToASheet) {
   HEADLESS_KEYS("PgDn F5");
   // Printing looks at the keyboard once a character and takes F10 as the
   // abort; blanks (swallowed) keep the console pressing keys until the end.
-  for (int k = 0; k < 400; k++) HEADLESS_KEY(0x3920);
+  PRESS_BLANKS(400);
   HEADLESS_KEYS("F10");
   HELPREAD(2000, 3);
   EXPECT_EQ(HEADLESS_PENDING(), 0);
@@ -243,10 +233,10 @@ TEST_F(HelpViewer, PrintsThreeScreensToASheet) {
   EXPECT_NE(Printed.find("  page 2000 line 50"), std::string::npos);
   // After printing the viewer is back on the screen it showed, with the
   // completion text.
-  const seen_screen &after = Seen(-1);
+  const screen_shot &after = KEY_WAIT(-1);
   EXPECT_EQ(Counter(after), "Page  2 of  4");
   EXPECT_EQ(Work_Row(after, 1), "page 2000 line 16");
-  EXPECT_EQ(Trimmed(after.At(4, 42, 38)), "Print Complete.");
+  EXPECT_EQ(TRIMMED(after.At(4, 42, 38)), "Print Complete.");
 }
 
 TEST_F(HelpViewer, PageWithALineCountOfZeroIsStillOneScreenToShowAndPrint) {
@@ -254,13 +244,13 @@ TEST_F(HelpViewer, PageWithALineCountOfZeroIsStillOneScreenToShowAndPrint) {
   Printed.clear();
   PRINTER_USE_BACKEND(&Paper);
   HEADLESS_KEYS("F5");
-  for (int k = 0; k < 400; k++) HEADLESS_KEY(0x3920);
+  PRESS_BLANKS(400);
   HEADLESS_KEYS("F10");
   HELPREAD(1000, 3);
   PRINTER_USE_BACKEND(nullptr);
-  EXPECT_EQ(Counter(Seen(0)), "Page  1 of  1");
+  EXPECT_EQ(Counter(KEY_WAIT(0)), "Page  1 of  1");
   EXPECT_NE(Printed.find("  main menu text"), std::string::npos);
-  EXPECT_EQ(Trimmed(Seen(-1).At(4, 42, 38)), "Print Complete.");
+  EXPECT_EQ(TRIMMED(KEY_WAIT(-1).At(4, 42, 38)), "Print Complete.");
 }
 
 TEST_F(HelpViewer, DamagedFilesNeverTakeTheViewerDown) {
@@ -278,8 +268,8 @@ TEST_F(HelpViewer, DamagedFilesNeverTakeTheViewerDown) {
       "00031" "0100000001001" "9999900003100",     // page offset inside the header
   };
   for (const std::string &file : files) {
-    Write_Bytes("ZPK415.HLP", std::vector<UINT8>(file.begin(), file.end()));
-    SCREENS_AT_KEYS.clear();
+    WRITE_FILE("ZPK415.HLP", std::vector<UINT8>(file.begin(), file.end()));
+    FORGET_WAITS();
     HEADLESS_KEYS("PgDn F10");
     HELPREAD(1000, 3);
     EXPECT_STREQ(MENU_PATH, "MAIN") << "'" << file << "'";

@@ -41,13 +41,6 @@ static const printer_backend Fake = {
       return 0;
     }};
 
-// Printing looks at the keyboard once per character, and the headless console
-// reads a silent keyboard as a request to end (F10).  Blanks typed now and
-// then keep it pressing keys, which printing swallows.
-static void Keep_Keys_Coming() {
-  for (int k = 0; k < 400; k++) HEADLESS_KEY(0x3920);
-}
-
 class Printing : public ConfigFixture {
  protected:
   void SetUp() override {
@@ -61,7 +54,7 @@ class Printing : public ConfigFixture {
     PRN_ERR = 0;
     prn_col = 1;
     prn_row = 0;
-    Keep_Keys_Coming();
+    PRESS_BLANKS(400);
   }
   void TearDown() override {
     PRINTER_USE_BACKEND(nullptr);
@@ -108,7 +101,7 @@ TEST_F(Printing, MarginAndTabRules) {
 TEST_F(Printing, F10AbortsWithOneFormFeedAndOtherKeysAreSwallowed) {
   HEADLESS_OPEN();
   HEADLESS_KEYS("a Down Esc");
-  Keep_Keys_Coming();
+  PRESS_BLANKS(400);
   // The console offers a scripted key only after the program has polled a
   // while (20 polls); each character polls once.
   for (int k = 0; k < 60; k++) PRINTACHAR('x');
@@ -130,7 +123,7 @@ TEST_F(Printing, F10AbortsWithOneFormFeedAndOtherKeysAreSwallowed) {
   PRINTFF();
   EXPECT_EQ(Printed.size(), sent);
   PRINTCOMPLETE(5);
-  EXPECT_EQ(Status_Text(), "Print Aborted.|");
+  EXPECT_EQ(STATUS_TEXT(), "Print Aborted.|");
 }
 
 TEST_F(Printing, FirstFailureStopsTheRun) {
@@ -161,18 +154,14 @@ TEST_F(Printing, FirstFailureStopsTheRun) {
 
 TEST_F(Printing, PaperOutShowsTheBoxBeforeTheRunEnds) {
   INSTALL_CRITICAL_ERR_HANDLER();
-  static bool box_seen;
-  box_seen = false;
-  HEADLESS_OPEN();
-  CLOCK_SET_ADVANCE_HOOK([](UINT32) {
-    if (SCREEN_AT(16, 16, 50).find("Printer Out Of Paper !!") != std::string::npos) box_seen = true;
-  });
+  TEST_CONSOLE_OPEN();
+  WATCH_WHEN([] { return SCREEN_AT(16, 16, 50).find("Printer Out Of Paper !!") != std::string::npos; });
   HEADLESS_KEYS("F10");
   Fail_At = 1;
   Fail_Cause = PRINTER_PAPER_OUT;
   PRINTERREADY();
   PRINTSTR("AB");
-  CLOCK_SET_ADVANCE_HOOK(nullptr);
+  const bool box_seen = LAST_WAIT().taken;
   EXPECT_TRUE(box_seen);
   EXPECT_EQ(ERROR_CODE, 28);
   EXPECT_EQ(PRN_ERR, 0x20);
@@ -184,27 +173,27 @@ TEST_F(Printing, PrinterNotReadySendsNothing) {
   int beeps = HEADLESS_BEEPS();
   EXPECT_EQ(PRINTERREADY(), 0);
   EXPECT_EQ(PRN_ERR, 8);
-  EXPECT_EQ(Status_Text(), "Printer Not Ready.|");
+  EXPECT_EQ(STATUS_TEXT(), "Printer Not Ready.|");
   EXPECT_EQ(HEADLESS_BEEPS() - beeps, 1);
   PRINTSTR("nothing of this");
   PRINTFF();
   EXPECT_TRUE(Printed.empty());
   PRINTCOMPLETE(5);
-  EXPECT_EQ(Status_Text(), "Print Aborted.|");
+  EXPECT_EQ(STATUS_TEXT(), "Print Aborted.|");
 }
 
 TEST_F(Printing, ReadyRunShowsItsTextsAndGivesBackTheMessageLines) {
   std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "Caller's message");
   std::snprintf(MESSAGELINE[1], sizeof MESSAGELINE[1], "second line");
   ASSERT_EQ(PRINTERREADY(), 1);
-  EXPECT_EQ(Status_Text(), "Printing. Please Wait.|");
+  EXPECT_EQ(STATUS_TEXT(), "Printing. Please Wait.|");
   EXPECT_EQ(HEADLESS_ATTR(3, 41) & 0x80, 0x80) << "emphasised (blinking)";
-  EXPECT_EQ(Message_Text(), "Press F10 To Abort.|");
+  EXPECT_EQ(MESSAGE_TEXT(), "Press F10 To Abort.|");
   PRINTSTR("x");
   PRINTCOMPLETE(5);
-  EXPECT_EQ(Status_Text(), "Print Complete.|");
+  EXPECT_EQ(STATUS_TEXT(), "Print Complete.|");
   EXPECT_EQ(HEADLESS_ATTR(3, 41) & 0x80, 0) << "not emphasised";
-  EXPECT_EQ(Message_Text(), "Caller's message|second line");
+  EXPECT_EQ(MESSAGE_TEXT(), "Caller's message|second line");
   EXPECT_EQ(Jobs_Ended, 1);
 }
 
@@ -267,14 +256,14 @@ TEST_F(Printing, FileAndCommandPrinters) {
     for (const char *p = s; *p; p++) EXPECT_EQ(PRINTCHARACTER(static_cast<UINT8>(*p)), 0);
   }
   EXPECT_EQ(PRINTER_END_JOB(), 0);
-  auto bytes = Read_Bytes("printout.txt");
+  auto bytes = READ_FILE("printout.txt");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "AB\fC\xE2\x94\x80\r\n") << "a line character as UTF-8";
 
   setenv("ZPK415_PRINTER", "|cat > piped.txt", 1);
   EXPECT_EQ(PRINTERSTATUS(0), 0);
   for (const char *p = "X\fY"; *p; p++) EXPECT_EQ(PRINTCHARACTER(*p), 0);
   EXPECT_EQ(PRINTER_END_JOB(), 0);
-  bytes = Read_Bytes("piped.txt");
+  bytes = READ_FILE("piped.txt");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "X\fY");
 
   // A command that cannot run, or that fails, is not a printed page.

@@ -3,9 +3,7 @@
 # start goes straight to the title screen.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-BUILD_DIR="$(cd "${1:?usage: config_first_run.sh BUILD_DIR}" && pwd)"
-e2e_require_tmux
-[ -x "$BUILD_DIR/zpk415" ] || e2e_fail "no program at $BUILD_DIR/zpk415"
+zpk_use_build "${1:-}" zpk415
 
 e2e_start
 mkdir -p "$E2E_WORK/Archive Dir"
@@ -30,11 +28,7 @@ e2e_keys F10
 e2e_wait_for "Press Any Key To Continue"
 e2e_keys Enter
 e2e_wait_for "MAIN MENU"
-e2e_keys F10
-sleep 0.3
-if ! [ -s "$E2E_STATUS_FILE" ]; then e2e_keys F10; fi
-status=$(e2e_wait_exit 10)
-[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+zpk_leave_main_menu
 
 # The saved record: the path as typed at offset 87, COM2 at 217, COM1 at 219.
 path=$(dd if="$E2E_WORK/ZPK415.CFG" bs=1 skip=87 count=65 2>/dev/null | tr -d '\0' | sed 's/ *$//')
@@ -56,9 +50,5 @@ e2e_keys F10
 e2e_wait_for "SETUP COMPUTER CONFIGURATION MENU"
 e2e_keys F10
 e2e_wait_for "MAIN MENU"
-e2e_keys F10
-sleep 0.3
-if ! [ -s "$E2E_STATUS_FILE" ]; then e2e_keys F10; fi
-status=$(e2e_wait_exit 10)
-[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+zpk_leave_main_menu
 echo "config_first_run: ok"

@@ -3,6 +3,7 @@
 # the screen read back as text.  Source it, then:
 #
 #   e2e_require_tmux                 skip (exit 77) when tmux is missing
+#   zpk_use_build DIR PROGRAM...     BUILD_DIR=DIR, tmux required, each program there
 #   e2e_start [DIR]                  start the pane's shell in DIR (default: a fresh temp dir, $E2E_WORK)
 #   e2e_run COMMAND                  run COMMAND in the pane's shell; its exit status is kept
 #   e2e_keys NAME...                 press keys by tmux name: F1..F10 Escape Enter Up Down BTab S-F1 C-c ...
@@ -16,9 +17,14 @@
 #   e2e_fail MESSAGE                 print MESSAGE and the screen, exit 1
 #   e2e_program_pid                  the process id of the command the shell runs
 #   e2e_terminal_given_back          fail unless modes, main screen and cursor are as before
-#   zpk_start_to_main_menu BUILD_DIR run zpk415 and get past SETUP (no ZPK415.CFG) and the title
+#   zpk_start_to_title BUILD_DIR     run zpk415 and get past SETUP (no ZPK415.CFG) to the title
+#   zpk_start_to_main_menu BUILD_DIR the same, and on past the title
+#   zpk_leave_main_menu              F10 (confirmed if asked); fail unless zpk415 ended with 0
+#   zpk_start_radio BUILD_DIR DIR CODEPLUG [ARG...]
+#                                    run zpk415-radio on DIR/com1 with its log in DIR/radio.log
+#   zpk_stop_radio                   stop it (also done on every way out)
 #
-# The server is killed and the temp dir removed on every way out.
+# The server is killed, the radio stopped and the temp dir removed on every way out.
 
 # Screens are read as UTF-8 text, character by character.
 export LC_ALL=C.UTF-8
@@ -30,7 +36,10 @@ E2E_STATUS_FILE="$E2E_TMP/exit-status"
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_TMP/tmux.conf" "$@"; }
 
+ZPK_RADIO_PID=""
+
 e2e_cleanup() {
+  zpk_stop_radio
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
   # The pane's processes may still be writing for a moment after the kill.
   rm -rf "$E2E_TMP" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_TMP"; }
@@ -43,6 +52,17 @@ e2e_require_tmux() {
     echo "tmux is not installed: skipping" >&2
     exit 77
   fi
+}
+
+zpk_use_build() {
+  [ -d "${1:-}" ] || { echo "usage: $(basename "$0") BUILD_DIR" >&2; exit 2; }
+  BUILD_DIR="$(cd "$1" && pwd)"
+  shift
+  e2e_require_tmux
+  local program
+  for program in "$@"; do
+    [ -x "$BUILD_DIR/$program" ] || e2e_fail "no program at $BUILD_DIR/$program"
+  done
 }
 
 e2e_screen() { e2e_tmux capture-pane -p -t e2e 2>/dev/null; }
@@ -143,12 +163,46 @@ e2e_terminal_given_back() {
   return 0
 }
 
-zpk_start_to_main_menu() {
+zpk_start_to_title() {
   e2e_run "stty -g > before.stty; '$1/zpk415'; s=\$?; stty -g > after.stty; (exit \$s)"
   # Without a ZPK415.CFG the SETUP menu opens first; F10 leaves it.
   e2e_wait_for_any "Press Any Key To Continue" "SETUP COMPUTER CONFIGURATION MENU"
   if e2e_screen | grep -qF "SETUP COMPUTER CONFIGURATION MENU"; then e2e_keys F10; fi
   e2e_wait_for "Press Any Key To Continue"
+}
+
+zpk_start_to_main_menu() {
+  zpk_start_to_title "$1"
   e2e_keys Enter
   e2e_wait_for "MAIN MENU"
+}
+
+zpk_leave_main_menu() {
+  e2e_keys F10
+  sleep 0.3
+  # Leaving may ask for confirmation; F10 confirms it.
+  if ! [ -s "$E2E_STATUS_FILE" ]; then e2e_keys F10; fi
+  local status
+  status=$(e2e_wait_exit 10)
+  [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+}
+
+zpk_start_radio() {
+  local build="$1" dir="$2" codeplug="$3"
+  shift 3
+  rm -f "$dir/radio.log" "$dir/radio.out" "$dir/radio.err"
+  "$build/zpk415-radio" --codeplug "$codeplug" --link "$dir/com1" --log "$dir/radio.log" "$@" \
+    >"$dir/radio.out" 2>"$dir/radio.err" &
+  ZPK_RADIO_PID=$!
+  for _ in $(seq 50); do [ -L "$dir/com1" ] && return 0; sleep 0.1; done
+  e2e_fail "the simulated radio did not start: $(cat "$dir/radio.err")"
+}
+
+zpk_stop_radio() {
+  if [ -n "$ZPK_RADIO_PID" ]; then
+    kill "$ZPK_RADIO_PID" 2>/dev/null
+    wait "$ZPK_RADIO_PID" 2>/dev/null
+    ZPK_RADIO_PID=""
+  fi
+  return 0
 }

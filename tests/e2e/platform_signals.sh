@@ -2,9 +2,7 @@
 # signal, or killed by a fatal one; a too-small terminal shows a notice.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-BUILD_DIR="$(cd "${1:?usage: platform_signals.sh BUILD_DIR}" && pwd)"
-e2e_require_tmux
-[ -x "$BUILD_DIR/zpk415" ] || e2e_fail "no program at $BUILD_DIR/zpk415"
+zpk_use_build "${1:-}" zpk415
 e2e_start
 
 # Too small, then large enough again: the notice, then the same screen.

@@ -2,32 +2,11 @@
 # pseudo-terminal: a healthy radio, then one that refuses the first frame.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-BUILD_DIR="$(cd "${1:?usage: radio_pty.sh BUILD_DIR}" && pwd)"
-e2e_require_tmux
-[ -x "$BUILD_DIR/zpk415" ] || e2e_fail "no program at $BUILD_DIR/zpk415"
-[ -x "$BUILD_DIR/zpk415-radio" ] || e2e_fail "no simulator at $BUILD_DIR/zpk415-radio"
+zpk_use_build "${1:-}" zpk415 zpk415-radio
 
 RADIO="$E2E_TMP/radio"
 mkdir -p "$RADIO"
 head -c 2689 /dev/zero >"$RADIO/radio.bin"
-SIM_PID=""
-stop_radio() {
-  if [ -n "$SIM_PID" ]; then
-    kill "$SIM_PID" 2>/dev/null
-    wait "$SIM_PID" 2>/dev/null
-  fi
-  SIM_PID=""
-}
-trap 'stop_radio; e2e_cleanup' EXIT
-
-start_radio() {
-  rm -f "$RADIO/radio.log" "$RADIO/radio.out"
-  "$BUILD_DIR/zpk415-radio" --codeplug "$RADIO/radio.bin" --link "$RADIO/com1" --log "$RADIO/radio.log" "$@" \
-    >"$RADIO/radio.out" 2>"$RADIO/radio.err" &
-  SIM_PID=$!
-  for _ in $(seq 50); do [ -L "$RADIO/com1" ] && return 0; sleep 0.1; done
-  e2e_fail "the simulator did not start: $(cat "$RADIO/radio.err")"
-}
 
 # The PC configuration screen, reached from the SETUP menu that a first run
 # (no ZPK415.CFG) opens by itself; F6 there is the communication test.
@@ -47,7 +26,7 @@ leave_program() {
 
 e2e_start
 
-start_radio
+zpk_start_radio "$BUILD_DIR" "$RADIO" "$RADIO/radio.bin"
 comm_test
 e2e_wait_for "Radio Communications OK." 15
 grep -qx "> F1 10 FE" "$RADIO/radio.log" || e2e_fail "the simulator's log has no reset frame: $(cat "$RADIO/radio.log")"
@@ -55,13 +34,13 @@ grep -qx "> F1 10 FE" "$RADIO/radio.log" || e2e_fail "the simulator's log has no
 grep -qE '^[0-9]+\.[0-9]{3} > F1 10 FE$' "$RADIO/trace.txt" || e2e_fail "no reset frame in the bus trace: $(cat "$RADIO/trace.txt")"
 grep -qE '^[0-9]+\.[0-9]{3} < F1 10 FE 50$' "$RADIO/trace.txt" || e2e_fail "no echoes in the bus trace: $(cat "$RADIO/trace.txt")"
 leave_program
-stop_radio
+zpk_stop_radio
 
-start_radio --fault nak@1
+zpk_start_radio "$BUILD_DIR" "$RADIO" "$RADIO/radio.bin" --fault nak@1
 comm_test
 e2e_wait_for "Serial Bus Error:" 15
 e2e_wait_for "0x3 - Negative Acknowledge"
 if e2e_screen | grep -qF "Radio Communications OK."; then e2e_fail "a refused frame passed the test"; fi
 leave_program
-stop_radio
+zpk_stop_radio
 echo "radio_pty: ok"

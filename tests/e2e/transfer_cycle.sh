@@ -4,32 +4,16 @@
 # program wrote, and its log shows 168 block reads and 168 block writes.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-BUILD_DIR="$(cd "${1:?usage: transfer_cycle.sh BUILD_DIR}" && pwd)"
-e2e_require_tmux
-for p in zpk415 zpk415-radio zpk415-codeplug; do
-  [ -x "$BUILD_DIR/$p" ] || e2e_fail "no program at $BUILD_DIR/$p"
-done
+zpk_use_build "${1:-}" zpk415 zpk415-radio zpk415-codeplug
 
 e2e_start
 W="$E2E_WORK"
-RADIO_PID=""
-stop_radio() {
-  if [ -n "$RADIO_PID" ]; then
-    kill "$RADIO_PID" 2>/dev/null
-    wait "$RADIO_PID" 2>/dev/null
-    RADIO_PID=""
-  fi
-}
-trap 'stop_radio; e2e_cleanup' EXIT
 
 model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
 [ -n "$model" ] || e2e_fail "no model in the model file"
 "$BUILD_DIR/zpk415-codeplug" new --model "$model" --serial 415E000001 "$W/radio.img" >/dev/null ||
   e2e_fail "cannot make the sample radio"
-"$BUILD_DIR/zpk415-radio" --codeplug "$W/radio.img" --link "$W/com1" --log "$W/radio.log" >"$W/radio.out" 2>&1 &
-RADIO_PID=$!
-for _ in $(seq 50); do [ -e "$W/com1" ] && break; sleep 0.1; done
-[ -e "$W/com1" ] || e2e_fail "the simulated radio did not start: $(cat "$W/radio.out")"
+zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.img"
 
 # A busy machine can hold a byte on the pseudo-terminal for longer than a USB
 # adapter would; the larger allowance only lengthens the waits that time out.
@@ -77,12 +61,8 @@ e2e_wait_for "GET/SAVE/PROGRAM MENU"
 
 e2e_keys F10
 e2e_wait_for "MAIN MENU"
-e2e_keys F10
-sleep 0.3
-if ! [ -s "$E2E_STATUS_FILE" ]; then e2e_keys F10; fi
-status=$(e2e_wait_exit 10)
-[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
-stop_radio
+zpk_leave_main_menu
+zpk_stop_radio
 
 # The frames the radio received: block reads of 16 bytes from the codeplug
 # (0x0D80 on) and writes.  The writes rebuild the image the program packed.

@@ -1,77 +1,46 @@
 // The whole program on the headless console: start-up, the title screen, the
 // main menu with its guards, and shutdown.
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
 #include "frame/globals.h"
-#include "radio/timing.h"
-#include "transfer/dirlist.h"
-#include "ui/ui_fixture.h"
+#include "platform/headless.h"
+#include "support/scratch_dir.h"
+#include "support/toolkit.h"
 
-typedef std::array<std::array<video_cell, SCREEN_COLS>, SCREEN_ROWS> screen_copy;
-
-// The screen as the program waited for each key of the script, by the number
-// of keys still to come; optionally a change of the database's state made
-// while it waited for a given key.
-static std::map<int, screen_copy> Waits;
-static int Script_Length;
-static int Change_At = -1;
+// A change of the database's state, made while the program waited for a
+// given key of the script.
 static RDB_status_type Change_To = RDB_empty;
-
-static void Watch(UINT32) {
-  int pending = HEADLESS_PENDING();
-  std::memcpy(Waits[pending].data(), VIDEO_RAM, sizeof VIDEO_RAM);
-  if (Script_Length - pending == Change_At) {
-    RDB_STATUS = Change_To;
-    Change_At = -1;
-  }
-}
+static void Change_State() { RDB_STATUS = Change_To; }
 
 class MainTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RESET_UI();
-    char dir_template[] = "/tmp/zpk-main-XXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    dir_ = dir_template;
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    Waits.clear();
-    Change_At = -1;
-    CLOCK_SET_ADVANCE_HOOK(Watch);
+    dir_.emplace(scratch_dir::entered);
   }
-  void TearDown() override {
-    CLOCK_SET_ADVANCE_HOOK(nullptr);
-    EXPECT_EQ(chdir(home_), 0);
-    std::string clean = "rm -rf '" + dir_ + "'";
-    EXPECT_EQ(std::system(clean.c_str()), 0);
-  }
+  void TearDown() override { dir_.reset(); }
   void Saved_Configuration() {
     DEFAULTINSTALL(0);
     ASSERT_EQ(SAVEINSTALLDATA(), 0);
   }
   void Run(const char *keys) {
     HEADLESS_KEYS(keys);
-    Script_Length = HEADLESS_PENDING();
     MAIN();
     EXPECT_FALSE(HEADLESS_EXHAUSTED()) << "the program wanted more keys than " << keys;
   }
   // Text on the screen as the program waited for key k (0-based) of the script.
   std::string Before_Key(int k, int row, int col, int len) {
-    auto seen = Waits.find(Script_Length - k);
-    if (seen == Waits.end()) return "(no wait for key " + std::to_string(k) + ")";
-    std::string text;
-    for (int i = 0; i < len; ++i) text += static_cast<char>(seen->second[row - 1][col - 1 + i].ch);
-    return text;
+    if (k >= static_cast<int>(KEY_WAITS().size())) return "(no wait for key " + std::to_string(k) + ")";
+    return KEY_WAIT(k).At(row, col, len);
   }
-  std::string dir_;
-  char home_[4096];
+  std::optional<scratch_dir> dir_;  // made again for each case of a table
 };
 
 TEST_F(MainTest, TitleScreenMainMenuAndExit) {
@@ -167,8 +136,8 @@ TEST_F(MainTest, GuardsFollowTheStateOfTheDatabase) {
     TearDown();
     SetUp();
     Saved_Configuration();
-    Change_At = 1;
     Change_To = c.state;
+    AT_KEY_WAIT(1, Change_State);
     Run(c.keys);
     EXPECT_EQ(Before_Key(c.check_key, c.row, c.col, static_cast<int>(std::strlen(c.text))), c.text) << c.keys;
     EXPECT_EQ(RDB_STATUS, c.after) << c.keys;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "bus_fixture.h"
 #include "codeplug/codec.h"
+#include "support/radio_bench.h"
 #include "codeplug/identity.h"
 #include "frame/globals.h"
 #include "service/identify.h"

@@ -4,14 +4,14 @@
 
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "bus_fixture.h"
-#include "frame/reporters.h"
 #include "radio/bus_trace.h"
+#include "support/files.h"
+#include "support/radio_bench.h"
+#include "support/scratch_dir.h"
 #include "ui/messages.h"
 
 namespace {
@@ -209,18 +209,17 @@ TEST_F(Flxp, ErrorPrintShowsTheCodeText) {
 }
 
 TEST_F(Flxp, TraceWritesAFrameALine) {
-  const std::string path = std::string(ZPK_BUILD_DIR) + "/radio_trace_test.txt";
-  std::remove(path.c_str());
+  const scratch_dir dir;
+  const std::string path = dir.Path() + "/trace.txt";
   BUS_TRACE_SET(path.c_str());
   WIRE.answer = {0x50, 0xF2, 0x17, 0x00, 0xF6};
   Send({0xF1, 0x10});
   REC_BYTE();
   BUS_TRACE_SET(nullptr);
-  std::ifstream in(path);
+  std::istringstream in(READ_TEXT(path));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(' ') + 1));
   EXPECT_EQ(lines, (std::vector<std::string>{"> F1 10 FE", "< F1 10 FE 50", "< F2 17 00 F6"}));
-  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "radio/frame.h"
-#include "bus_fixture.h"
+#include "support/radio_bench.h"
 
 TEST(Frame, ChecksumMakesTheFrameSumToFF) {
   struct row {

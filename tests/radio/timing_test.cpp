@@ -90,6 +90,15 @@ class Port : public ::testing::Test {
     unsetenv("ZPK415_COM2");
     RIB_PORT = 1;
   }
+  // The reset frame sent on COM1, the run of echo time-outs counted afresh.
+  void Send_Reset_On_Com1() {
+    RIB_PORT = 1;
+    SETBAUD(9600, 3);
+    COLCTR = 0;
+    TXBUFF[0] = 0xF1;
+    TXBUFF[1] = 0x10;
+    FLXP_TX();
+  }
 };
 
 TEST_F(Port, RibPortSelectsTheDevice) {
@@ -133,22 +142,12 @@ TEST_F(Port, SignalRestoreGivesTheSettingsBack) {
 
 TEST_F(Port, MissingDeviceTimesOut) {
   setenv("ZPK415_COM1", "/nonexistent/zpk415-serial", 1);
-  RIB_PORT = 1;
-  SETBAUD(9600, 3);
-  COLCTR = 0;
-  TXBUFF[0] = 0xF1;
-  TXBUFF[1] = 0x10;
-  FLXP_TX();
+  Send_Reset_On_Com1();
   EXPECT_EQ(ERRCODE, 0x1);
 }
 
 TEST_F(Port, BoxThatNeverAnswersTimesOut) {
-  RIB_PORT = 1;
-  SETBAUD(9600, 3);
-  COLCTR = 0;
-  TXBUFF[0] = 0xF1;
-  TXBUFF[1] = 0x10;
-  FLXP_TX();
+  Send_Reset_On_Com1();
   EXPECT_EQ(ERRCODE, 0x1);
   char sent[8];
   EXPECT_EQ(read(com1.master, sent, sizeof sent), 1);  // the first byte, then the echo wait gave up

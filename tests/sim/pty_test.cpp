@@ -2,34 +2,27 @@
 // pseudo-terminal, in real time.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
-#include <sstream>
-#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/reporters.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
-#include "radio/bus_fixture.h"
-#include "radio/timing.h"
-#include "transfer/dirlist.h"
+#include "support/files.h"
+#include "support/radio_bench.h"
+#include "support/scratch_dir.h"
 #include "ui/messages.h"
 
 namespace {
-
-std::string Slurp(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // zpk415-radio running with the given arguments; the first line it prints is
 // its terminal.
@@ -73,21 +66,18 @@ struct radio_process {
 
 class Pty : public ::testing::Test {
  protected:
-  // Each test its own folder: ctest runs them side by side.
-  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_pty_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::string codeplug = dir + "/radio.bin";
-  std::string log = dir + "/radio.log";
-  std::string link = dir + "/com1";
+  scratch_dir dir;
+  std::string codeplug = dir.Path() + "/radio.bin";
+  std::string log = dir.Path() + "/radio.log";
+  std::string link = dir.Path() + "/com1";
 
   void SetUp() override {
-    std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
-    const std::vector<UINT8> image = MAKE_RADIO_IMAGE();
-    std::ofstream(codeplug, std::ios::binary).write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
+    WRITE_FILE(codeplug, MAKE_RADIO_IMAGE());
     HEADLESS_OPEN();
     INSTALL_SCREEN_REPORTERS();
     CLOCK_USE_REAL();
     SERIAL_ATTACH_PEER(nullptr);
-    MDF_SET_PATH(ZPK_BUILD_DIR "/ZPK415.MDF");
+    MDF_SET_PATH(BUILT_MDF().c_str());
     BUS_LATENCY_MS = 20;
     COLCTR = 0;
   }
@@ -126,8 +116,8 @@ TEST_F(Pty, ReadWriteAndCommunicationsTest) {
   RESETBAUD();
   const int status = radio.Stop();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(Slurp(codeplug).substr(0x10, 16), "TRAINING RADIO 1");
-  const std::string text = Slurp(log);
+  EXPECT_EQ(READ_TEXT(codeplug).substr(0x10, 16), "TRAINING RADIO 1");
+  const std::string text = READ_TEXT(log);
   EXPECT_NE(text.find("> F5 11 0A 00 0D 86 "), std::string::npos) << text;
   EXPECT_NE(text.find("> F1 10 FE\n< 50\n"), std::string::npos) << text;
   struct stat st{};
@@ -140,7 +130,7 @@ TEST_F(Pty, ProgramsBlockAfterBlock) {
   radio_process radio({"--codeplug", codeplug, "--link", link});
   ASSERT_FALSE(radio.tty.empty());
   Connect();
-  std::string expected = Slurp(codeplug);
+  std::string expected = READ_TEXT(codeplug);
   expected.resize(0x140);
   for (int block = 0; block < 16; ++block) {
     std::memset(INOUTARRAY, 'A' + block, 16);
@@ -149,7 +139,7 @@ TEST_F(Pty, ProgramsBlockAfterBlock) {
     expected.replace(static_cast<size_t>(0x40 + 16 * block), 16, std::string(16, static_cast<char>('A' + block)));
   }
   std::string stored;
-  for (int i = 0; i < 200 && (stored = Slurp(codeplug)) != expected; ++i) usleep(10000);
+  for (int i = 0; i < 200 && (stored = READ_TEXT(codeplug)) != expected; ++i) usleep(10000);
   EXPECT_EQ(stored, expected);
 }
 

@@ -2,45 +2,32 @@
 // softpots, restart, pacing and frame log.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
-#include "radio/bus_fixture.h"
+#include "support/files.h"
+#include "support/radio_bench.h"
+#include "support/scratch_dir.h"
 #include "ui/messages.h"
 
 namespace {
 
-std::string Read_File(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class Sim : public Bus_Fixture {
  protected:
-  // One directory per test process: ctest runs the tests side by side.
-  std::string dir = std::string(ZPK_BUILD_DIR) + "/sim_test_files/" + std::to_string(getpid());
+  scratch_dir dir;
   void SetUp() override {
     Bus_Fixture::SetUp();
-    std::filesystem::create_directories(dir);
     Load();
     COLCTR = 0;
     for (int i = 0; i < 7; ++i) freq_point[i] = static_cast<UINT16>(i * 400);
     freq_point[3] = 0x1234;
   }
-  void TearDown() override {
-    Bus_Fixture::TearDown();
-    std::filesystem::remove_all(dir);
-  }
-  std::string Path(const char *name) { return dir + "/" + name; }
+  std::string Path(const char *name) { return dir.Path() + "/" + name; }
 };
 
 TEST_F(Sim, EachFaultGivesItsCode) {
@@ -152,16 +139,14 @@ class Sim_File : public Sim {
   std::vector<UINT8> image = MAKE_RADIO_IMAGE();
   void SetUp() override {
     Sim::SetUp();
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
-    out.close();
+    WRITE_FILE(file, image);
     ASSERT_EQ(SIM_LOAD_CODEPLUG(file.c_str()), 1);
   }
 };
 
 TEST_F(Sim_File, WritesReachTheCodeplugFileOnceTheBusIsIdle) {
   EXPECT_EQ(SIM.memory[0x0D80 + static_cast<int>(image.size())], 0xFF);  // beyond the file
-  const std::string before = Read_File(file);
+  const std::string before = READ_TEXT(file);
   std::memcpy(INOUTARRAY, "NEWSERIAL1", 10);
   PROGRAM_CP_BLOCK(0x06, 10);
   ASSERT_EQ(ERRCODE, 0);
@@ -169,20 +154,20 @@ TEST_F(Sim_File, WritesReachTheCodeplugFileOnceTheBusIsIdle) {
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(SIM.memory + 0x0D86), 10), "NEWSERIAL1");
   const UINT64 now = SERIAL_NOW_US();
   SIM_IDLE(now);
-  EXPECT_EQ(Read_File(file), before);
+  EXPECT_EQ(READ_TEXT(file), before);
   EXPECT_GT(SIM_SAVE_DUE(), now);
   EXPECT_LE(SIM_SAVE_DUE(), now + SIM_SAVE_IDLE_US);
   SIM_IDLE(now + SIM_SAVE_IDLE_US);
-  std::string stored = Read_File(file);
+  std::string stored = READ_TEXT(file);
   ASSERT_EQ(stored.size(), image.size());
   EXPECT_EQ(stored.substr(6, 10), "NEWSERIAL1");
-  EXPECT_EQ(Read_File(file + ".new"), "");  // written beside and renamed over
+  EXPECT_EQ(READ_TEXT(file + ".new"), "");  // written beside and renamed over
   EXPECT_EQ(SIM_SAVE_DUE(), 0u);
   // A write past the end makes the file longer.
   std::memset(INOUTARRAY, 0x42, 16);
   PROGRAM_CP_BLOCK(static_cast<UINT16>(image.size()), 16);
   ASSERT_EQ(SIM_FLUSH(), 1);
-  stored = Read_File(file);
+  stored = READ_TEXT(file);
   ASSERT_EQ(stored.size(), image.size() + 16);
   EXPECT_EQ(stored.back(), 0x42);
   // A refused write changes nothing and leaves nothing to save.
@@ -190,7 +175,7 @@ TEST_F(Sim_File, WritesReachTheCodeplugFileOnceTheBusIsIdle) {
   std::memcpy(INOUTARRAY, "REFUSED!!!", 10);
   PROGRAM_CP_BLOCK(0x06, 10);
   EXPECT_EQ(SIM_SAVE_DUE(), 0u);
-  EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL1");
+  EXPECT_EQ(READ_TEXT(file).substr(6, 10), "NEWSERIAL1");
 }
 
 // Not while the PC is in the middle of a frame; after a reset as soon as its
@@ -203,7 +188,7 @@ TEST_F(Sim_File, SaveWaitsForTheEndOfAFrameAndNotAfterAReset) {
   SIM_FROM_PC(0xF1, start);
   EXPECT_EQ(SIM_SAVE_DUE(), start + SIM_FRAME_GAP_US);
   SIM_IDLE(start + SIM_SAVE_IDLE_US * 10);
-  EXPECT_EQ(Read_File(file).substr(6, 10), "4711AB0815");
+  EXPECT_EQ(READ_TEXT(file).substr(6, 10), "4711AB0815");
   SIM_FROM_PC(0x10, start + SIM_CHAR_US);
   SIM_FROM_PC(0xFE, start + 2 * SIM_CHAR_US);
   UINT8 b = 0;
@@ -212,7 +197,7 @@ TEST_F(Sim_File, SaveWaitsForTheEndOfAFrameAndNotAfterAReset) {
   EXPECT_EQ(b, FLXP_ACK);
   EXPECT_EQ(SIM_SAVE_DUE(), ack_due);
   SIM_IDLE(ack_due);
-  EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL2");
+  EXPECT_EQ(READ_TEXT(file).substr(6, 10), "NEWSERIAL2");
 }
 
 // A save that fails (here a folder stands where the new copy goes) is not
@@ -227,7 +212,7 @@ TEST_F(Sim_File, FailedSaveIsTriedAgain) {
   EXPECT_EQ(SIM_FLUSH(), 0);
   rmdir(temp.c_str());
   EXPECT_EQ(SIM_FLUSH(), 1);
-  EXPECT_EQ(Read_File(file).substr(6, 10), "NEWSERIAL3");
+  EXPECT_EQ(READ_TEXT(file).substr(6, 10), "NEWSERIAL3");
 }
 
 TEST_F(Sim, SoftpotsLiveStoredAndReset) {
@@ -319,14 +304,13 @@ TEST_F(Sim, PacingTakesACharacterTimePerByte) {
 
 TEST_F(Sim, LogHasAFrameALine) {
   const std::string log = Path("radio.log");
-  std::remove(log.c_str());
   ASSERT_EQ(SIM_OPEN_LOG(log.c_str()), 1);
   SIM_ADD_FAULT("nak@2");
   ZP_RESET_RADIO();
   ZP_READ_ARRAY(INOUTARRAY, 1, 0x0DA7);
   ZP_READ_ARRAY(INOUTARRAY, 1, 0x0DA7);
   SIM_CLOSE_LOG();
-  EXPECT_EQ(Read_File(log),
+  EXPECT_EQ(READ_TEXT(log),
             "> F1 10 FE\n"
             "< 50\n"
             "# reset: radio restarting (frame 1)\n"
@@ -336,7 +320,6 @@ TEST_F(Sim, LogHasAFrameALine) {
             "> F5 11 01 00 0D A7 44\n"
             "< 50\n"
             "< F7 11 01 00 00 0D A7 01 41\n");
-  std::remove(log.c_str());
 }
 
 }  // namespace

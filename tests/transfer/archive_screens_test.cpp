@@ -41,12 +41,12 @@ class ArchiveScreens : public TransferDirFixture {
   }
   void Run_Get(const char *keys) {
     HEADLESS_KEYS(keys);
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     Load_EEPROM_Disk(2, image_);
   }
   void Run_Delete(const char *keys) {
     HEADLESS_KEYS(keys);
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     ARCHIVE_MAINTENANCE(11, 1, "ZPK415.DBF");
   }
   // A path of the same length as Dir(), so typing it over the old one
@@ -72,30 +72,30 @@ TEST_F(ArchiveScreens, GetScreenPagesOneHundredTwentyFiles) {
       {"PgUp F10", "Page  1 of  3", "ARCH000     ", "ARCH019     ", "ARCH020     ", 1},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     Run_Get(c.keys);
-    EXPECT_TRUE(WATCHED_CONTAINS(c.page)) << c.keys << "\n" << WATCHED_SCREEN();
-    EXPECT_EQ(WATCHED_AT(Get_Row(0), Get_Col(0), 12), c.field0) << c.keys;
-    EXPECT_EQ(WATCHED_AT(Get_Row(19), Get_Col(19), 12), c.field19) << c.keys;
-    EXPECT_EQ(WATCHED_AT(Get_Row(20), Get_Col(20), 12), c.field20) << c.keys;
-    EXPECT_EQ(WATCHED_BEEPS(), c.beeps) << c.keys;
+    EXPECT_TRUE(LAST_WAIT().Shows(c.page)) << c.keys << "\n" << LAST_WAIT().Text();
+    EXPECT_EQ(LAST_WAIT().At(Get_Row(0), Get_Col(0), 12), c.field0) << c.keys;
+    EXPECT_EQ(LAST_WAIT().At(Get_Row(19), Get_Col(19), 12), c.field19) << c.keys;
+    EXPECT_EQ(LAST_WAIT().At(Get_Row(20), Get_Col(20), 12), c.field20) << c.keys;
+    EXPECT_EQ(LAST_WAIT().beeps, c.beeps) << c.keys;
   }
 }
 
 TEST_F(ArchiveScreens, GetScreenWithExactlyOneHundredFilesStopsOnPageTwo) {
   MAKE_FILES(Dir(), "F", 100);
   Run_Get("PgDn PgDn F10");
-  EXPECT_TRUE(WATCHED_CONTAINS("Page  2 of  2")) << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_AT(Get_Row(0), Get_Col(0), 12), "F050        ");
-  EXPECT_EQ(WATCHED_AT(Get_Row(49), Get_Col(49), 12), "F099        ");
-  EXPECT_EQ(WATCHED_BEEPS(), 1);
+  EXPECT_TRUE(LAST_WAIT().Shows("Page  2 of  2")) << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(Get_Row(0), Get_Col(0), 12), "F050        ");
+  EXPECT_EQ(LAST_WAIT().At(Get_Row(49), Get_Col(49), 12), "F099        ");
+  EXPECT_EQ(LAST_WAIT().beeps, 1);
 }
 
 TEST_F(ArchiveScreens, GetScreenKeepsTheArchivePathWhenTheNewOneIsMissing) {
   MAKE_FILES(Dir(), "A", 1);
   const std::string missing = Sibling(Dir().back() == 'Q' ? 'R' : 'Q');
-  Run_Get(("F2 \"" + missing + "\" Enter F10").c_str());
-  EXPECT_TRUE(WATCHED_CONTAINS("Path Does Not Exist.")) << WATCHED_SCREEN();
+  Run_Get(("F2 " + TYPED(missing) + " Enter F10").c_str());
+  EXPECT_TRUE(LAST_WAIT().Shows("Path Does Not Exist.")) << LAST_WAIT().Text();
   EXPECT_STREQ(DATADISK, Dir().c_str());
 }
 
@@ -103,12 +103,12 @@ TEST_F(ArchiveScreens, GetScreenDeletesOnlyWhenConfirmed) {
   MAKE_FILES(Dir(), "A", 2);
   Run_Get("Down F5 F10 F10");  // the question answered with F10
   EXPECT_TRUE(File_Exists(Dir() + "/A001"));
-  TRANSFER_CONSOLE_OPEN();
+  TEST_CONSOLE_OPEN();
   Run_Get("Down F5 F2 F10");
   EXPECT_FALSE(File_Exists(Dir() + "/A001"));
   EXPECT_TRUE(File_Exists(Dir() + "/A000"));
-  EXPECT_EQ(WATCHED_AT(Get_Row(0), Get_Col(0), 12), "A000        ");
-  EXPECT_EQ(WATCHED_AT(Get_Row(1), Get_Col(1), 12), "            ");
+  EXPECT_EQ(LAST_WAIT().At(Get_Row(0), Get_Col(0), 12), "A000        ");
+  EXPECT_EQ(LAST_WAIT().At(Get_Row(1), Get_Col(1), 12), "            ");
 }
 
 TEST_F(ArchiveScreens, EscOnGetScreenLeavesEveryMenuButF10OnlyOne) {
@@ -118,31 +118,31 @@ TEST_F(ArchiveScreens, EscOnGetScreenLeavesEveryMenuButF10OnlyOne) {
   EXPECT_EQ(TO_MAIN, 1);
   EXPECT_EQ(KEYIN, Quit);
 
-  TRANSFER_CONSOLE_OPEN();
+  TEST_CONSOLE_OPEN();
   TO_MAIN = 0;
   HEADLESS_KEYS("F3 F10 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   LOAD_SAVE(3);
-  EXPECT_TRUE(WATCHED_CONTAINS("GET/SAVE/PROGRAM MENU")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("GET/SAVE/PROGRAM MENU")) << LAST_WAIT().Text();
   EXPECT_EQ(TO_MAIN, 0);
 }
 
 TEST_F(ArchiveScreens, SaveWithoutCodeplugWritesNothing) {
   RDB_STATUS = RDB_empty;
   HEADLESS_KEYS("F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   SAVE_EEPROM_DISK(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("No Codeplug Data To Save")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("No Codeplug Data To Save")) << LAST_WAIT().Text();
   EXPECT_TRUE(std::filesystem::is_empty(Dir()));
 }
 
 TEST_F(ArchiveScreens, SaveScreenKeepsTheArchivePathWhenTheNewOneIsMissing) {
   const std::string missing = Sibling(Dir().back() == 'Q' ? 'R' : 'Q');
-  HEADLESS_KEYS(("F2 \"" + missing + "\" Enter F10").c_str());
-  WATCH_BEFORE_LAST_KEY();
+  HEADLESS_KEYS(("F2 " + TYPED(missing) + " Enter F10").c_str());
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   SAVE_EEPROM_DISK(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("Path Does Not Exist.")) << WATCHED_SCREEN();
-  EXPECT_TRUE(WATCHED_CONTAINS("Enter Path."));
+  EXPECT_TRUE(LAST_WAIT().Shows("Path Does Not Exist.")) << LAST_WAIT().Text();
+  EXPECT_TRUE(LAST_WAIT().Shows("Enter Path."));
   EXPECT_STREQ(DATADISK, Dir().c_str());
   EXPECT_TRUE(std::filesystem::is_empty(Dir()));
 }
@@ -187,14 +187,14 @@ TEST_F(ArchiveScreens, DeleteScreenPagesThirtyTwoAtATime) {
       {33, "PgDn PgUp PgUp F10", "F000        ", "F001        ", 1},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     std::filesystem::remove_all(Dir());
     std::filesystem::create_directory(Dir());
     MAKE_FILES(Dir(), "F", c.files);
     Run_Delete(c.keys);
-    EXPECT_EQ(WATCHED_AT(Del_Row(4), Del_Col(4), 12), c.first) << c.files << " " << c.keys << "\n" << WATCHED_SCREEN();
-    EXPECT_EQ(WATCHED_AT(Del_Row(5), Del_Col(5), 12), c.second) << c.files << " " << c.keys;
-    EXPECT_EQ(WATCHED_BEEPS(), c.beeps) << c.files << " " << c.keys;
+    EXPECT_EQ(LAST_WAIT().At(Del_Row(4), Del_Col(4), 12), c.first) << c.files << " " << c.keys << "\n" << LAST_WAIT().Text();
+    EXPECT_EQ(LAST_WAIT().At(Del_Row(5), Del_Col(5), 12), c.second) << c.files << " " << c.keys;
+    EXPECT_EQ(LAST_WAIT().beeps, c.beeps) << c.files << " " << c.keys;
   }
 }
 
@@ -207,14 +207,14 @@ TEST_F(ArchiveScreens, DeleteScreenHighlightWrapsOverThePage) {
       {"Down Home F10", 4},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     Run_Delete(c.keys);
-    const UINT8 lit = WATCHED_ATTR(Del_Row(c.field), Del_Col(c.field));
+    const UINT8 lit = LAST_WAIT().Attr(Del_Row(c.field), Del_Col(c.field));
     const int other = c.field == 4 ? 5 : 4;
-    EXPECT_NE(lit, WATCHED_ATTR(Del_Row(other), Del_Col(other))) << c.keys << "\n" << WATCHED_SCREEN();
+    EXPECT_NE(lit, LAST_WAIT().Attr(Del_Row(other), Del_Col(other))) << c.keys << "\n" << LAST_WAIT().Text();
     char name[16];
     std::snprintf(name, sizeof name, "F%03d", c.field - 4);
-    EXPECT_EQ(WATCHED_AT(Del_Row(c.field), Del_Col(c.field), 4), name) << c.keys;
+    EXPECT_EQ(LAST_WAIT().At(Del_Row(c.field), Del_Col(c.field), 4), name) << c.keys;
   }
 }
 
@@ -222,20 +222,20 @@ TEST_F(ArchiveScreens, F5DeletesAtOnceAndListsAgain) {
   MAKE_FILES(Dir(), "F", 33);
   Run_Delete("PgDn F5 F10");  // the only file of page 2
   EXPECT_FALSE(File_Exists(Dir() + "/F032"));
-  EXPECT_EQ(WATCHED_AT(Del_Row(4), Del_Col(4), 12), "F000        ");
-  TRANSFER_CONSOLE_OPEN();
+  EXPECT_EQ(LAST_WAIT().At(Del_Row(4), Del_Col(4), 12), "F000        ");
+  TEST_CONSOLE_OPEN();
   Run_Delete("Down F5 F10");
   EXPECT_FALSE(File_Exists(Dir() + "/F001"));
-  EXPECT_EQ(WATCHED_AT(Del_Row(5), Del_Col(5), 12), "F002        ");
-  EXPECT_NE(WATCHED_ATTR(Del_Row(4), Del_Col(4)), WATCHED_ATTR(Del_Row(5), Del_Col(5)));
+  EXPECT_EQ(LAST_WAIT().At(Del_Row(5), Del_Col(5), 12), "F002        ");
+  EXPECT_NE(LAST_WAIT().Attr(Del_Row(4), Del_Col(4)), LAST_WAIT().Attr(Del_Row(5), Del_Col(5)));
 }
 
 TEST_F(ArchiveScreens, EmptyDirectoryIsAdoptedButReportedMissing) {
   const std::string empty = Dir() + "/E", missing = Dir() + "/X";
   std::filesystem::create_directory(empty);
   std::snprintf(DATADISK, sizeof DATADISK, "%s", missing.c_str());
-  Run_Delete(("\"" + empty + "\" Enter F10").c_str());
-  EXPECT_TRUE(WATCHED_CONTAINS("Path Does Not Exist.")) << WATCHED_SCREEN();
+  Run_Delete((TYPED(empty) + " Enter F10").c_str());
+  EXPECT_TRUE(LAST_WAIT().Shows("Path Does Not Exist.")) << LAST_WAIT().Text();
   EXPECT_STREQ(DATADISK, empty.c_str());
 }
 
@@ -243,16 +243,16 @@ TEST_F(ArchiveScreens, CreateDirectoryThenFindItThere) {
   const std::string made = Dir() + "/NEW";
   std::snprintf(DATADISK, sizeof DATADISK, "%s", made.c_str());
   HEADLESS_KEYS("F2 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   ARCHIVE_MAKE_PATH(11);
-  EXPECT_TRUE(WATCHED_CONTAINS("Directory Created")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Directory Created")) << LAST_WAIT().Text();
   EXPECT_TRUE(File_Exists(made));
-  TRANSFER_CONSOLE_OPEN();
+  TEST_CONSOLE_OPEN();
   HEADLESS_KEYS("F2 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   ARCHIVE_MAKE_PATH(11);
-  EXPECT_TRUE(WATCHED_CONTAINS("Directory Already Exists")) << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_BEEPS(), 1);
+  EXPECT_TRUE(LAST_WAIT().Shows("Directory Already Exists")) << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().beeps, 1);
 }
 
 TEST_F(ArchiveScreens, HistoryShowsTheIdentityGlobals) {
@@ -269,23 +269,23 @@ TEST_F(ArchiveScreens, HistoryShowsTheIdentityGlobals) {
       {0x0001, {0, 0, 0, 0, 0}, 6, "0001", "0000000000", "CVN"},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     std::snprintf(MODEL_NO, sizeof MODEL_NO, "%s", "ZPK415VHF-K1    ");
     std::snprintf(SERIAL_NO, sizeof SERIAL_NO, "%s", "415T000123");
     CODEPLUG_VER = c.version;
     std::memcpy(PROG_DATE, c.date, 5);
     PROG_SRC = c.source;
     HEADLESS_KEYS("F10");
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     RADIO_HISTORY(2);
     // Labels at work-area column 23, dotted to 24: values from column 47.
-    EXPECT_EQ(WATCHED_AT(12, 24, 24), "Model Number............");
-    EXPECT_EQ(WATCHED_AT(12, 48, 16), "ZPK415VHF-K1    ");
-    EXPECT_EQ(WATCHED_AT(13, 48, 10), "415T000123");
-    EXPECT_EQ(WATCHED_AT(14, 48, 4), c.version_text);
-    EXPECT_EQ(WATCHED_AT(15, 48, 10), c.date_text);
-    EXPECT_EQ(WATCHED_AT(16, 48, std::strlen(c.source_text)), c.source_text);
-    EXPECT_TRUE(WATCHED_CONTAINS("PROGRAMMING HISTORY"));
+    EXPECT_EQ(LAST_WAIT().At(12, 24, 24), "Model Number............");
+    EXPECT_EQ(LAST_WAIT().At(12, 48, 16), "ZPK415VHF-K1    ");
+    EXPECT_EQ(LAST_WAIT().At(13, 48, 10), "415T000123");
+    EXPECT_EQ(LAST_WAIT().At(14, 48, 4), c.version_text);
+    EXPECT_EQ(LAST_WAIT().At(15, 48, 10), c.date_text);
+    EXPECT_EQ(LAST_WAIT().At(16, 48, std::strlen(c.source_text)), c.source_text);
+    EXPECT_TRUE(LAST_WAIT().Shows("PROGRAMMING HISTORY"));
   }
 }
 

@@ -1,13 +1,13 @@
 // Archive files: the scrambler, the file header and what reading refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,15 +18,9 @@
 #include "transfer/archive.h"
 #include "transfer_fixture.h"
 #include "ui/messages.h"
+#include "support/files.h"
 
 namespace {
-
-std::vector<UINT8> Random_Bytes(int count, unsigned seed) {
-  std::mt19937 gen(seed);
-  std::vector<UINT8> v(static_cast<size_t>(count));
-  for (auto &b : v) b = static_cast<UINT8>(gen());
-  return v;
-}
 
 // Chooses data[pos] so that its scrambled value is 26 or 27 (escaped).
 void Force_Escape(std::vector<UINT8> &data, int pos, UINT8 seed, bool want_esc) {
@@ -112,7 +106,7 @@ TEST_F(ArchiveFile, WrittenFileHasTheHeaderAndLoadsBack) {
   const std::vector<UINT8> image = Sample_Image(7);
   const std::string path = Dir() + "/1234567890";
   ASSERT_EQ(WRITE_CODEPLUG(image.data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> file = Read_File(path);
+  const std::vector<UINT8> file = READ_FILE(path);
   ASSERT_GE(file.size(), 265u + 2698u);
   const UINT32 expected_time = 981018330;  // 2001-02-01 09:05:30
   EXPECT_EQ(file[0] | file[1] << 8 | file[2] << 16 | static_cast<UINT32>(file[3]) << 24, expected_time);
@@ -137,7 +131,7 @@ TEST_F(ArchiveFile, TwoSavesASecondApartDifferInHeaderOnly) {
   ASSERT_EQ(WRITE_CODEPLUG(image.data(), a.c_str(), ARCHIVE_SAVE_LAST), 0);
   CLOCK_ADVANCE_MS(1000);
   ASSERT_EQ(WRITE_CODEPLUG(image.data(), b.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> fa = Read_File(a), fb = Read_File(b);
+  const std::vector<UINT8> fa = READ_FILE(a), fb = READ_FILE(b);
   EXPECT_NE(std::vector<UINT8>(fa.begin(), fa.begin() + 5), std::vector<UINT8>(fb.begin(), fb.begin() + 5));
   std::vector<UINT8> ia(PROM_SIZE, 0), ib(PROM_SIZE, 0);
   ASSERT_EQ(READ_CODEPLUG(ia.data(), a.c_str()), 0);
@@ -193,7 +187,7 @@ TEST_F(ArchiveFile, ReadingChecksHeaderLengthAndSize) {
   };
   for (const auto &c : cases) {
     const std::string path = Dir() + "/case";
-    Write_File(path, c.file);
+    WRITE_FILE(path, c.file);
     std::vector<UINT8> image(PROM_SIZE, 0xEE);
     EXPECT_EQ(READ_CODEPLUG(image.data(), path.c_str()), c.result) << c.what;
     char l1[40] = "", l2[40] = "";
@@ -223,7 +217,7 @@ TEST_F(ArchiveFile, ArchiveThatCannotBeOpenedIsReported) {
   for (const auto &c : cases) {
     const std::string path = Dir() + "/GONE.ARC";
     std::filesystem::remove_all(path);
-    if (c.open_errno != 0) Write_File(path, Archive_Bytes(Sample_Image(4), true, 0, 0));
+    if (c.open_errno != 0) WRITE_FILE(path, Archive_Bytes(Sample_Image(4), true, 0, 0));
     if (c.directory) std::filesystem::create_directory(path);
     std::vector<UINT8> image(PROM_SIZE, 0xEE);
     if (c.open_errno != 0) FILE_INJECT_FAILURE(FILE_OP_OPEN, c.open_errno, 1);
@@ -240,7 +234,7 @@ TEST_F(ArchiveFile, ShortArchiveReadsAsErasedPastItsData) {
   const std::vector<UINT8> data = Sample_Image(11);
   for (bool scrambled : {false, true}) {
     const std::string path = Dir() + "/SHORT";
-    Write_File(path, Archive_Bytes(std::vector<UINT8>(data.begin(), data.begin() + 47), scrambled, 0, 0));
+    WRITE_FILE(path, Archive_Bytes(std::vector<UINT8>(data.begin(), data.begin() + 47), scrambled, 0, 0));
     std::vector<UINT8> image = Sample_Image(12);  // the codeplug before
     ASSERT_EQ(READ_CODEPLUG(image.data(), path.c_str()), 0) << scrambled;
     EXPECT_TRUE(std::equal(data.begin(), data.begin() + 47, image.begin())) << scrambled;
@@ -253,7 +247,7 @@ TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {
   const std::vector<UINT8> old_image = Sample_Image(1), new_image = Sample_Image(2);
   const std::string path = Dir() + "/1234567890";
   ASSERT_EQ(WRITE_CODEPLUG(old_image.data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> before = Read_File(path);
+  const std::vector<UINT8> before = READ_FILE(path);
   const struct { file_op op; int err; } faults[] = {
       {FILE_OP_WRITE, ENOSPC}, {FILE_OP_WRITE, EIO}, {FILE_OP_SYNC, EIO}, {FILE_OP_RENAME, EACCES}};
   for (const auto &f : faults) {
@@ -261,7 +255,7 @@ TEST_F(ArchiveFile, FailedSaveKeepsTheOldArchiveAndLeavesNoTemporary) {
     FILE_INJECT_FAILURE(f.op, f.err, 1);
     EXPECT_EQ(WRITE_CODEPLUG(new_image.data(), path.c_str(), ARCHIVE_SAVE_LAST), 1) << f.op;
     FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
-    EXPECT_EQ(Read_File(path), before) << f.op;
+    EXPECT_EQ(READ_FILE(path), before) << f.op;
     EXPECT_TRUE(Hidden_Files(Dir()).empty()) << f.op;
   }
 }
@@ -279,13 +273,13 @@ TEST_F(ArchiveFile, SaveOverAReadOnlyArchiveIsRefused) {
   for (mode_t mode : {0444, 0400, 0440, 0000}) {
     chmod(path.c_str(), 0644);
     ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), path.c_str(), ARCHIVE_SAVE_LAST), 0);
-    const std::vector<UINT8> before = Read_File(path);
+    const std::vector<UINT8> before = READ_FILE(path);
     chmod(path.c_str(), mode);
     EXPECT_EQ(WRITE_CODEPLUG(Sample_Image(2).data(), path.c_str(), ARCHIVE_SAVE_LAST), 1) << std::oct << mode;
     EXPECT_EQ(FILE_LAST_ERRNO(), EACCES) << std::oct << mode;
     EXPECT_EQ(Mode_Of(path), mode);
     chmod(path.c_str(), 0644);
-    EXPECT_EQ(Read_File(path), before) << std::oct << mode;
+    EXPECT_EQ(READ_FILE(path), before) << std::oct << mode;
     EXPECT_TRUE(Hidden_Files(Dir()).empty()) << std::oct << mode;
   }
 }
@@ -368,7 +362,7 @@ TEST_F(ArchiveFile, SaveThroughASymbolicLinkWritesTheFileItNames) {
 TEST_F(ArchiveFile, SymbolicLinksThatCannotBeSavedThroughAreRefused) {
   const std::string real = Dir() + "/locked";
   ASSERT_EQ(WRITE_CODEPLUG(Sample_Image(1).data(), real.c_str(), ARCHIVE_SAVE_LAST), 0);
-  const std::vector<UINT8> before = Read_File(real);
+  const std::vector<UINT8> before = READ_FILE(real);
   chmod(real.c_str(), 0444);
   std::filesystem::create_symlink("locked", Dir() + "/L.ARC");
   std::filesystem::create_symlink("R2.ARC", Dir() + "/R1.ARC");
@@ -381,7 +375,7 @@ TEST_F(ArchiveFile, SymbolicLinksThatCannotBeSavedThroughAreRefused) {
     EXPECT_TRUE(std::filesystem::is_symlink(name)) << c.name;
   }
   chmod(real.c_str(), 0644);
-  EXPECT_EQ(Read_File(real), before);
+  EXPECT_EQ(READ_FILE(real), before);
   EXPECT_TRUE(Hidden_Files(Dir()).empty());
 }
 

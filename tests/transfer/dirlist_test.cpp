@@ -35,7 +35,7 @@ TEST(MakePath, TrimsAndJoinsWithSlash) {
 
 class DirList : public TransferDirFixture {
  protected:
-  void Touch(const std::string &name) { Write_File(Dir() + "/" + name, {1}); }
+  void Touch(const std::string &name) { WRITE_FILE(Dir() + "/" + name, {1}); }
   std::vector<std::string> Listed() {
     std::vector<std::string> v;
     for (const auto &e : FILELIST.entries) v.push_back(std::to_string(e.kind) + ":" + e.name);

@@ -22,6 +22,7 @@
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
 #include "ui/screen.h"
+#include "support/console.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(ProgramFailures, RefusedWriteEndsTheProgrammingAsAFailure) {
       {BLOCKS, true},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     Read_And_Edit();
     const std::vector<UINT8> before = Radio_Codeplug(2688);
     Fault_In("refuse-write", FRAMES_BEFORE_WRITES + c.block);
@@ -156,7 +157,7 @@ TEST_F(ProgramFailures, PartlyWrittenWarningOnlyOnceABlockMayHaveBeenStored) {
       {"last block's echo wrong", "bad-echo", FRAMES_BEFORE_WRITES + BLOCKS, true},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     Read_And_Edit();
     Fault_In(c.fault, c.frame);
     Watch_For({"Error Number", PARTLY_WRITTEN});
@@ -182,7 +183,7 @@ TEST_F(ProgramFailures, RefusalsBeforeWritingGiveNoPartlyWrittenWarning) {
       {"size 0", 0, SERIAL_A},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     Read_And_Edit();
     Restart_Radio(c.serial);
     Set_Radio_Size(0, c.size);
@@ -214,7 +215,7 @@ TEST_F(ProgramFailures, StampTellsOnlyOfProgrammingsThatHappened) {
       {"refused write", "F2 F10 F2", "refuse-write", FRAMES_BEFORE_WRITES + 50, 2688},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     CLOCK_USE_VIRTUAL({2001, 2, 1, 9, 5, 0, 0});  // a date no stamp holds yet
     Read_And_Edit();
     ASSERT_EQ(PROG_SRC, 5);
@@ -261,12 +262,12 @@ TEST_F(ProgramFailures, SaveScreenShowsTheProgramSourceWhole) {
   Read_And_Edit();
   ASSERT_STREQ(PROG_SRC_TEXT(), "Testrig");
   ADBARRAY.radio_opt.prog_source = 2;
-  TRANSFER_CONSOLE_OPEN();
+  TEST_CONSOLE_OPEN();
   HEADLESS_KEYS("F8 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   SAVE_EEPROM_DISK(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Write Successfully")) << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_AT(16, 24, 33), "Program Source..........CVN      ") << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Archive File Write Successfully")) << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(16, 24, 33), "Program Source..........CVN      ") << LAST_WAIT().Text();
 }
 
 // A fault of every kind at every frame of a programming: the program reports
@@ -282,7 +283,7 @@ TEST_F(ProgramFailures, NoFaultAtAnyFrameEndsInAFalseSuccess) {
   const char *const kinds[] = {"no-echo", "bad-echo", "no-ack", "nak", "no-reply", "bad-crc", "refuse-write", "dead"};
   for (const char *kind : kinds) {
     for (int frame = 1; frame <= frames; ++frame) {
-      TRANSFER_CONSOLE_OPEN();
+      TEST_CONSOLE_OPEN();
       Restart_Radio(SERIAL_A);
       RDB_STATUS = RDB_changed;
       Fault_In(kind, frame);

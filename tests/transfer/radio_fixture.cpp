@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "codeplug/codec.h"
@@ -10,21 +9,13 @@
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "frame/globals.h"
-#include "platform/headless.h"
-#include "platform/serial.h"
-#include "radio/commands.h"
-#include "radio/timing.h"
-#include "sim/sim_core.h"
+#include "support/radio_bench.h"
 #include "transfer/transfer.h"
 
 void TransferRadioFixture::SetUp() {
   TransferDirFixture::SetUp();
-  SIM_RESET_STATE();
+  RADIO_LINK_RESET();
   SIM.fast = true;
-  BUS_LATENCY_MS = 20;
-  TM2_COUNT = 62;
-  ERRCODE = 0;
-  MDF_SET_PATH(ZPK_BUILD_DIR "/ZPK415.MDF");
   // Factory codeplugs of the radios the tests use, made before the program's
   // database is set up (making them fills it).
   new_model_record model{};
@@ -48,11 +39,8 @@ void TransferRadioFixture::SetUp() {
 
 void TransferRadioFixture::TearDown() {
   SIM_CLOSE_LOG();
-  SERIAL_ATTACH_PEER(nullptr);
-  SIM_RESET_STATE();
-  MDF_SET_PATH(nullptr);
+  RADIO_LINK_RELEASE();
   RELEASE_GLOBAL_POINTERS();
-  TransferDirFixture::TearDown();
 }
 
 void TransferRadioFixture::Load_Radio(const char *serial) {
@@ -87,7 +75,7 @@ std::vector<UINT8> TransferRadioFixture::Radio_Codeplug(int count) const {
 
 void TransferRadioFixture::Count_Frames(int *block_reads, int *writes, int *all) {
   std::fflush(SIM.log);
-  std::ifstream in(log_);
+  std::istringstream in(READ_TEXT(log_));
   int reads = 0, wrote = 0, frames = 0;
   std::string line;
   while (std::getline(in, line)) {
@@ -102,7 +90,7 @@ void TransferRadioFixture::Count_Frames(int *block_reads, int *writes, int *all)
   if (block_reads != nullptr) *block_reads = reads;
   if (writes != nullptr) *writes = wrote;
   if (all != nullptr) *all = frames;
-  std::ofstream(log_, std::ios::trunc);  // the next count starts afresh
+  WRITE_TEXT(log_, "");  // the next count starts afresh
 }
 
 void TransferRadioFixture::Read(const char *keys) {

@@ -30,6 +30,8 @@
 #include "transfer/transfer.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
+#include "support/console.h"
+#include "support/files.h"
 
 namespace {
 
@@ -55,10 +57,10 @@ TEST_F(Transfer, ReadingTwoThousandSixHundredEightyEightBytes) {
   Count_Frames(&reads, &writes);
   EXPECT_EQ(reads, 168);
   EXPECT_EQ(writes, 0);
-  EXPECT_EQ(WATCHED_AT(14, 24, 34), "Reading Codeplug Block 168  of 168") << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_AT(20, 10, 60), std::string(60, '\xB1'));
-  EXPECT_EQ(WATCHED_AT(20, 70, 1), "\xB1");  // the last cell, and not beyond
-  EXPECT_EQ(WATCHED_AT(20, 71, 1), " ");
+  EXPECT_EQ(LAST_WAIT().At(14, 24, 34), "Reading Codeplug Block 168  of 168") << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(20, 10, 60), std::string(60, '\xB1'));
+  EXPECT_EQ(LAST_WAIT().At(20, 70, 1), "\xB1");  // the last cell, and not beyond
+  EXPECT_EQ(LAST_WAIT().At(20, 71, 1), " ");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_STREQ(SERIAL_NO, SERIAL_A);
@@ -105,13 +107,13 @@ TEST_F(Transfer, UnsavedChangesWarningCanStopTheRead) {
 TEST_F(Transfer, MissingModelFileMeansNoBusTraffic) {
   Load_Radio(SERIAL_A);
   MDF_SET_PATH((Dir() + "/NONE.MDF").c_str());
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Read("F2");
   int all = -1;
   Count_Frames(nullptr, nullptr, &all);
   EXPECT_EQ(all, 0);
   EXPECT_EQ(RDB_STATUS, RDB_empty);
-  EXPECT_TRUE(WATCHED_CONTAINS("Model Definition File")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Model Definition File")) << LAST_WAIT().Text();
 }
 
 TEST_F(Transfer, BusErrorMidReadKeepsTheDatabaseAndReportsTheBlock) {
@@ -123,7 +125,7 @@ TEST_F(Transfer, BusErrorMidReadKeepsTheDatabaseAndReportsTheBlock) {
   Fault_In("no-reply", 50);
   WATCH_WHEN(Error_Box_Shown);
   Read("F10");
-  EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Serial Bus Error")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_STREQ(SERIAL_NO, SERIAL_B);
   EXPECT_STREQ(ARCHIVE_FILENAME, "415B0000.02");
@@ -180,7 +182,7 @@ TEST_F(Transfer, AnotherRadiosCodeplugIsNotWritten) {
   Count_Frames(nullptr, &writes);
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(Radio_Codeplug(2688), before);
-  EXPECT_TRUE(WATCHED_CONTAINS("Serial Number Does Not Match Radio")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Serial Number Does Not Match Radio")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_changed);  // the edits are still there to save or retry
   EXPECT_STREQ(SERIAL_NO, SERIAL_B);
 }
@@ -203,9 +205,10 @@ TEST_F(Transfer, BusErrorMidProgramKeepsTheEdits) {
   Read();
   RDB_STATUS = RDB_changed;
   Fault_In("no-reply", 60);
-  WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // the error box, then the partly-written warning
+  // The error box, then the partly-written warning.
+  WATCH_WHEN([] { return HEADLESS_PENDING() == 2 && SCREEN_AT(13, 21, 40).find("Error Number") != std::string::npos; });
   Program("F2 F10 F2");
-  EXPECT_TRUE(WATCHED_CONTAINS("Serial Bus Error")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Serial Bus Error")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_changed);
   EXPECT_STREQ(SERIAL_NO, SERIAL_A);
   EXPECT_TRUE(SIM.in_test_mode);  // not restarted: it holds a partial codeplug
@@ -221,12 +224,12 @@ TEST_F(Transfer, CodeplugLargerThanTheRadioIsRefusedBeforeWriting) {
   Load_Radio(SERIAL_A);
   Read();
   Set_Radio_Size(0, 640);
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Program("F2 F10");
   int writes = -1;
   Count_Frames(nullptr, &writes);
   EXPECT_EQ(writes, 0);
-  EXPECT_TRUE(WATCHED_CONTAINS("The Radio Was Not Programmed.")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("The Radio Was Not Programmed.")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
 }
 
@@ -263,12 +266,12 @@ TEST_F(Transfer, CodeplugEndingInAnFFByteMustFitWhole) {
   for (const auto &c : cases) {
     Set_Radio_Size(0, c.size);
     Count_Frames(nullptr, nullptr);
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     Program(c.programmed ? "F2" : "F2 F10");
     int writes = -1;
     Count_Frames(nullptr, &writes);
     EXPECT_EQ(writes, c.writes) << c.size;
-    EXPECT_EQ(WATCHED_CONTAINS("The Radio Was Not Programmed."), !c.programmed) << c.size << "\n" << WATCHED_SCREEN();
+    EXPECT_EQ(LAST_WAIT().Shows("The Radio Was Not Programmed."), !c.programmed) << c.size << "\n" << LAST_WAIT().Text();
     EXPECT_EQ(RDB_STATUS, c.programmed ? RDB_loaded : RDB_changed) << c.size;
   }
   EXPECT_EQ(Radio_Codeplug(end), Image(end));
@@ -291,16 +294,16 @@ TEST_F(Transfer, ProgrammingRefusesSizesThatCannotBeWritten) {
     Count_Frames(nullptr, &writes);
     EXPECT_EQ(writes, 0) << c.ext << "+" << c.in;
     EXPECT_FALSE(SIM.in_test_mode) << c.ext << "+" << c.in;
-    EXPECT_TRUE(WATCHED_CONTAINS("Invalid EEPROM Size Code")) << c.ext << "+" << c.in << "\n" << WATCHED_SCREEN();
+    EXPECT_TRUE(LAST_WAIT().Shows("Invalid EEPROM Size Code")) << c.ext << "+" << c.in << "\n" << LAST_WAIT().Text();
     EXPECT_EQ(RDB_STATUS, RDB_changed) << c.ext << "+" << c.in;
   }
 }
 
 TEST_F(Transfer, NothingToProgramAndTheUserSaysNo) {
   Load_Radio(SERIAL_A);
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Program("F10");
-  EXPECT_TRUE(WATCHED_CONTAINS("No Codeplug Data To Program")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("No Codeplug Data To Program")) << LAST_WAIT().Text();
   Read();
   Count_Frames(nullptr, nullptr);
   Program("F10");  // warning 14 answered with F10
@@ -360,19 +363,19 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   Read();
   // Typed over the proposal "415A0000.01", the rest deleted.
   HEADLESS_KEYS("\"Shop-7\" Del Del Del Del Del F8 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   SAVE_EEPROM_DISK(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Write Successfully")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Archive File Write Successfully")) << LAST_WAIT().Text();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_TRUE(File_Exists(Dir() + "/Shop-7"));
 
-  TRANSFER_CONSOLE_OPEN();
+  TEST_CONSOLE_OPEN();
   ARCHIVE_FILENAME[0] = '\0';
   std::memset(image_, 0, sizeof image_);
   HEADLESS_KEYS("F8 F10");
-  WATCH_BEFORE_LAST_KEY();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Load_EEPROM_Disk(2, image_);
-  EXPECT_TRUE(WATCHED_CONTAINS("Archive File Read Successfully.")) << WATCHED_SCREEN();
+  EXPECT_TRUE(LAST_WAIT().Shows("Archive File Read Successfully.")) << LAST_WAIT().Text();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
 }
@@ -382,7 +385,7 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
 TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
   for (bool from_archive : {true, false}) {
     const char *what = from_archive ? "archive of 47 bytes" : "radio reporting 47 bytes";
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     Restart_Radio(SERIAL_A);
     RDB_STATUS = RDB_empty;
     Read();
@@ -396,7 +399,7 @@ TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
       file[4] = computeOneByteChecksum(file.data(), 4);
       const std::vector<UINT8> radio = Radio_Codeplug(47);
       file.insert(file.end(), radio.begin(), radio.end());
-      Write_File(Dir() + "/SHORT.ARC", file);
+      WRITE_FILE(Dir() + "/SHORT.ARC", file);
       HEADLESS_KEYS("F10");
       EXPECT_EQ(LOAD_ARCHIVE(image_, "SHORT.ARC", 2), 1) << what;
       kept = 47;
@@ -407,7 +410,7 @@ TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
     }
     EXPECT_EQ(HEADLESS_PENDING(), 0) << what;
     EXPECT_FALSE(HEADLESS_EXHAUSTED()) << what;
-    EXPECT_TRUE(WATCHED_CONTAINS("Error Number")) << what << "\n" << WATCHED_SCREEN();
+    EXPECT_TRUE(LAST_WAIT().Shows("Error Number")) << what << "\n" << LAST_WAIT().Text();
     EXPECT_STRNE(STATUSLINE[0], "Archive File Read Successfully.") << what;
     EXPECT_NE(RDB_STATUS, RDB_loaded) << what;
     EXPECT_EQ(Image(kept), Radio_Codeplug(kept)) << what;
@@ -427,14 +430,14 @@ TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
       {EACCES, "ERROR: Cannot Read File. "},
   };
   for (const auto &c : cases) {
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     HEADLESS_KEYS("F8 F10");
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     FILE_INJECT_FAILURE(FILE_OP_OPEN, c.err, 1);  // the listing does not open files
     Load_EEPROM_Disk(2, image_);
     FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
-    EXPECT_TRUE(WATCHED_CONTAINS(c.status)) << c.status << "\n" << WATCHED_SCREEN();
-    EXPECT_FALSE(WATCHED_CONTAINS("Reading Codeplug From Archive Disk.")) << c.status;
+    EXPECT_TRUE(LAST_WAIT().Shows(c.status)) << c.status << "\n" << LAST_WAIT().Text();
+    EXPECT_FALSE(LAST_WAIT().Shows("Reading Codeplug From Archive Disk.")) << c.status;
     EXPECT_EQ(RDB_STATUS, RDB_loaded) << c.status;
     EXPECT_STREQ(SERIAL_NO, SERIAL_A) << c.status;
   }
@@ -457,16 +460,16 @@ TEST_F(Transfer, SaveScreenOverReadOnlyArchiveAndThroughALink) {
     ASSERT_EQ(WRITE_CODEPLUG(image_, file.c_str(), ARCHIVE_SAVE_LAST), 0) << c.what;
     if (c.link) std::filesystem::create_symlink("store/415A.ARC", name);
     if (c.read_only) chmod(file.c_str(), 0444);
-    const std::vector<UINT8> before = Read_File(file);
+    const std::vector<UINT8> before = READ_FILE(file);
     ADBARRAY.radio_opt.dtmf_hang = static_cast<UINT8>(ADBARRAY.radio_opt.dtmf_hang + 1);
     RDB_STATUS = RDB_changed;
-    TRANSFER_CONSOLE_OPEN();
+    TEST_CONSOLE_OPEN();
     HEADLESS_KEYS("F8 F10");
-    WATCH_BEFORE_LAST_KEY();
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
     SAVE_EEPROM_DISK(2, image_);
-    EXPECT_TRUE(WATCHED_CONTAINS(c.status)) << c.what << "\n" << WATCHED_SCREEN();
+    EXPECT_TRUE(LAST_WAIT().Shows(c.status)) << c.what << "\n" << LAST_WAIT().Text();
     EXPECT_EQ(RDB_STATUS, c.read_only ? RDB_changed : RDB_loaded) << c.what;
-    EXPECT_EQ(Read_File(file) == before, c.read_only) << c.what;
+    EXPECT_EQ(READ_FILE(file) == before, c.read_only) << c.what;
     EXPECT_EQ(std::filesystem::is_symlink(name), c.link) << c.what;
     std::vector<UINT8> back(PROM_SIZE, 0);
     ASSERT_EQ(READ_CODEPLUG(back.data(), file.c_str()), 0) << c.what;
@@ -480,9 +483,9 @@ TEST_F(Transfer, MenuReadsTheRadioAndShowsItsHistory) {
   HEADLESS_KEYS("F2 F9 F10 F10");
   WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // waiting in the history screen
   LOAD_SAVE(3);
-  EXPECT_TRUE(WATCHED_CONTAINS("PROGRAMMING HISTORY")) << WATCHED_SCREEN();
-  EXPECT_EQ(WATCHED_AT(13, 48, 10), SERIAL_A);
-  EXPECT_EQ(WATCHED_AT(14, 48, 4), "0256");
+  EXPECT_TRUE(LAST_WAIT().Shows("PROGRAMMING HISTORY")) << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(13, 48, 10), SERIAL_A);
+  EXPECT_EQ(LAST_WAIT().At(14, 48, 4), "0256");
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_EQ(TO_MAIN, 0);
 }

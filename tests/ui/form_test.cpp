@@ -2,7 +2,15 @@
 // and the option texts.
 #include "ui/form.h"
 
-#include "ui/ui_fixture.h"
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/headless.h"
+#include "support/toolkit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 using FormTest = UiTest;
 
@@ -77,9 +85,9 @@ TEST_F(FormTest, TheFieldIsShownInInverseVideoWhileEdited) {
   KeyValue key;
   EDIT_FIELD(buffer, 1, 1, 1, 5, 10, 3, &key);
   // Seen while waiting for Enter: work area column 10, row 3 is screen column 11, row 9.
-  EXPECT_EQ(SEEN_AT(9, 11, 5), "AB   ");
-  EXPECT_EQ(SEEN[8][10].attr, 0x70);
-  EXPECT_EQ(SEEN[8][15].attr, 0x07);
+  EXPECT_EQ(LAST_WAIT().At(9, 11, 5), "AB   ");
+  EXPECT_EQ(LAST_WAIT().cells[8][10].attr, 0x70);
+  EXPECT_EQ(LAST_WAIT().cells[8][15].attr, 0x07);
   EXPECT_FALSE(HEADLESS_CURSOR_SHOWN());  // hidden again on leaving
   EXPECT_EQ(ATTR, 0x1E);
 
@@ -88,7 +96,7 @@ TEST_F(FormTest, TheFieldIsShownInInverseVideoWhileEdited) {
   std::strcpy(buffer, "SECRET");
   HEADLESS_KEYS("Enter");
   EDIT_FIELD(buffer, 0, 1, 1, 6, 1, 1, &key);
-  EXPECT_EQ(SEEN_AT(7, 2, 6), "      ");
+  EXPECT_EQ(LAST_WAIT().At(7, 2, 6), "      ");
 }
 
 static void Field(Form &f, const char *label, int x, int y, const char *value, form_type layout) {
@@ -166,7 +174,7 @@ TEST_F(FormTest, EditShowsTheFieldsMessageOnce) {
   EDIT(forms, 0, &key, buffer);
   EXPECT_STREQ(buffer, "XBCD    ");  // upper case by default
   EXPECT_EQ(SCREEN_AT(2, 42, 28), "Enter NAME (1-8 Characters).");
-  EXPECT_EQ(SEEN_AT(7, 8, 8), "XBCD    ");
+  EXPECT_EQ(LAST_WAIT().At(7, 8, 8), "XBCD    ");
   VIDEO_RAM[1][41].ch = '#';
   HEADLESS_KEYS("Enter");
   EDIT(forms, 0, &key, buffer);

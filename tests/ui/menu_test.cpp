@@ -1,14 +1,23 @@
 // Key reading, the menu frame and path line, the key bars, and unwinding
 // menus with ESC.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "frame/menus.h"
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "frame/globals.h"
-#include "ui/ui_fixture.h"
+#include "platform/headless.h"
+#include "support/toolkit.h"
+#include "ui/keybars.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 using MenuTest = UiTest;
 
@@ -261,11 +270,11 @@ TEST_F(MenuTest, DispatcherMenusDrawTheirLinesAndRefuseOtherKeys) {
   HEADLESS_KEYS("8 F10");
   ARCHIVE_MENU(3);
   EXPECT_EQ(HEADLESS_BEEPS(), 1);
-  EXPECT_EQ(SEEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
-  EXPECT_EQ(SEEN_AT(5, 2, 15), "MAIN:FILE MAINT");
-  EXPECT_EQ(SEEN_AT(8, 31, 21), "FILE MAINTENANCE MENU");
-  EXPECT_EQ(SEEN_AT(15, 9, 25), "F5  - Delete Archive File");
-  EXPECT_NE(SEEN_AT(24, 1, 80).find("DELETE"), std::string::npos);  // its own bar 11
+  EXPECT_EQ(LAST_WAIT().At(4, 42, 33), "Key Not Defined.  See Menu Below.");
+  EXPECT_EQ(LAST_WAIT().At(5, 2, 15), "MAIN:FILE MAINT");
+  EXPECT_EQ(LAST_WAIT().At(8, 31, 21), "FILE MAINTENANCE MENU");
+  EXPECT_EQ(LAST_WAIT().At(15, 9, 25), "F5  - Delete Archive File");
+  EXPECT_NE(LAST_WAIT().At(24, 1, 80).find("DELETE"), std::string::npos);  // its own bar 11
   EXPECT_STREQ(MENU_PATH, "MAIN");
   EXPECT_EQ(KEYIN, Nothing);
   EXPECT_EQ(SCREEN_AT(24, 8, 7), "SERVICE");  // the caller's bar is back
@@ -285,9 +294,9 @@ TEST_F(MenuTest, DispatcherMenusDrawTheirLinesAndRefuseOtherKeys) {
     std::strcpy(MENU_PATH, "MAIN");
     HEADLESS_KEYS("F10");
     c.menu(3);
-    EXPECT_EQ(SEEN_AT(5, 2, static_cast<int>(std::strlen(c.path))), c.path);
-    EXPECT_EQ(SEEN_AT(8, c.title_col, static_cast<int>(std::strlen(c.title))), c.title);
-    EXPECT_EQ(SEEN_AT(20, 9, static_cast<int>(std::strlen(c.f10))), c.f10);
+    EXPECT_EQ(LAST_WAIT().At(5, 2, static_cast<int>(std::strlen(c.path))), c.path);
+    EXPECT_EQ(LAST_WAIT().At(8, c.title_col, static_cast<int>(std::strlen(c.title))), c.title);
+    EXPECT_EQ(LAST_WAIT().At(20, 9, static_cast<int>(std::strlen(c.f10))), c.f10);
   }
 }
 
@@ -295,18 +304,18 @@ TEST_F(MenuTest, PrintNeedsACodeplugAndEditorsAnswerNotSupported) {
   RDB_STATUS = RDB_loaded;
   HEADLESS_KEYS("F3");
   PRINT(3);
-  EXPECT_EQ(SEEN_AT(13, 30, 22), "Function Not Supported");
+  EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
 
   RESET_UI();
   RDB_STATUS = RDB_empty;
   HEADLESS_KEYS("F4");
   PRINT(3);
-  EXPECT_EQ(SEEN_AT(15, 33, 16), "Before Printing.");
+  EXPECT_EQ(LAST_WAIT().At(15, 33, 16), "Before Printing.");
 
   RESET_UI();
   RDB_STATUS = RDB_loaded;
   HEADLESS_KEYS("F6");
   EDITRADIO(3);
-  EXPECT_EQ(SEEN_AT(13, 30, 22), "Function Not Supported");
+  EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
   RDB_STATUS = RDB_empty;
 }

@@ -1,7 +1,17 @@
 // Message and status lines, pop-up warnings with their button sets, and the
 // error box.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "support/toolkit.h"
+#include "ui/menu.h"
 #include "ui/message_texts.h"
-#include "ui/ui_fixture.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 using MessagesTest = UiTest;
 
@@ -80,7 +90,7 @@ TEST_F(MessagesTest, BlinkingTimedAndCallersOwnStatus) {
   UINT32 start = CLOCK_MS();
   WRITESTATUS(0, 1, 31);
   EXPECT_GE(CLOCK_MS() - start, 2000u);
-  EXPECT_EQ(SEEN_AT(4, 42, 31), "Archive File Read Successfully.");  // shown while it waited
+  EXPECT_EQ(LAST_WAIT().At(4, 42, 31), "Archive File Read Successfully.");  // shown while it waited
   EXPECT_EQ(SCREEN_AT(4, 42, 38), std::string(38, ' '));
   EXPECT_STREQ(STATUSLINE[0], "Archive File Read Successfully.");
 
@@ -99,43 +109,42 @@ TEST_F(MessagesTest, PopwarnBoxRefusesOtherKeysAndRestoresTheScreen) {
   OUTLINE();
   WRITEMESSAGE(1);
   WRITESTATUS(0, 0, 0);
-  video_cell before[SCREEN_ROWS][SCREEN_COLS];
-  std::memcpy(before, VIDEO_RAM, sizeof before);
+  const screen_shot before = SCREEN_NOW();
   HEADLESS_KEYS("F1 q F10");
   const UINT8 caller_attr = ATTR;
   POPWARN(13, -1, 3);
   EXPECT_EQ(KEYIN, F10);
   EXPECT_EQ(HEADLESS_BEEPS(), 2);  // F1 refused, "q" not a key
-  EXPECT_TRUE(SAME_SCREEN(before)) << HEADLESS_DUMP();
+  EXPECT_EQ(SCREEN_CHANGES(before), "") << HEADLESS_DUMP();
   EXPECT_STREQ(MESSAGELINE[0], "Select Function Key F1 - F10.");
 
   // Inside, as last seen while it waited for the answer.
-  EXPECT_EQ(SEEN[10][19].ch, 0xDA);  // rows 11 to 19
-  EXPECT_EQ(SEEN[18][19].ch, 0xC0);
-  EXPECT_EQ(SEEN_AT(13, 32, 19), "!!!   WARNING   !!!");
-  EXPECT_EQ(SEEN_AT(14, 23, 36), "Codeplug Modifications Have NOT Been");
-  EXPECT_EQ(SEEN_AT(15, 23, 36), "PROGRAMMED or SAVED and Will Be Lost");
-  EXPECT_EQ(SEEN_AT(18, 22, 38), "      F2                    F10       ");
-  EXPECT_EQ(SEEN_AT(19, 22, 38), "   CONTINUE                 QUIT      ");
-  EXPECT_EQ(SEEN[17][21].attr, 0x70);
-  EXPECT_EQ(SEEN[12][25].attr, 0x4F);  // HIGH_COLOR on red
-  EXPECT_EQ(SEEN[10][19].attr, caller_attr);  // the frame in the caller's attribute
-  EXPECT_EQ(SEEN[14][19].attr, caller_attr);
-  EXPECT_EQ(SEEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
-  EXPECT_EQ(SEEN_AT(2, 42, 19), "Press F10 To Abort.");
+  EXPECT_EQ(LAST_WAIT().cells[10][19].ch, 0xDA);  // rows 11 to 19
+  EXPECT_EQ(LAST_WAIT().cells[18][19].ch, 0xC0);
+  EXPECT_EQ(LAST_WAIT().At(13, 32, 19), "!!!   WARNING   !!!");
+  EXPECT_EQ(LAST_WAIT().At(14, 23, 36), "Codeplug Modifications Have NOT Been");
+  EXPECT_EQ(LAST_WAIT().At(15, 23, 36), "PROGRAMMED or SAVED and Will Be Lost");
+  EXPECT_EQ(LAST_WAIT().At(18, 22, 38), "      F2                    F10       ");
+  EXPECT_EQ(LAST_WAIT().At(19, 22, 38), "   CONTINUE                 QUIT      ");
+  EXPECT_EQ(LAST_WAIT().cells[17][21].attr, 0x70);
+  EXPECT_EQ(LAST_WAIT().cells[12][25].attr, 0x4F);  // HIGH_COLOR on red
+  EXPECT_EQ(LAST_WAIT().cells[10][19].attr, caller_attr);  // the frame in the caller's attribute
+  EXPECT_EQ(LAST_WAIT().cells[14][19].attr, caller_attr);
+  EXPECT_EQ(LAST_WAIT().At(4, 42, 33), "Key Not Defined.  See Menu Below.");
+  EXPECT_EQ(LAST_WAIT().At(2, 42, 19), "Press F10 To Abort.");
 }
 
 TEST_F(MessagesTest, ShorterBoxesAndTheKeysOfEachButtonSet) {
   HEADLESS_KEYS("F2");
   POPWARNING("one", "two", nullptr, nullptr, 1, 3);
-  EXPECT_EQ(SEEN[16][19].ch, 0xC0);  // rows 11 to 17
-  EXPECT_EQ(SEEN_AT(16, 22, 8), "      F2");
-  EXPECT_EQ(SEEN_AT(17, 22, 11), "   CONTINUE");
-  EXPECT_EQ(SEEN_AT(2, 42, 21), "Press F2 To Continue.");
+  EXPECT_EQ(LAST_WAIT().cells[16][19].ch, 0xC0);  // rows 11 to 17
+  EXPECT_EQ(LAST_WAIT().At(16, 22, 8), "      F2");
+  EXPECT_EQ(LAST_WAIT().At(17, 22, 11), "   CONTINUE");
+  EXPECT_EQ(LAST_WAIT().At(2, 42, 21), "Press F2 To Continue.");
   HEADLESS_KEYS("F2");
   POPWARNING("one", "two", "three", nullptr, 2, 3);
-  EXPECT_EQ(SEEN[17][19].ch, 0xC0);  // rows 11 to 18
-  EXPECT_EQ(SEEN_AT(2, 42, 20), "Press F2 To Retry Or");
+  EXPECT_EQ(LAST_WAIT().cells[17][19].ch, 0xC0);  // rows 11 to 18
+  EXPECT_EQ(LAST_WAIT().At(2, 42, 20), "Press F2 To Retry Or");
 
   struct {
     int set;
@@ -178,7 +187,7 @@ TEST_F(MessagesTest, ErrorBoxTexts) {
     for (int k = 0; k < 4; ++k) {
       int len = static_cast<int>(std::strlen(c.lines[k]));
       std::string expected = len ? c.lines[k] : " ";
-      EXPECT_EQ(SEEN_AT(13 + k, 41 - len / 2, len ? len : 1), expected) << std::hex << c.code << " line " << k;
+      EXPECT_EQ(LAST_WAIT().At(13 + k, 41 - len / 2, len ? len : 1), expected) << std::hex << c.code << " line " << k;
     }
   }
   RESET_UI();
@@ -189,25 +198,24 @@ TEST_F(MessagesTest, ErrorBoxTexts) {
 TEST_F(MessagesTest, ModelFileAndMemoryBoxes) {
   HEADLESS_KEYS("F2");
   EXPECT_EQ(POPMDF(), 1);
-  EXPECT_EQ(SEEN_AT(13, 31, 21), "Model Definition File");
+  EXPECT_EQ(LAST_WAIT().At(13, 31, 21), "Model Definition File");
   HEADLESS_KEYS("F10");
   EXPECT_EQ(POPMDF(), 0);
   HEADLESS_KEYS("F2");
   MEMORY_ERROR(3);
-  EXPECT_EQ(SEEN_AT(13, 27, 28), "There Is Insufficient Memory");
-  EXPECT_EQ(SEEN_AT(14, 31, 21), "To Use This Function.");
-  EXPECT_EQ(SEEN_AT(19, 22, 38), "               CONTINUE               ");
+  EXPECT_EQ(LAST_WAIT().At(13, 27, 28), "There Is Insufficient Memory");
+  EXPECT_EQ(LAST_WAIT().At(14, 31, 21), "To Use This Function.");
+  EXPECT_EQ(LAST_WAIT().At(19, 22, 38), "               CONTINUE               ");
 }
 
 TEST_F(MessagesTest, ALineWiderThanTheBoxLeavesTheScreenAroundItAlone) {
   FILL_PATTERN();
-  video_cell before[SCREEN_ROWS][SCREEN_COLS];
-  std::memcpy(before, VIDEO_RAM, sizeof before);
+  const screen_shot before = SCREEN_NOW();
   HEADLESS_KEYS("F10");
   POPWARNING("!!! WARNING !!!','EXCESSIVE POWER INCREASE !", "two", nullptr, nullptr, 3, 3);
-  EXPECT_EQ(SEEN_AT(13, 21, 40), "!!! WARNING !!!','EXCESSIVE POWER INCREA");  // from the box's left edge
-  EXPECT_EQ(SEEN[12][18].ch, before[12][18].ch);  // the cell left of the box, while it is open
+  EXPECT_EQ(LAST_WAIT().At(13, 21, 40), "!!! WARNING !!!','EXCESSIVE POWER INCREA");  // from the box's left edge
+  EXPECT_EQ(LAST_WAIT().cells[12][18].ch, before.cells[12][18].ch);  // the cell left of the box, while it is open
   // Below the message and status lines, which the box rewrites, all comes back.
   for (int r = 6; r < SCREEN_ROWS; ++r)
-    for (int c = 0; c < SCREEN_COLS; ++c) EXPECT_EQ(VIDEO_RAM[r][c].ch, before[r][c].ch) << r << "," << c;
+    for (int c = 0; c < SCREEN_COLS; ++c) EXPECT_EQ(VIDEO_RAM[r][c].ch, before.cells[r][c].ch) << r << "," << c;
 }

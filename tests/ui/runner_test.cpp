@@ -9,7 +9,11 @@
 #include "frame/crit_error.h"
 #include "platform/files.h"
 #include "ui/runner.h"
-#include "ui_fixture.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "support/toolkit.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -77,10 +81,11 @@ TEST_F(Runner, CommonKeysAroundTheScreensOwn) {
 }
 
 TEST_F(Runner, BoundValuesAreShownAndTypedValuesChecked) {
-  Run("F5 F10");  // SEEN: the screen as it waits for the last key
-  EXPECT_EQ(SEEN_AT(5 + 6, 5 + 1, 14), "One.......ab  ");
-  EXPECT_EQ(SEEN_AT(7 + 6, 5 + 1, 15), "Three.....shown");
-  EXPECT_EQ(SEEN_AT(2 + 6, 30 + 1, 11), "RUNNER TEST");
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
+  Run("F5 F10");
+  EXPECT_EQ(LAST_WAIT().At(5 + 6, 5 + 1, 14), "One.......ab  ") << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(7 + 6, 5 + 1, 15), "Three.....shown");
+  EXPECT_EQ(LAST_WAIT().At(2 + 6, 30 + 1, 11), "RUNNER TEST");
   Run("\"xy\" Enter F10");
   EXPECT_EQ(SEEN_BY_SCREEN.typed, "XY  ");  // the field takes capitals
   Run("Tab F10");  // nothing typed: no check
@@ -89,9 +94,10 @@ TEST_F(Runner, BoundValuesAreShownAndTypedValuesChecked) {
 
 TEST_F(Runner, UnknownKeysUpDownAndEscape) {
   int beeps = HEADLESS_BEEPS();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
   Run("F3 F10");
   EXPECT_EQ(HEADLESS_BEEPS(), beeps + 1);
-  EXPECT_EQ(SEEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
+  EXPECT_EQ(LAST_WAIT().Status(), "Key Not Defined.  See Menu Below.|");
   beeps = HEADLESS_BEEPS();
   Run("Up F10");  // no stepping on this screen: the beep alone
   EXPECT_EQ(HEADLESS_BEEPS(), beeps + 1);

@@ -1,14 +1,21 @@
 // Windows, attributes, writing with wrap and scroll, pop-up save and
 // restore, the outline and the model line.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
 #include "codeplug/identity.h"
-#include "ui/ui_fixture.h"
+#include "platform/headless.h"
+#include "support/toolkit.h"
+#include "ui/keybars.h"
+#include "ui/screen.h"
 
 using ScreenTest = UiTest;
 
 TEST_F(ScreenTest, WriteWrapsAtTheWindowEdgeAndScrollsOnlyTheWindow) {
   FILL_PATTERN();
-  video_cell before[SCREEN_ROWS][SCREEN_COLS];
-  std::memcpy(before, VIDEO_RAM, sizeof before);
+  const screen_shot before = SCREEN_NOW();
   DEF_WINDOW(10, 5, 14, 7);  // 5 columns, 3 rows
   COLOR(15, 1);
   CLRSCR();
@@ -22,7 +29,7 @@ TEST_F(ScreenTest, WriteWrapsAtTheWindowEdgeAndScrollsOnlyTheWindow) {
   for (int r = 0; r < SCREEN_ROWS; ++r)
     for (int c = 0; c < SCREEN_COLS; ++c) {
       if (r >= 4 && r <= 6 && c >= 9 && c <= 13) continue;
-      ASSERT_EQ(VIDEO_RAM[r][c].ch, before[r][c].ch) << "row " << r << " col " << c;
+      ASSERT_EQ(VIDEO_RAM[r][c].ch, before.cells[r][c].ch) << "row " << r << " col " << c;
     }
 }
 
@@ -86,8 +93,7 @@ TEST_F(ScreenTest, PopWindowFramesTheBoxAndPopDownRestoresEverything) {
   FILL_PATTERN();
   DEF_WINDOW(3, 4, 30, 9);
   VIDEO_SET_CURSOR(8, 7);
-  video_cell before[SCREEN_ROWS][SCREEN_COLS];
-  std::memcpy(before, VIDEO_RAM, sizeof before);
+  const screen_shot before = SCREEN_NOW();
   COLOR(15, 4);
   POP_WINDOW(19, 10, 61, 19);
   // Frame over columns 20 to 61, rows 11 to 19 (1-based).
@@ -99,7 +105,7 @@ TEST_F(ScreenTest, PopWindowFramesTheBoxAndPopDownRestoresEverything) {
   EXPECT_EQ(HEADLESS_CHAR(14, 19), 0xB3);
   EXPECT_EQ(HEADLESS_CHAR(14, 60), 0xB3);
   EXPECT_EQ(HEADLESS_ATTR(10, 19), 0x4F);  // the frame keeps the attribute it was cleared with
-  EXPECT_EQ(HEADLESS_CHAR(10, 61), before[10][61].ch);
+  EXPECT_EQ(HEADLESS_CHAR(10, 61), before.cells[10][61].ch);
   // Interior: columns 21 to 60, rows 12 to 18, 40 by 7, in ERROR_COLOR on BACK_COLOR.
   EXPECT_EQ(X1, 20);
   EXPECT_EQ(X2, 59);
@@ -110,7 +116,7 @@ TEST_F(ScreenTest, PopWindowFramesTheBoxAndPopDownRestoresEverything) {
   EXPECT_EQ(HEADLESS_CURSOR_COL(), 20);
   WRITEFAST("inside");
   POP_DOWN();
-  EXPECT_TRUE(SAME_SCREEN(before)) << HEADLESS_DUMP();
+  EXPECT_EQ(SCREEN_CHANGES(before), "") << HEADLESS_DUMP();
   EXPECT_EQ(X1, 2);
   EXPECT_EQ(Y1, 3);
   EXPECT_EQ(X2, 29);

@@ -1,6 +1,7 @@
 // The radio link's test bench: the headless console with its virtual clock,
 // the simulated radio on the virtual wire, and a record of every byte the PC
-// put on the wire.
+// put on the wire.  Header only: the test binaries that include it link the
+// simulator's core, the others need not.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "radio/flxp.h"
 #include "radio/timing.h"
 #include "sim/sim_core.h"
+#include "support/files.h"
 
 inline std::vector<UINT8> BUS_SENT;  // bytes from the PC since the last Take_Sent
 
@@ -77,6 +79,21 @@ inline std::vector<UINT8> MAKE_RADIO_IMAGE(const radio_image_params &params = {}
   return image;
 }
 
+// The simulated radio restarted and the link as the program sets it up for a
+// USB adapter; and both let go again.
+inline void RADIO_LINK_RESET() {
+  SIM_RESET_STATE();
+  BUS_LATENCY_MS = 20;
+  TM2_COUNT = 62;
+  ERRCODE = 0;
+  MDF_SET_PATH(BUILT_MDF().c_str());
+}
+inline void RADIO_LINK_RELEASE() {
+  SERIAL_ATTACH_PEER(nullptr);
+  SIM_RESET_STATE();
+  MDF_SET_PATH(nullptr);
+}
+
 class Bus_Fixture : public ::testing::Test {
  protected:
   serial_peer recorder{nullptr, 0, Recorder_From_Pc, Recorder_To_Pc};
@@ -84,18 +101,10 @@ class Bus_Fixture : public ::testing::Test {
   void SetUp() override {
     HEADLESS_OPEN();
     INSTALL_SCREEN_REPORTERS();
-    SIM_RESET_STATE();
-    BUS_LATENCY_MS = 20;
-    TM2_COUNT = 62;
-    ERRCODE = 0;
-    MDF_SET_PATH(ZPK_BUILD_DIR "/ZPK415.MDF");
+    RADIO_LINK_RESET();
     Attach();
   }
-  void TearDown() override {
-    SERIAL_ATTACH_PEER(nullptr);
-    SIM_RESET_STATE();
-    MDF_SET_PATH(nullptr);
-  }
+  void TearDown() override { RADIO_LINK_RELEASE(); }
   // After a change of SIM.fast: the wire takes its pacing from the simulator.
   void Attach() {
     recorder.char_us = SIM.fast ? 0 : SIM_CHAR_US;
