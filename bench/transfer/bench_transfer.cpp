@@ -222,7 +222,7 @@ int main(int argc, char **argv) {
   WRITE_CODEPLUG(image, (dir + "/415K0000.01").c_str(), ARCHIVE_SAVE_LAST);
   const int loads = 20;
   double t0 = Now_Ms();
-  for (int i = 0; i < loads; ++i) LOAD_ARCHIVE(image, "415K0000.01", 4);
+  for (int i = 0; i < loads; ++i) LOAD_ARCHIVE(image, "415K0000.01", BAR_GET_FILE);
   std::printf("%-28s %9.2f ms each (mean of %d)\n", "archive F8 to status 31", (Now_Ms() - t0) / loads, loads);
 
   // A key in the GET/SAVE/PROGRAM menu that draws the menu again: a key the
@@ -233,7 +233,7 @@ int main(int argc, char **argv) {
   script += "F10";
   HEADLESS_KEYS(script.c_str());
   t0 = Now_Ms();
-  LOAD_SAVE(3);
+  LOAD_SAVE(BAR_MAIN);
   std::printf("%-28s %9.2f ms each (mean of %d)\n", "menu key to drawn screen", (Now_Ms() - t0) / (keys + 1), keys + 1);
   std::printf("Goal: ratios under 1.05.\n");
 

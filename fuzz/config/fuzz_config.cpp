@@ -102,14 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   ASSIGNFUNCTIONS();
   ASSIGN_F9_KEYS();
   char saved[MENU_PATH_SIZE];
-  ENTERMENU(saved, "MAIN:SETUP", 2);
+  ENTERMENU(saved, "MAIN:SETUP", BAR_SETUP);
   KEYIN = Nothing;
   HEADLESS_KEYS("Enter Tab Shift+Tab Home Tab Tab F10");
-  PROGRAMMER_CONFIGURE(2);
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
   Check_Texts();
   KEYIN = Nothing;
   HEADLESS_KEYS("Up Up Down Tab Down Tab Up Shift+Tab Down Tab Tab Tab Tab Up Tab Down F8 Up Down F7 F10");
-  SCREEN_COLORS_CONFIGURE(2);
+  SCREEN_COLORS_CONFIGURE(BAR_SETUP);
   Check_Texts();
   KEYIN = Nothing;
   return 0;

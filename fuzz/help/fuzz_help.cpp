@@ -91,12 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   MENU_PATH[0] = '\0';
   ASSIGNFUNCTIONS();
   char saved[MENU_PATH_SIZE];
-  ENTERMENU(saved, "MAIN", 3);
+  ENTERMENU(saved, "MAIN", BAR_MAIN);
   GOTOXY(8, 5);
   WRITEFAST("F1  - HELP");
   std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "Select Function Key F1 - F10.");
   MESSAGELINE[1][0] = '\0';
-  WRITEMESSAGE(-1);
+  WRITEMESSAGE(MSG_AS_SET);
   video_cell before[SCREEN_ROWS][SCREEN_COLS];
   std::memcpy(before, VIDEO_RAM, sizeof before);
   BlockOfhalfLines messages;
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const char *bar_upper = FUNCTIONLINE[20], *bar_lower = FUNCTIONLINE[50];
 
   KEYIN = data[0] & 0x80 ? Help : F1;
-  HELPREAD(page, 3);
+  HELPREAD(page, BAR_MAIN);
 
   // The caller's bar 20 and its menu path come back too.
   if (FUNCTIONLINE[20] != bar_upper || FUNCTIONLINE[50] != bar_lower) __builtin_trap();

@@ -3,7 +3,7 @@
 #include "editors/editors.h"
 #include "ui/messages.h"
 
-void RADIO_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }
-void TRUNK_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }
-void CONV_CONFIGURATION(int bar) { POPWARN(56, 0, bar); }
-void ZONECHAN_ASSIGN(int bar) { POPWARN(56, 0, bar); }
+void RADIO_CONFIGURATION(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }
+void TRUNK_CONFIGURATION(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }
+void CONV_CONFIGURATION(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }
+void ZONECHAN_ASSIGN(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }

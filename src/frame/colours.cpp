@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "frame/config.h"
+#include "ui/help_pages.h"
 #include "ui/messages.h"
 #include "ui/runner.h"
 #include "ui/screen.h"
@@ -24,15 +25,15 @@ enum : int { ROW_COLOR = 16, ROW_MONOCHROME = 17 };
 // The nine fields: the monitor type, then the colour each sets and its range.
 static const field_row COLOUR_FIELDS[] = {
     // label              col row dots width kind      edit   upper msg help
-    {"MONITOR TYPE",       4, 5, 27, 10, normal_dis, false, true, 6, 9711, {}},
-    {"TEXT",               5, 6, 21, 10, normal_dis, false, true, 6, 9712, {}},
-    {"STATUS TEXT",        5, 7, 21, 10, normal_dis, false, true, 6, 9713, {}},
-    {"MESSAGE TEXT",       5, 8, 21, 10, normal_dis, false, true, 6, 9714, {}},
-    {"HIGHLIGHT",          5, 9, 21, 10, normal_dis, false, true, 6, 9715, {}},
-    {"BACKGROUND",         5, 10, 21, 10, normal_dis, false, true, 6, 9716, {}},
-    {"FRAME",              5, 11, 21, 10, normal_dis, false, true, 6, 9717, {}},
-    {"SELECTED TEXT",      5, 12, 21, 10, normal_dis, false, true, 6, 9718, {}},
-    {"POPUP BACKGROUND",   5, 13, 21, 10, normal_dis, false, true, 6, 9719, {}},
+    {"MONITOR TYPE",       4, 5, 27, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_MONITOR, {}},
+    {"TEXT",               5, 6, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_TEXT, {}},
+    {"STATUS TEXT",        5, 7, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_STATUS, {}},
+    {"MESSAGE TEXT",       5, 8, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_MESSAGE, {}},
+    {"HIGHLIGHT",          5, 9, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_HIGHLIGHT, {}},
+    {"BACKGROUND",         5, 10, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_BACKGROUND, {}},
+    {"FRAME",              5, 11, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_FRAME, {}},
+    {"SELECTED TEXT",      5, 12, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_SELECTED, {}},
+    {"POPUP BACKGROUND",   5, 13, 21, 10, normal_dis, false, true, MSG_ARROWS_ADJUST, HELP_COLOR_POPUP, {}},
 };
 inline constexpr int FIELD_COUNT = static_cast<int>(std::size(COLOUR_FIELDS));
 struct colour_range_row {
@@ -88,7 +89,7 @@ static void DrawInstallScreen(screen_state &s, int field) {
   WRITEFAST(rule);
   SCREEN_DRAW(s, 0, FIELD_COUNT - 1, 0);
   GOTOXY(Value_X(s.form[s.current]), s.form[s.current].y_val);
-  WRITEFUNCTIONKEYS(5);
+  WRITEFUNCTIONKEYS(BAR_SCREEN_COLORS);
 }
 
 static void Draw_All(screen_state &s) { DrawInstallScreen(s, 1); }
@@ -153,11 +154,11 @@ static const screen_key COLOUR_KEYS[] = {{F7, Defaults}, {F8, Save}, {Home, Firs
 
 static const screen_def COLOUR_SCREEN = {
     .path = ":SCREEN COLORS",
-    .bar = 5,
-    .help_page = 0,
+    .bar = BAR_SCREEN_COLORS,
+    .help_page = HELP_NONE,
     .fields = COLOUR_FIELDS,
     .field_count = FIELD_COUNT,
-    .unknown_key_status = 7,
+    .unknown_key_status = ST_INVALID_KEY,
     .on_no_memory = MEMORY_SILENT,
     .dots = true,
     .keys = COLOUR_KEYS,

@@ -200,5 +200,5 @@ void Check_Path(int *err, char *path) {
     return;
   }
   *err = -1;
-  WRITESTATUS(0, 0, 27);
+  WRITESTATUS(0, 0, ST_NO_PATH);
 }

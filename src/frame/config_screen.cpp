@@ -8,6 +8,7 @@
 #include "radio/commands.h"
 #include "radio/timing.h"
 #include "transfer/dirlist.h"
+#include "ui/help_pages.h"
 #include "ui/messages.h"
 #include "ui/runner.h"
 #include "ui/screen.h"
@@ -32,10 +33,10 @@ enum : int { FIELD_PATH = 0, FIELD_RIB = 1 };
 
 static const field_row CONFIG_FIELDS[] = {
     // label          col row dots width kind        edit   upper  msg       help
-    {display_str[0],   5, 5, 18, 54, normal_dis,   true,  false, MSG_KEEP, 9311, {}},  // archive path, typed
-    {display_str[1],   5, 11, 20, 4, normal_dis,   false, false, MSG_KEEP, 9314, {}},  // RIB port, Up and Down
-    {display_str[2],  31, 2,  0,  0, display_only, false, false, MSG_KEEP, 0, {}},     // title
-    {display_str[3],  31, 3,  0,  0, display_only, false, false, MSG_KEEP, 0, {}},     // its underline
+    {display_str[0],   5, 5, 18, 54, normal_dis,   true,  false, MSG_KEEP, HELP_PC_PATH, {}},      // archive path, typed
+    {display_str[1],   5, 11, 20, 4, normal_dis,   false, false, MSG_KEEP, HELP_PC_RIB_PORT, {}},  // RIB port, Up and Down
+    {display_str[2],  31, 2,  0,  0, display_only, false, false, MSG_KEEP, HELP_NONE, {}},         // title
+    {display_str[3],  31, 3,  0,  0, display_only, false, false, MSG_KEEP, HELP_NONE, {}},         // its underline
 };
 
 static char Port_Names[2][8];
@@ -100,7 +101,7 @@ static void To_Path(screen_state &s) { s.current = FIELD_PATH; }
 
 static void Communications_Test(screen_state &) {
   TEST_COMMUNICATIONS();
-  if (ERRCODE == 0) WRITESTATUS(0, 0, 33);
+  if (ERRCODE == 0) WRITESTATUS(0, 0, ST_RADIO_OK);
 }
 
 static void Save(screen_state &s) {
@@ -114,11 +115,11 @@ static const screen_key CONFIG_KEYS[] = {{Home, To_Path}, {F6, Communications_Te
 // What was set applies for the rest of the run, saved or not.
 static const screen_def CONFIG_SCREEN = {
     .path = ":PC",
-    .bar = 4,
-    .help_page = 0,
+    .bar = BAR_PC_CONFIG,
+    .help_page = HELP_NONE,
     .fields = CONFIG_FIELDS,
     .field_count = static_cast<int>(std::size(CONFIG_FIELDS)),
-    .unknown_key_status = 7,
+    .unknown_key_status = ST_INVALID_KEY,
     .check_always = true,
     .keys = CONFIG_KEYS,
     .key_count = static_cast<int>(std::size(CONFIG_KEYS)),

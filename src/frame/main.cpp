@@ -114,7 +114,7 @@ void MAIN_MENU() {
     CLRSCR();
     BORDER();
     OUTLINE();
-    OTHER(3);
+    OTHER(BAR_MAIN);
   }
   SETBAUD(9600, 3);  // the configuration may have moved the interface box
 
@@ -132,7 +132,7 @@ void MAIN_MENU() {
 
   bool ok = MAKE_GLOBAL_POINTERS() != 0;
   if (!ok) {
-    MEMORY_ERROR(3);
+    MEMORY_ERROR(BAR_MAIN);
   } else {
     MENU_PATH[0] = '\0';
     ASSIGNFUNCTIONS();

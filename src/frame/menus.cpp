@@ -11,6 +11,7 @@
 #include "service/identify.h"
 #include "service/service.h"
 #include "transfer/menus.h"
+#include "ui/help_pages.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 
@@ -18,34 +19,34 @@ static void Delete_Archive(int bar) { ARCHIVE_MAINTENANCE(bar, 1, "ZPK415.DBF");
 
 // Alignment screens need the radio identified and in test mode first.
 static bool Radio_Ready() {
-  TEST_RADIO(6, 1);
+  TEST_RADIO(BAR_SERVICE, 1);
   return KEYIN != F10;
 }
 
 static bool Codeplug_Read() {
   if (RDB_STATUS != RDB_empty) return true;
-  POPWARN(29, 0, 8);
+  POPWARN(POP_READ_BEFORE_PRINT, BUTTONS_CONTINUE, BAR_CHANGE_PRINT);
   return false;
 }
 
 static void Reset_Radio() { ZP_RESET_RADIO(); }
 
 static const menu_def SETUP_MENU = {
-    ":SETUP", "SETUP COMPUTER CONFIGURATION MENU", 2, ASSIGN_F9_KEYS, 9001,
+    ":SETUP", "SETUP COMPUTER CONFIGURATION MENU", BAR_SETUP, ASSIGN_F9_KEYS, HELP_SETUP_MENU,
     {nullptr, "F1  - HELP", "F2  -", "F3  - PC CONFIGURATION:  Drives, Paths, Ports, Etc.", "F4  -", "F5  -",
      "F6  -", "F7  - SCREEN Color Configuration", "F8  -", "F9  -", "F10 - EXIT, Return To Main Menu"},
     {nullptr, nullptr, nullptr, PROGRAMMER_CONFIGURE, nullptr, nullptr, nullptr, SCREEN_COLORS_CONFIGURE},
     nullptr, true, false, nullptr};
 
 static const menu_def FILE_MENU = {
-    ":FILE MAINT", "FILE MAINTENANCE MENU", 11, ASSIGN_F6_KEYS, 6000,
+    ":FILE MAINT", "FILE MAINTENANCE MENU", BAR_FILE_MAINT, ASSIGN_F6_KEYS, HELP_FILE_MAINT_MENU,
     {nullptr, "F1  - HELP", "F2  - Create Directory Path", "F3  - ", "F4  - ", "F5  - Delete Archive File",
      "F6  - ", "F7  - ", "F8  - ", "F9  - ", "F10 - EXIT"},
     {nullptr, nullptr, ARCHIVE_MAKE_PATH, nullptr, nullptr, Delete_Archive},
     nullptr, false, false, nullptr};
 
 static const menu_def SERVICE_MENU = {
-    ":SERVICE", "SERVICE MENU", 6, nullptr, 2000,
+    ":SERVICE", "SERVICE MENU", BAR_SERVICE, nullptr, HELP_SERVICE_MENU,
     {nullptr, "F1  - HELP", "F2  - Transmitter Alignments", "F3  - Receiver Alignments",
      "F4  - Signalling Alignments", "F5  - ", "F6  - ", "F7  - ", "F8  - ", "F9  - ",
      "F10 - EXIT, Return To MAIN Menu"},
@@ -53,7 +54,7 @@ static const menu_def SERVICE_MENU = {
     Radio_Ready, false, false, Reset_Radio};
 
 static const menu_def CHANGE_MENU = {
-    ":CHG/VIEW", "CHANGE/VIEW CODEPLUG MENU", 8, ASSIGN_F4_KEYS, 4000,
+    ":CHG/VIEW", "CHANGE/VIEW CODEPLUG MENU", BAR_CHANGE_PRINT, ASSIGN_F4_KEYS, HELP_CHANGE_MENU,
     {nullptr, "F1  - HELP", "F2  - ", "F3  - Radio Wide Buttons, Scan, Phone",
      "F4  - Trunking Systems, Personalities, Options", "F5  - ",
      "F6  - Conventional Systems, Personalities, Options", "F7  - ", "F8  - Zone/Channel Assignment", "F9  - ",
@@ -63,7 +64,7 @@ static const menu_def CHANGE_MENU = {
     nullptr, false, false, nullptr};
 
 static const menu_def PRINT_MENU = {
-    ":PRINT", "PRINT MENU", 8, ASSIGN_F4_KEYS, 5000,
+    ":PRINT", "PRINT MENU", BAR_CHANGE_PRINT, ASSIGN_F4_KEYS, HELP_PRINT_MENU,
     {nullptr, "F1  - HELP", "F2  - ", "F3  - Radio Wide Buttons, Scan, Phone",
      "F4  - Trunking Systems, Personalities, Options", "F5  - ",
      "F6  - Conventional Systems, Personalities, Options", "F7  - ", "F8  - Zone/Channel Assignment", "F9  - ",
@@ -80,7 +81,7 @@ void PRINT(int bar) { RUN_MENU(PRINT_MENU, bar); }
 
 // Entering SERVICE discards the codeplug in memory.
 static void Service_Entry(int bar) {
-  if (RDB_STATUS != RDB_empty) POPWARN(13, -1, bar);
+  if (RDB_STATUS != RDB_empty) POPWARN(POP_CHANGES_LOST, BUTTONS_CONTINUE_QUIT, bar);
   if (KEYIN != F2) return;
   SERVICE(bar);
   RDB_STATUS = RDB_empty;
@@ -88,18 +89,18 @@ static void Service_Entry(int bar) {
 
 static void Change_Entry(int bar) {
   if (RDB_STATUS == RDB_empty)
-    POPWARN(21, 3, bar);
+    POPWARN(POP_READ_BEFORE_CHANGE, BUTTONS_ABORT, bar);
   else
     EDITRADIO(bar);
 }
 
 static bool Leaving_Confirmed() {
-  POPWARN(RDB_STATUS == RDB_changed ? 13 : 23, -1, 3);
+  POPWARN(RDB_STATUS == RDB_changed ? POP_CHANGES_LOST : POP_EXIT_TO_DOS, BUTTONS_CONTINUE_QUIT, BAR_MAIN);
   return KEYIN == F10;
 }
 
 static const menu_def MAIN_MENU_DEF = {
-    "MAIN", "MAIN MENU", 3, nullptr, 1000,
+    "MAIN", "MAIN MENU", BAR_MAIN, nullptr, HELP_MAIN_MENU,
     {nullptr, "F1  - HELP", "F2  - SERVICE Radio Alignment",
      "F3  - GET/SAVE/PROGRAM Codeplug Data From/To Disk/Codeplug", "F4  - CHANGE/VIEW Create Radio Codeplug Data",
      "F5  - PRINT Codeplug Data", "F6  - FILE Maintenance", "F7  -", "F8  -", "F9  - SETUP Computer Configuration",
@@ -107,4 +108,4 @@ static const menu_def MAIN_MENU_DEF = {
     {nullptr, nullptr, Service_Entry, LOAD_SAVE, Change_Entry, PRINT, ARCHIVE_MENU, nullptr, nullptr, OTHER},
     nullptr, false, false, nullptr, nullptr, Leaving_Confirmed, true};
 
-void MAIN_MENU_LOOP() { RUN_MENU(MAIN_MENU_DEF, 3); }
+void MAIN_MENU_LOOP() { RUN_MENU(MAIN_MENU_DEF, BAR_MAIN); }

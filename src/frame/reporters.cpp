@@ -22,12 +22,12 @@ static void Status_Line(int line, const char *text) {
 // 0 clears the status lines; a bus error blinks on them until the next status.
 static void Show_Bus_Outcome(int code) {
   if (code == 0) {
-    WRITESTATUS(0, 0, 0);
+    WRITESTATUS(0, 0, ST_CLEAR);
     return;
   }
   Status_Line(0, "Serial Bus Error:");
   if (const char *text = BUS_ERROR_TEXT(code)) Status_Line(1, text);
-  WRITESTATUS(1, 0, -1);
+  WRITESTATUS(1, 0, ST_AS_SET);
 }
 
 // Both texts are 17 characters, so each overwrites the other.
@@ -49,12 +49,12 @@ static void Show_Write_Refused() {
 }
 
 int UNPACK_ASK_CHECKSUM() {
-  POPWARN(8, -1, 0);
+  POPWARN(POP_UNPACK_CHECKSUM, BUTTONS_CONTINUE_QUIT, BAR_NONE);
   return KEYIN == F2;
 }
 
 void PACK_SHOW_REFUSAL() {
-  POPWARNING("ERROR:", "Codeplug Does Not Fit Radio Memory", "Delete Some Entries And Try Again", nullptr, 3, 0);
+  POPWARNING("ERROR:", "Codeplug Does Not Fit Radio Memory", "Delete Some Entries And Try Again", nullptr, BUTTONS_ABORT, BAR_NONE);
 }
 
 void INSTALL_SCREEN_REPORTERS() {

@@ -28,14 +28,14 @@ int PRINTERREADY() {
   }
   PRN_ERR = static_cast<SINT16>(PRINTERSTATUS(0));
   if (PRN_ERR != 0) {
-    WRITESTATUS(1, 0, 43);
+    WRITESTATUS(1, 0, ST_PRINTER_NOT_READY);
     INVALIDALERT();
     PRN_ERR = 8;
     return 0;
   }
-  WRITESTATUS(1, 0, 40);
-  WRITEMESSAGE(4);
-  WRITEFUNCTIONKEYS(10);
+  WRITESTATUS(1, 0, ST_PRINTING);
+  WRITEMESSAGE(MSG_F10_ABORT);
+  WRITEFUNCTIONKEYS(BAR_EMPTY);
   return 1;
 }
 
@@ -79,18 +79,18 @@ void PRINTCOMPLETE(int menu) {
   // failed print, not a complete one.
   int end_status = PRINTER_END_JOB();
   if (PRN_ERR == 0 && end_status != 0) PRN_ERR = static_cast<SINT16>(end_status);
-  int status = 44;
+  int status = ST_PRINT_ABORTED;
   if (PRN_ERR == 0) {
-    status = 41;
+    status = ST_PRINT_COMPLETE;
   } else if (PRN_ERR == 2) {
-    status = 44;
+    status = ST_PRINT_ABORTED;
   } else if (PRN_ERR >= 0x20) {
-    status = 42;
+    status = ST_PRINTER_NO_PAPER;
   }
   WRITESTATUS(0, 0, status);
   if (Run_Open) std::memcpy(MESSAGELINE, Saved_Messages, sizeof Saved_Messages);
   Run_Open = false;
-  WRITEMESSAGE(-1);
+  WRITEMESSAGE(MSG_AS_SET);
   WRITEFUNCTIONKEYS(menu);
 }
 

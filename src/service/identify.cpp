@@ -9,16 +9,15 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 
-// The pop-up of each verdict that stops the check (0: none).
+// The pop-up of each verdict that stops the check with one.
 struct verdict_row {
   radio_verdict_type verdict;
   int popup;
 };
 static const verdict_row STOPPING_VERDICTS[] = {
-    {RADIO_CODEPLUG_ERROR, 49},
-    {RADIO_NOT_SUPPORTED, 50},
-    {RADIO_BAD_VERSION, 70},
-    {RADIO_SILENT, 0},
+    {RADIO_CODEPLUG_ERROR, POP_RADIO_CODEPLUG_ERROR},
+    {RADIO_NOT_SUPPORTED, POP_MODEL_UNSUPPORTED},
+    {RADIO_BAD_VERSION, POP_CODEPLUG_VERSION_MISMATCH},
 };
 
 int IDENTIFY_RADIO(int menu, int warn) {
@@ -35,13 +34,13 @@ int IDENTIFY_RADIO(int menu, int warn) {
   }
   if (verdict == RADIO_BLANK_BOARD) {
     if (warn != 0)
-      POPWARN(48, 0, menu);
+      POPWARN(POP_BOARD_NOT_INITIALIZED, BUTTONS_CONTINUE, menu);
     else
       KEYIN = F10;
     return 1;
   }
   for (const verdict_row &row : STOPPING_VERDICTS)
-    if (row.verdict == verdict && row.popup != 0) POPWARN(row.popup, 0, menu);
+    if (row.verdict == verdict) POPWARN(row.popup, BUTTONS_CONTINUE, menu);
   KEYIN = F10;
   return 0;
 }

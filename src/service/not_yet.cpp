@@ -3,6 +3,6 @@
 #include "service/service.h"
 #include "ui/messages.h"
 
-void TX_ALIGN(int bar) { POPWARN(56, 0, bar); }
-void RX_ALIGN(int bar) { POPWARN(56, 0, bar); }
-void SIG_ALIGN(int bar) { POPWARN(56, 0, bar); }
+void TX_ALIGN(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }
+void RX_ALIGN(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }
+void SIG_ALIGN(int bar) { POPWARN(POP_NOT_SUPPORTED, BUTTONS_CONTINUE, bar); }

@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "ui/keybars.h"
 #include "ui/messages.h"
 
 const char ARCHIVE_ID_TEXT[ARCHIVE_ID_TEXT_SIZE + 1] =
@@ -168,7 +169,7 @@ static std::vector<UINT8> Build_Archive(const prom_array_type image, int n) {
 
 static void Show_Disk_Full() {
   POPWARNING("!!!   WARNING   !!!", "Not Enough Space On The Archive Disk.",
-             "The Archive File Was Not Written.", nullptr, 0, 0);
+             "The Archive File Was Not Written.", nullptr, BUTTONS_CONTINUE, BAR_NONE);
 }
 
 int WRITE_CODEPLUG(const prom_array_type image, const char *path, int n) {
@@ -227,17 +228,17 @@ static int Read_Fail(int handle, int status) {
 }
 
 int READ_CODEPLUG(prom_array_type image, const char *path) {
-  WRITESTATUS(0, 0, 25);
+  WRITESTATUS(0, 0, ST_READING_ARCHIVE);
   const int fd = FILE_OPEN(path, FILE_READ_ONLY);
   if (fd < 0) {
     // Gone since it was listed, or not ours to read: said, not left at
     // "Reading Codeplug From Archive Disk." as if still at work.
-    WRITESTATUS(0, 0, FILE_LAST_ERRNO() == ENOENT ? 28 : 53);
+    WRITESTATUS(0, 0, FILE_LAST_ERRNO() == ENOENT ? ST_NO_ARCHIVE_FILE : ST_CANNOT_READ_FILE);
     return 1;
   }
   const SINT32 size = FILE_SIZE(fd);
   // No archive is larger: header, block, every byte escaped, a trailing byte.
-  if (size < 0 || size > ARCHIVE_MAX_FILE) return Read_Fail(fd, 54);
+  if (size < 0 || size > ARCHIVE_MAX_FILE) return Read_Fail(fd, ST_NOT_AN_ARCHIVE);
   std::vector<UINT8> file(static_cast<size_t>(size));
   SINT32 got = 0;
   while (got < size) {
@@ -245,7 +246,7 @@ int READ_CODEPLUG(prom_array_type image, const char *path) {
     if (r <= 0) break;
     got += r;
   }
-  if (got != size) return Read_Fail(fd, 53);
+  if (got != size) return Read_Fail(fd, ST_CANNOT_READ_FILE);
   FILE_CLOSE(fd);
   const int status = ARCHIVE_DECODE(file.data(), size, image, nullptr);
   if (status != 0) {

@@ -57,7 +57,7 @@ int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar) {
   char path[ARCHIVE_PATH_SIZE];
   ARCHIVE_FULL_NAME(path, sizeof path, name);
   if (READ_CODEPLUG(image, path) != 0) return 1;  // its status text stays
-  WRITESTATUS(0, 0, 4);
+  WRITESTATUS(0, 0, ST_VALIDATING);
   RADIO_SW_VER[0] = '\0';
   int status = 0;
   UNPACK(image, &status);
@@ -65,7 +65,7 @@ int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar) {
     POPERROR(status, bar);
     return 1;
   }
-  WRITESTATUS(0, 0, 31);
+  WRITESTATUS(0, 0, ST_ARCHIVE_READ);
   TRIM_COPY(ARCHIVE_FILENAME, sizeof ARCHIVE_FILENAME, name);
   return 0;
 }
@@ -99,14 +99,14 @@ int SAVE_ARCHIVE(prom_array_type image, const char *name, int bar) {
   if (failed) {
     if (unpack_status == 0) RDB_STATUS = before;
     if (!ISARCHIVEEXIST(DATADISK)) {
-      WRITESTATUS(0, 0, 27);
+      WRITESTATUS(0, 0, ST_NO_PATH);
       INVALIDALERT();
     } else {
-      WRITESTATUS(0, 0, 56);
+      WRITESTATUS(0, 0, ST_CANNOT_WRITE_FILE);
     }
   } else {
     if (unpack_status == 0) RDB_STATUS = RDB_loaded;
-    WRITESTATUS(0, 0, 32);
+    WRITESTATUS(0, 0, ST_ARCHIVE_WRITTEN);
   }
   if (unpack_status != 0) POPERROR(unpack_status, bar);
   return failed ? 1 : 0;

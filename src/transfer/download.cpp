@@ -88,7 +88,7 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
 
 static void Show_Too_Big() {
   POPWARNING("The Codeplug Is Larger Than The", "Radio's Codeplug Memory.", "The Radio Was Not Programmed.", nullptr,
-             3, TRANSFER_BAR);
+             BUTTONS_ABORT, BAR_TRANSFER);
 }
 
 // After warning 14 was answered with F2: stamp, pack and write.  A failure
@@ -98,32 +98,32 @@ static void Program_Confirmed(prom_array_type image) {
   const RDB_status_type before = RDB_STATUS;
   const programming_stamp kept = Held_Stamp();
   STAMP_PROGRAMMING();
-  WRITESTATUS(0, 0, 4);
+  WRITESTATUS(0, 0, ST_VALIDATING);
   std::memset(image, 0xFF, CODEPLUG_END);
   int status = 0;
   PACK(image, &status);
-  WRITESTATUS(0, 0, 0);
+  WRITESTATUS(0, 0, ST_CLEAR);
   if (status != 0) {
     Put_Stamp(kept);  // PACK refused before it wrote anything
-    if (status != CP_TOO_LARGE) POPERROR(status, TRANSFER_BAR);  // a refusal says so itself
+    if (status != CP_TOO_LARGE) POPERROR(status, BAR_TRANSFER);  // a refusal says so itself
     return;
   }
-  WRITEMESSAGE(53);
+  WRITEMESSAGE(MSG_PROGRAMMING_RADIO);
   int written = 0;
   DOWNLOAD(image, &status, &written);
   if (status == 0) {
     RDB_STATUS = RDB_loaded;
     UNPACK(image, &status);
-    if (status != 0) POPERROR(status, TRANSFER_BAR);
+    if (status != 0) POPERROR(status, BAR_TRANSFER);
     return;
   }
   if (status == CP_TOO_BIG)
     Show_Too_Big();
   else
-    POPERROR(status, TRANSFER_BAR);
+    POPERROR(status, BAR_TRANSFER);
   // Blocks go in order: the radio may now hold the start of this codeplug
   // and the rest of its old one, which can decode cleanly and still be wrong.
-  if (written > 0) POPWARN(POP_PARTLY_WRITTEN, 0, TRANSFER_BAR);
+  if (written > 0) POPWARN(POP_PARTLY_WRITTEN, BUTTONS_CONTINUE, BAR_TRANSFER);
   // The image still holds exactly the packed edits: get them back so that
   // the user can retry or save an archive.
   int unpack_status = 0;
@@ -136,13 +136,13 @@ static void Program_Confirmed(prom_array_type image) {
 
 void Program_EEPROM(int bar, prom_array_type image) {
   if (RDB_STATUS != RDB_loaded && RDB_STATUS != RDB_changed) {
-    POPWARN(15, 3, bar);
+    POPWARN(POP_NOTHING_TO_PROGRAM, BUTTONS_ABORT, bar);
     return;
   }
   char saved_path[81];
-  ENTERMENU(saved_path, ":PROGRAM CODEPLUG", TRANSFER_BAR);
+  ENTERMENU(saved_path, ":PROGRAM CODEPLUG", BAR_TRANSFER);
   TRANSFER_TITLE(30, 2, "PROGRAM RADIO CODEPLUG", 19);
-  POPWARN(14, 1, TRANSFER_BAR);
+  POPWARN(POP_F2_COMPLETE_PROGRAMMING, BUTTONS_CONTINUE_ABORT, BAR_TRANSFER);
   if (KEYIN == F2) Program_Confirmed(image);
   EXITMENU(saved_path, bar);
 }

@@ -7,21 +7,20 @@
 #include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
+#include "ui/help_pages.h"
 #include "ui/messages.h"
 #include "ui/runner.h"
 #include "ui/screen.h"
 
-static constexpr int CREATE_BAR = 5, CREATE_HELP = 6210;
-static constexpr int DELETE_BAR = 12, DELETE_HELP = 6500;
 
 enum : int { CREATE_PATH_FIELD = 2 };
 
 // Paths keep the case typed.
 static const field_row CREATE_FIELDS[] = {
     // label                    col row dots width kind        edit   upper  msg help
-    {"CREATE DIRECTORY PATH",   29, 2,  0,  0, display_only, false, false, 13, 0, {}},
-    {"---------------------",   29, 3,  0,  0, display_only, false, false, 13, 0, {}},
-    {"New Path Name : ",        11, 6,  0, 50, normal_dis,   true,  false, 13, 0, {DATADISK}},
+    {"CREATE DIRECTORY PATH",   29, 2,  0,  0, display_only, false, false, MSG_ENTER_PATH, HELP_NONE, {}},
+    {"---------------------",   29, 3,  0,  0, display_only, false, false, MSG_ENTER_PATH, HELP_NONE, {}},
+    {"New Path Name : ",        11, 6,  0, 50, normal_dis,   true,  false, MSG_ENTER_PATH, HELP_NONE, {DATADISK}},
 };
 
 static void Keep_Typed(screen_state &s, char *typed) {
@@ -39,7 +38,7 @@ static void Create_Directory(screen_state &s) {
 
 // The one field: moving between fields means nothing here.
 static void Not_Here(screen_state &) {
-  WRITESTATUS(0, 0, 7);
+  WRITESTATUS(0, 0, ST_INVALID_KEY);
   INVALIDALERT();
 }
 
@@ -49,12 +48,12 @@ static const screen_key CREATE_KEYS[] = {
 
 static const screen_def CREATE_SCREEN = {
     .path = ":CREATE",
-    .bar = CREATE_BAR,
-    .help_page = CREATE_HELP,
+    .bar = BAR_CREATE_PATH,
+    .help_page = HELP_CREATE_PATH,
     .fields = CREATE_FIELDS,
     .field_count = static_cast<int>(std::size(CREATE_FIELDS)),
     .first_field = CREATE_PATH_FIELD,
-    .unknown_key_status = 7,
+    .unknown_key_status = ST_INVALID_KEY,
     .check_always = true,
     .keys = CREATE_KEYS,
     .key_count = static_cast<int>(std::size(CREATE_KEYS)),
@@ -66,10 +65,10 @@ void ARCHIVE_MAKE_PATH(int bar) { RUN_SCREEN(CREATE_SCREEN, bar); }
 static bool Path_Valid = false;  // the archive path could be listed and holds files
 
 static const field_row DELETE_FIELDS[] = {
-    {"Filename     ", 4, 6, 0, 0, display_only, false, false, 5, 0, {}},
-    {"Filename     ", 24, 6, 0, 0, display_only, false, false, 5, 0, {}},
-    {"Filename     ", 44, 6, 0, 0, display_only, false, false, 5, 0, {}},
-    {"Filename     ", 64, 6, 0, 0, display_only, false, false, 5, 0, {}},
+    {"Filename     ", 4, 6, 0, 0, display_only, false, false, MSG_ARROWS_ENABLE, HELP_NONE, {}},
+    {"Filename     ", 24, 6, 0, 0, display_only, false, false, MSG_ARROWS_ENABLE, HELP_NONE, {}},
+    {"Filename     ", 44, 6, 0, 0, display_only, false, false, MSG_ARROWS_ENABLE, HELP_NONE, {}},
+    {"Filename     ", 64, 6, 0, 0, display_only, false, false, MSG_ARROWS_ENABLE, HELP_NONE, {}},
 };
 static constexpr int FIRST_FILE = static_cast<int>(std::size(DELETE_FIELDS));
 
@@ -78,7 +77,7 @@ static void File_Name(int record, char *out) {
 }
 
 // Names as they are on disk.
-static const list_def DELETE_LIST = {32, 4, 8, 20, 8, FILE_NAME_WIDTH, 8, File_Name, false};
+static const list_def DELETE_LIST = {32, 4, 8, 20, 8, FILE_NAME_WIDTH, MSG_ARROWS_SELECT, File_Name, false};
 
 static void Show_Path() {
   char shown[56];
@@ -106,7 +105,7 @@ static int Read_Directory(screen_state &s, const char *path) {
 }
 
 static void Enter_Path(screen_state &s) {
-  WRITEMESSAGE(13);
+  WRITEMESSAGE(MSG_ENTER_PATH);
   char path[FORM_TEXT_SIZE];
   TRIM_COPY(path, sizeof path, DATADISK);
   EDIT_FIELD(path, 1, 0, 1, 54, 18, 1, &KEYIN);
@@ -114,10 +113,10 @@ static void Enter_Path(screen_state &s) {
   Path_Valid = Read_Directory(s, path) != 0;
   Show_Path();
   if (Path_Valid) {
-    PREV_MSG = -9999;
+    PREV_MSG = MSG_NONE_SHOWN;
   } else {
     INVALIDALERT();
-    WRITESTATUS(0, 0, 27);
+    WRITESTATUS(0, 0, ST_NO_PATH);
   }
 }
 
@@ -148,12 +147,12 @@ static const screen_key DELETE_KEYS[] = {{F2, Enter_Path}, {F5, Delete_Highlight
 
 static const screen_def DELETE_SCREEN = {
     .path = ":DELETE ARCHIVE",
-    .bar = DELETE_BAR,
-    .help_page = DELETE_HELP,
+    .bar = BAR_DELETE_ARCHIVE,
+    .help_page = HELP_DELETE_ARCHIVE,
     .fields = DELETE_FIELDS,
     .field_count = FIRST_FILE,
     .first_field = FIRST_FILE,
-    .unknown_key_status = 20,
+    .unknown_key_status = ST_INVALID_ENTRY,
     .on_no_memory = MEMORY_NOT_ENOUGH,
     .clear_status_after_edit = true,
     .keys = DELETE_KEYS,

@@ -7,12 +7,11 @@
 #include "transfer/dirlist.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
+#include "ui/help_pages.h"
 #include "ui/messages.h"
 #include "ui/runner.h"
 #include "ui/screen.h"
 
-static constexpr int GET_BAR = 4;  // F2 CHANGE ARCHIVE, F5 DELETE SELECTED, F8 GET ARCHIVE
-static constexpr int GET_HELP = 3300;
 
 static UINT8 *Image = nullptr;  // the GET/SAVE/PROGRAM menu's image
 static bool Active = false;     // a directory with archive files is listed
@@ -23,7 +22,7 @@ static void File_Name(int record, char *out) {
 }
 
 // Names are used as they are on disk.
-static const list_def FILE_LIST = {50, 4, 5, 15, 10, FILE_NAME_WIDTH, 62, File_Name, true};
+static const list_def FILE_LIST = {50, 4, 5, 15, 10, FILE_NAME_WIDTH, MSG_SELECT_FILE, File_Name, true};
 
 // Lists `path`; a directory that can be listed becomes DATADISK even when it
 // holds no archive file.  1 when it holds at least one.
@@ -40,8 +39,8 @@ static int Read_Directory(screen_state &s, const char *path) {
 }
 
 static void Path_Entry(screen_state &s) {
-  WRITEMESSAGE(13);
-  if (!Path_Refused) WRITESTATUS(0, 0, 0);
+  WRITEMESSAGE(MSG_ENTER_PATH);
+  if (!Path_Refused) WRITESTATUS(0, 0, ST_CLEAR);
   char path[FORM_TEXT_SIZE];
   TRIM_COPY(path, sizeof path, DATADISK);
   EDIT_FIELD(path, 1, 0, 1, 54, 12, 1, &KEYIN);
@@ -50,10 +49,10 @@ static void Path_Entry(screen_state &s) {
   SHOW_ARCHIVE_PATH();
   if (Active) {
     s.current = s.list_field + FILE_LIST.page_size - 1;  // the key that ended the entry moves on to the first file
-    PREV_MSG = -9999;
+    PREV_MSG = MSG_NONE_SHOWN;
   } else {
     INVALIDALERT();
-    WRITESTATUS(0, 0, 27);
+    WRITESTATUS(0, 0, ST_NO_PATH);
   }
 }
 
@@ -63,7 +62,7 @@ static void Delete_Selected(screen_state &s) {
   if (!Selected(s)) return;
   char name[ARCHIVE_NAME_SIZE];
   TRIM_COPY(name, sizeof name, s.form[s.current].response);
-  POPWARN(80, 5, GET_BAR);
+  POPWARN(POP_CONFIRM_DELETE, BUTTONS_DELETE_CANCEL, BAR_GET_FILE);
   if (KEYIN != F2) return;
   if (DELETE_CURRENT_FILE(name, 0) != 0) return;
   Active = Read_Directory(s, DATADISK) != 0;
@@ -71,7 +70,7 @@ static void Delete_Selected(screen_state &s) {
 }
 
 static void Load_Selected(screen_state &s) {
-  if (Selected(s)) LOAD_ARCHIVE(Image, s.form[s.current].response, GET_BAR);
+  if (Selected(s)) LOAD_ARCHIVE(Image, s.form[s.current].response, BAR_GET_FILE);
 }
 
 static void Change_Path(screen_state &s) {
@@ -82,7 +81,7 @@ static void Change_Path(screen_state &s) {
 
 static bool Not_Changed(int bar) {
   if (RDB_STATUS != RDB_changed) return true;
-  POPWARN(13, 1, bar);
+  POPWARN(POP_CHANGES_LOST, BUTTONS_CONTINUE_ABORT, bar);
   return KEYIN == F2;
 }
 
@@ -120,11 +119,11 @@ static const screen_key GET_KEYS[] = {
 
 static const screen_def GET_SCREEN = {
     .path = ":GET FILE",
-    .bar = GET_BAR,
-    .help_page = GET_HELP,
+    .bar = BAR_GET_FILE,
+    .help_page = HELP_GET_FILE,
     .fields = nullptr,
     .field_count = 0,
-    .unknown_key_status = 20,
+    .unknown_key_status = ST_INVALID_ENTRY,
     .keys = GET_KEYS,
     .key_count = static_cast<int>(std::size(GET_KEYS)),
     .list = &FILE_LIST,

@@ -5,9 +5,9 @@
 #include "codeplug/identity.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
+#include "ui/help_pages.h"
 #include "ui/runner.h"
 
-static constexpr int HISTORY_HELP = 3900;
 
 static void Version_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%04d", CODEPLUG_VER); }
 static void Date_Text(char *out) { PROG_DATE_TEXT(out); }
@@ -17,21 +17,21 @@ static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%-9s", 
 
 static const field_row HISTORY_FIELDS[] = {
     // label                  col row dots width kind         edit   upper  msg  help
-    {"PROGRAMMING HISTORY",    30, 3,  0,  0,  display_only, false, true, 5, 0, {}},
-    {"Model Number",           23, 6, 24, 16,  display_only, false, true, 5, 0, {MODEL_NO}},
-    {"Serial Number",          23, 7, 24, 10,  display_only, false, true, 5, 0, {SERIAL_NO}},
-    {"Radio Codeplug Version", 23, 8, 24,  4,  display_only, false, true, 5, 0, {nullptr, Version_Text}},
-    {"Programmed Date",        23, 9, 24, 10,  display_only, false, true, 5, 0, {nullptr, Date_Text}},
-    {"Program Source",         23, 10, 24, 0,  display_only, false, true, 5, 0, {nullptr, Source_Text}},
+    {"PROGRAMMING HISTORY",    30, 3,  0,  0,  display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {}},
+    {"Model Number",           23, 6, 24, 16,  display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {MODEL_NO}},
+    {"Serial Number",          23, 7, 24, 10,  display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {SERIAL_NO}},
+    {"Radio Codeplug Version", 23, 8, 24,  4,  display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {nullptr, Version_Text}},
+    {"Programmed Date",        23, 9, 24, 10,  display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {nullptr, Date_Text}},
+    {"Program Source",         23, 10, 24, 0,  display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {nullptr, Source_Text}},
 };
 
 static const screen_def HISTORY_SCREEN = {
     .path = ":HISTORY",
-    .bar = TRANSFER_BAR,
-    .help_page = HISTORY_HELP,
+    .bar = BAR_TRANSFER,
+    .help_page = HELP_HISTORY,
     .fields = HISTORY_FIELDS,
     .field_count = static_cast<int>(std::size(HISTORY_FIELDS)),
-    .unknown_key_status = 20,
+    .unknown_key_status = ST_INVALID_ENTRY,
 };
 
 void RADIO_HISTORY(int bar) { RUN_SCREEN(HISTORY_SCREEN, bar); }

@@ -6,17 +6,17 @@
 #include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
+#include "ui/help_pages.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 
-static constexpr int LOAD_SAVE_BAR = 2;  // READ, GET, SAVE, PROGRAM, HISTORY
 
 // The image exists only while the menu is open.
 static UINT8 *Image = nullptr;
 
 static bool Allocate_Image() {
   Image = new (std::nothrow) UINT8[PROM_SIZE];
-  if (Image == nullptr) MEMORY_ERROR(LOAD_SAVE_BAR);
+  if (Image == nullptr) MEMORY_ERROR(BAR_LOAD_SAVE);
   return Image != nullptr;
 }
 
@@ -36,7 +36,7 @@ static void Save_Archive(int bar) { SAVE_EEPROM_DISK(bar, Image); }
 static void Program_Radio(int bar) { Program_EEPROM(bar, Image); }
 
 static const menu_def LOAD_SAVE_MENU = {
-    ":GET/SAVE/PROG", "GET/SAVE/PROGRAM MENU", LOAD_SAVE_BAR, ASSIGN_F3_KEYS, 3000,
+    ":GET/SAVE/PROG", "GET/SAVE/PROGRAM MENU", BAR_LOAD_SAVE, ASSIGN_F3_KEYS, HELP_LOAD_SAVE_MENU,
     {nullptr, "F1  - HELP", "F2  - READ Data From Radio Codeplug (Requires RIB)",
      "F3  - GET Codeplug Data From Archive Disk File", "F4  -", "F5  -", "F6  -",
      "F7  - SAVE Codeplug Data To Archive File Disk", "F8  - PROGRAM Data Into Radio Codeplug (Requires RIB)",

@@ -8,12 +8,11 @@
 #include "transfer/dirlist.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
+#include "ui/help_pages.h"
 #include "ui/messages.h"
 #include "ui/runner.h"
 #include "ui/screen.h"
 
-static constexpr int SAVE_BAR = 8;  // F2 CHANGE ARCHIVE, F8 SAVE ARCHIVE
-static constexpr int SAVE_HELP = 3700;
 static constexpr int NAME_FIELD = 1;
 
 static UINT8 *Image = nullptr;   // the GET/SAVE/PROGRAM menu's image
@@ -28,28 +27,28 @@ static void Source_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%-9s", 
 // File names keep their case.
 static const field_row SAVE_FIELDS[] = {
     // label                                col row dots width kind        edit   upper  msg help
-    {"SAVE CODEPLUG DATA TO ARCHIVE FILE",  23, 3,  0,  0, display_only, false, false, 14, 0, {}},
-    {"Archive Filename",                    23, 6, 24, 12, normal_dis,   true,  false, 63, 0, {ARCHIVE_FILENAME}},
-    {"Model Number",                        23, 7, 24, 16, display_only, false, false, 14, 0, {MODEL_NO}},
-    {"Serial Number",                       23, 8, 24, 10, display_only, false, false, 14, 0, {SERIAL_NO}},
-    {"Last Programmed",                     23, 9, 24, 10, display_only, false, false, 14, 0, {nullptr, Date_Text}},
-    {"Program Source",                      23, 10, 24, 0, display_only, false, false, 14, 0, {nullptr, Source_Text}},
+    {"SAVE CODEPLUG DATA TO ARCHIVE FILE",  23, 3,  0,  0, display_only, false, false, MSG_VIEW_ONLY, HELP_NONE, {}},
+    {"Archive Filename",                    23, 6, 24, 12, normal_dis,   true,  false, MSG_ENTER_ARCHIVE_NAME, HELP_NONE, {ARCHIVE_FILENAME}},
+    {"Model Number",                        23, 7, 24, 16, display_only, false, false, MSG_VIEW_ONLY, HELP_NONE, {MODEL_NO}},
+    {"Serial Number",                       23, 8, 24, 10, display_only, false, false, MSG_VIEW_ONLY, HELP_NONE, {SERIAL_NO}},
+    {"Last Programmed",                     23, 9, 24, 10, display_only, false, false, MSG_VIEW_ONLY, HELP_NONE, {nullptr, Date_Text}},
+    {"Program Source",                      23, 10, 24, 0, display_only, false, false, MSG_VIEW_ONLY, HELP_NONE, {nullptr, Source_Text}},
 };
 
 // `refused`: the path entered before was refused, and its status stays up.
 static bool Path_Entry(bool refused) {
-  WRITEMESSAGE(13);
-  if (!refused) WRITESTATUS(0, 0, 0);
+  WRITEMESSAGE(MSG_ENTER_PATH);
+  if (!refused) WRITESTATUS(0, 0, ST_CLEAR);
   char path[FORM_TEXT_SIZE];
   TRIM_COPY(path, sizeof path, DATADISK);
   EDIT_FIELD(path, 1, 0, 1, 54, 12, 1, &KEYIN);
   const bool exists = ISARCHIVEEXIST(path) != 0;
   if (exists) {
     TRIM_COPY(DATADISK, sizeof DATADISK, path);
-    PREV_MSG = -9999;
+    PREV_MSG = MSG_NONE_SHOWN;
   } else {
     INVALIDALERT();
-    WRITESTATUS(0, 0, 27);
+    WRITESTATUS(0, 0, ST_NO_PATH);
   }
   SHOW_ARCHIVE_PATH();
   return exists;
@@ -57,7 +56,7 @@ static bool Path_Entry(bool refused) {
 
 static bool Loaded(int bar) {
   if (RDB_STATUS == RDB_loaded || RDB_STATUS == RDB_changed) return true;
-  POPWARN(12, 3, bar);
+  POPWARN(POP_NOTHING_TO_SAVE, BUTTONS_ABORT, bar);
   return false;
 }
 
@@ -92,7 +91,7 @@ static void Change_Path(screen_state &) {
 }
 
 static void Save(screen_state &s) {
-  if (SAVE_ARCHIVE(Image, s.form[NAME_FIELD].response, SAVE_BAR) != 0 && !ISARCHIVEEXIST(DATADISK)) {
+  if (SAVE_ARCHIVE(Image, s.form[NAME_FIELD].response, BAR_SAVE_FILE) != 0 && !ISARCHIVEEXIST(DATADISK)) {
     Active = false;  // "Path Does Not Exist." stays up while a path is entered
     Refused = true;
   }
@@ -104,12 +103,12 @@ static const screen_key SAVE_KEYS[] = {{F2, Change_Path}, {F8, Save}, {PgUp, nul
 
 static const screen_def SAVE_SCREEN = {
     .path = ":SAVE FILE",
-    .bar = SAVE_BAR,
-    .help_page = SAVE_HELP,
+    .bar = BAR_SAVE_FILE,
+    .help_page = HELP_SAVE_FILE,
     .fields = SAVE_FIELDS,
     .field_count = static_cast<int>(std::size(SAVE_FIELDS)),
     .first_field = NAME_FIELD,
-    .unknown_key_status = 7,
+    .unknown_key_status = ST_INVALID_KEY,
     .check_always = true,
     .keys = SAVE_KEYS,
     .key_count = static_cast<int>(std::size(SAVE_KEYS)),

@@ -8,7 +8,6 @@ inline constexpr int CP_SIZE_INVALID = 0x28;    // the radio reports size 0 (or 
 inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
 inline constexpr int CP_TOO_BIG = 0x29;         // the packed codeplug does not fit the radio
 inline constexpr int CP_WRITE_REFUSED = 0x2A;   // the radio refused a block write
-inline constexpr int TRANSFER_BAR = 5;          // GET/SAVE/PROGRAM bar with HELP and EXIT only
 
 // Bytes of one block read or written.
 extern UINT16 READ_BLOCK_SIZE, WRITE_BLOCK_SIZE;

@@ -51,28 +51,28 @@ void Read_EEPROM(int bar, prom_array_type image) {
     return;
   }
   if (mdf == 1) {
-    POPWARN(75, 3, bar);
+    POPWARN(POP_WRONG_MDF, BUTTONS_ABORT, bar);
     return;
   }
   if (RDB_STATUS == RDB_changed) {
-    POPWARN(13, 1, bar);
+    POPWARN(POP_CHANGES_LOST, BUTTONS_CONTINUE_ABORT, bar);
     if (KEYIN != F2) return;
   }
   char saved_path[81];
-  ENTERMENU(saved_path, ":READ RADIO", TRANSFER_BAR);
+  ENTERMENU(saved_path, ":READ RADIO", BAR_TRANSFER);
   TRANSFER_TITLE(30, 2, "READ RADIO CODEPLUG", 19);
-  WRITEMESSAGE(10);
+  WRITEMESSAGE(MSG_READING_RADIO);
   READ_RADIO_SOFTWARE();  // a silent radio fails the size request the same way
   int status = 0;
   UPLOAD(image, &status);
   if (status == 0) {
-    WRITESTATUS(0, 0, 4);
+    WRITESTATUS(0, 0, ST_VALIDATING);
     // The archive name belongs to the codeplug in memory: unpacking proposes
     // this radio's own name.
     ARCHIVE_FILENAME[0] = '\0';
     UNPACK(image, &status);
-    WRITESTATUS(0, 0, 0);
+    WRITESTATUS(0, 0, ST_CLEAR);
   }
-  if (status != 0) POPERROR(status, TRANSFER_BAR);
+  if (status != 0) POPERROR(status, BAR_TRANSFER);
   EXITMENU(saved_path, bar);
 }

@@ -16,7 +16,7 @@ void CLEAR_FORM(Form *forms, int count) {
     f.disp_type = hidden_dis;
     f.uppercase = 1;
     f.form = horz_dis;
-    f.msgindex = 5;
+    f.msgindex = MSG_ARROWS_ENABLE;
     f.edit_enable = 0;
   }
 }
@@ -117,7 +117,7 @@ const char *PAD_DOTS(const char *text, int width) {
 
 void EDIT(Form *forms, int n, KeyValue *key, char *buffer) {
   const Form &f = forms[n];
-  if (f.msgindex == -1 || f.msgindex != PREV_MSG) {
+  if (f.msgindex == MSG_AS_SET || f.msgindex != PREV_MSG) {
     WRITEMESSAGE(f.msgindex);
     PREV_MSG = f.msgindex;
   }
@@ -246,23 +246,23 @@ void UP_DOWN_STEP(int key, int min, int max, int step, int wrap, int show_status
   if (up) {
     if (*value + by <= max) {
       *value += by;
-      if (show_status) WRITESTATUS(0, 0, 0);
+      if (show_status) WRITESTATUS(0, 0, ST_CLEAR);
     } else if (wrap) {
       *value = min;
     } else {
       *value = max;
-      if (show_status) WRITESTATUS(0, 0, 13);
+      if (show_status) WRITESTATUS(0, 0, ST_AT_MAXIMUM);
       INVALIDALERT();
     }
   } else {
     if (*value - by >= min) {
       *value -= by;
-      if (show_status) WRITESTATUS(0, 0, 0);
+      if (show_status) WRITESTATUS(0, 0, ST_CLEAR);
     } else if (wrap) {
       *value = max;
     } else {
       *value = min;
-      if (show_status) WRITESTATUS(0, 0, 12);
+      if (show_status) WRITESTATUS(0, 0, ST_AT_MINIMUM);
       INVALIDALERT();
     }
   }

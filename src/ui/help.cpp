@@ -229,20 +229,20 @@ static KeyValue READ_HELP(int *page, int bar) {
   if (HANDLE < 0) return Jump;
   SINT32 header_length = READ_HDR_LGTH();
   if (header_length < 0) {
-    WRITESTATUS(1, 1, 24);
+    WRITESTATUS(1, 1, ST_NO_HELP);
     Close_Help();
     return F10;
   }
   if (!FIND_PAGE(page, header_length)) {
     Close_Help();
-    WRITESTATUS(0, 0, 24);
+    WRITESTATUS(0, 0, ST_NO_HELP);
     return Nothing;
   }
   Close_Help();  // the page's text is held; nothing more is read
 
-  other_hlp = *page == HELP_OTHER_PAGE ? 1 : 0;
-  WRITEMESSAGE(33);
-  WRITESTATUS(0, 0, 0);
+  other_hlp = *page == HELP_OTHER ? 1 : 0;
+  WRITEMESSAGE(MSG_HELP_KEYS);
+  WRITESTATUS(0, 0, ST_CLEAR);
   WINDOW(9);
   CLRSCR();
   SHOME();
@@ -275,10 +275,10 @@ void HELPREAD(int page, int bar) {
   int general = page / 10 * 10;
   // Bar 20 is lent to the viewer; the caller may use a bar of that number
   // from another set, which it gets back on leaving.
-  const char *kept_upper = FUNCTIONLINE[20];
-  const char *kept_lower = FUNCTIONLINE[50];
-  FUNCTIONLINE[20] = HELP_BAR_UPPER;
-  FUNCTIONLINE[50] = HELP_BAR_LOWER;
+  const char *kept_upper = FUNCTIONLINE[BAR_HELP];
+  const char *kept_lower = FUNCTIONLINE[BAR_HELP + 30];
+  FUNCTIONLINE[BAR_HELP] = HELP_BAR_UPPER;
+  FUNCTIONLINE[BAR_HELP + 30] = HELP_BAR_LOWER;
   BlockOfhalfLines kept_messages;
   std::memcpy(kept_messages, MESSAGELINE, sizeof kept_messages);
   bool opened_with_help = KEYIN == Help;
@@ -287,20 +287,20 @@ void HELPREAD(int page, int bar) {
   POP_UP(1, 6, 79, 21);
   WINDOW(9);
   COLOR(TEXT_COLOR, BACK_COLOR);
-  ENTERMENU(path_buffer, ":HELP", 20);
-  WRITESTATUS(1, 0, 2);
+  ENTERMENU(path_buffer, ":HELP", BAR_HELP);
+  WRITESTATUS(1, 0, ST_PLEASE_WAIT);
 
   int current = opened_with_help ? general : page;
-  KeyValue key = READ_HELP(&current, 20);
+  KeyValue key = READ_HELP(&current, BAR_HELP);
   KEYIN = Nothing;
   while (KEYIN != Quit) {
     switch (key) {
       case Help: current = general; break;
       case F1: current = page; break;
-      case F2: current = HELP_KEYBOARD_PAGE; break;
-      case F9: current = HELP_OTHER_PAGE; break;
+      case F2: current = HELP_KEYBOARD; break;
+      case F9: current = HELP_OTHER; break;
       case Jump:
-        POPWARN(6, 1, 20);
+        POPWARN(POP_NO_HELP_FILE, BUTTONS_CONTINUE_ABORT, BAR_HELP);
         if (KEYIN == F10) {
           EXITROUTINE();
           continue;
@@ -317,15 +317,15 @@ void HELPREAD(int page, int bar) {
         key = KEYIN;
         continue;
     }
-    key = READ_HELP(&current, 20);
+    key = READ_HELP(&current, BAR_HELP);
   }
 
-  FUNCTIONLINE[20] = kept_upper;
-  FUNCTIONLINE[50] = kept_lower;
+  FUNCTIONLINE[BAR_HELP] = kept_upper;
+  FUNCTIONLINE[BAR_HELP + 30] = kept_lower;
   EXITMENU(path_buffer, bar);
   WRITEMODEL();  // the page counter shared its row
   DEF_WINDOW(2, 7, 79, 21);
   POP_DOWN();
   std::memcpy(MESSAGELINE, kept_messages, sizeof kept_messages);
-  WRITEMESSAGE(-1);
+  WRITEMESSAGE(MSG_AS_SET);
 }

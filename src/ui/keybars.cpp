@@ -26,98 +26,98 @@ struct bar_def {
 };
 
 static const bar_def MAIN_BARS[] = {
-    {2, true, {{2, "REF", "OSC"}, {3, "TX", "PWR"}, {4, "DEV", "BAL"}, {5, "DEV", "LIMIT"}, {6, "REF", "ATTEN"}}},
-    {4, false, {{1, "HELP", ""}, {2, "CHANGE", "ARCHIVE"}, {8, "PRINT", "ARCHIVE"}, {10, "ABORT", ""}}},
-    {5, true, {}},
-    {6, true, {{2, "TX", "ALIGN"}, {3, "RX", "ALIGN"}, {4, "SIGNAL", "ALIGN"}}},
-    {7, true, {{2, "DTMF", "ALIGN"}, {3, "HIGH", "SPEED"}}},
-    {8, true, {{3, "DEVIATION", "SET"}, {5, "REF OSC", "WARP"}, {7, "TX", "POWER"}}},
-    {9, true, {{3, "AUDIO", ""}}},  // F4 SQUELCH added by the loader
-    {11, true, {{6, "TOGGLE", "PTT"}, {8, "PROGRAM", "VALUE"}}},
-    {12, true, {{6, "TOGGLE", "PTT"}}},
-    {13, true, {{8, "PROGRAM", "VALUE"}}},
-    {14, true,
+    {BAR_TX_ALIGN, true, {{2, "REF", "OSC"}, {3, "TX", "PWR"}, {4, "DEV", "BAL"}, {5, "DEV", "LIMIT"}, {6, "REF", "ATTEN"}}},
+    {BAR_PRINT_ARCHIVE, false, {{1, "HELP", ""}, {2, "CHANGE", "ARCHIVE"}, {8, "PRINT", "ARCHIVE"}, {10, "ABORT", ""}}},
+    {BAR_HELP_EXIT, true, {}},
+    {BAR_SERVICE, true, {{2, "TX", "ALIGN"}, {3, "RX", "ALIGN"}, {4, "SIGNAL", "ALIGN"}}},
+    {BAR_SIG_ALIGN, true, {{2, "DTMF", "ALIGN"}, {3, "HIGH", "SPEED"}}},
+    {BAR_DEV_WARP_POWER, true, {{3, "DEVIATION", "SET"}, {5, "REF OSC", "WARP"}, {7, "TX", "POWER"}}},
+    {BAR_RX_ALIGN, true, {{3, "AUDIO", ""}}},  // F4 SQUELCH added by the loader
+    {BAR_ALIGN_PTT_PROGRAM, true, {{6, "TOGGLE", "PTT"}, {8, "PROGRAM", "VALUE"}}},
+    {BAR_ALIGN_PTT, true, {{6, "TOGGLE", "PTT"}}},
+    {BAR_ALIGN_PROGRAM, true, {{8, "PROGRAM", "VALUE"}}},
+    {BAR_CALIBRATE, true,
      {{2, "REF XTAL", "DATA"}, {3, "TX", "POWER"}, {4, "WARP", "FREQ"}, {5, "CAL", "POWER"}, {6, "CAL", "DEV"},
       {7, "CAL", "CT"}, {8, "CAL", "DCS"}}},
-    {15, true, {{8, "PROGRAM", "RADIO"}}},
-    {21, true, {{3, "PREVIOUS", "MODE"}, {4, "NEXT", "MODE"}, {5, "PRINT", "SCREEN"}}},
-    {22, true, {{5, "PRINT", "SCREEN"}}},
-    {23, true, {{2, "RADIO", "SUMMARY"}, {4, "MODE", "SUMMARY"}, {5, "MODE", "FULL"}}},
-    {24, true,
+    {BAR_PROGRAM_RADIO, true, {{8, "PROGRAM", "RADIO"}}},
+    {BAR_MODE_STEP, true, {{3, "PREVIOUS", "MODE"}, {4, "NEXT", "MODE"}, {5, "PRINT", "SCREEN"}}},
+    {BAR_PRINT_SCREEN, true, {{5, "PRINT", "SCREEN"}}},
+    {BAR_MODE_SUMMARIES, true, {{2, "RADIO", "SUMMARY"}, {4, "MODE", "SUMMARY"}, {5, "MODE", "FULL"}}},
+    {BAR_SUMMARIES_ALL, true,
      {{2, "RADIO", "CONFIG"}, {4, "PHONE", "SUMMARY"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"},
       {7, "SIGNAL", "SUMMARY"}, {9, "CALL", "SUMMARY"}}},
-    {25, true, {{2, "TX", "POWER"}, {3, "CAL", "POWER"}}},
-    {26, true, {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}, {7, "SIGNAL", "SUMMARY"}}},
-    {27, true, {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}}},
-    {28, true,
+    {BAR_POWER_CAL, true, {{2, "TX", "POWER"}, {3, "CAL", "POWER"}}},
+    {BAR_SUMMARIES_SIGNAL, true, {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}, {7, "SIGNAL", "SUMMARY"}}},
+    {BAR_SUMMARIES, true, {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}}},
+    {BAR_SUMMARIES_PHONE, true,
      {{2, "RADIO", "CONFIG"}, {4, "PHONE", "SUMMARY"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"},
       {7, "SIGNAL", "SUMMARY"}}},
-    {29, true,
+    {BAR_SUMMARIES_CALL, true,
      {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}, {7, "SIGNAL", "SUMMARY"},
       {9, "CALL", "SUMMARY"}}},
 };
 
 static const bar_def F3_BARS[] = {
-    {2, true,
+    {BAR_LOAD_SAVE, true,
      {{2, "READ", "RADIO"}, {3, "GET", "ARCHIVE"}, {7, "SAVE", "ARCHIVE"}, {8, "PROGRAM", "RADIO"},
       {9, "VIEW", "HISTORY"}}},
-    {4, true, {{2, "CHANGE", "ARCHIVE"}, {5, "DELETE", "SELECTED"}, {8, "GET", "ARCHIVE"}}},
-    {5, true, {}},
-    {7, true, {{2, "READ", "SER NUM"}, {7, "SAVE", "FILE"}, {8, "PROGRAM", "RADIO"}}},
-    {8, true, {{2, "CHANGE", "ARCHIVE"}, {8, "SAVE", "ARCHIVE"}}},
+    {BAR_GET_FILE, true, {{2, "CHANGE", "ARCHIVE"}, {5, "DELETE", "SELECTED"}, {8, "GET", "ARCHIVE"}}},
+    {BAR_TRANSFER, true, {}},
+    {BAR_SERIAL_SAVE_PROGRAM, true, {{2, "READ", "SER NUM"}, {7, "SAVE", "FILE"}, {8, "PROGRAM", "RADIO"}}},
+    {BAR_SAVE_FILE, true, {{2, "CHANGE", "ARCHIVE"}, {8, "SAVE", "ARCHIVE"}}},
 };
 
 static const bar_def F4_BARS[] = {
-    {6, true, {{2, "ADD", "CHAN"}, {3, "PREV", "SYS"}, {4, "NEXT", "SYS"}, {5, "DELETE", "CHAN"}}},
-    {7, true,
+    {BAR_CONTROL_CHANNELS, true, {{2, "ADD", "CHAN"}, {3, "PREV", "SYS"}, {4, "NEXT", "SYS"}, {5, "DELETE", "CHAN"}}},
+    {BAR_LIST_ENTRIES, true,
      {{3, "PREVIOUS", "ENTRY"}, {4, "NEXT", "ENTRY"}, {5, "PRINT", "SCREEN"}, {6, "VIEW", "LIST"},
       {7, "DELETE", "ENTRY"}, {8, "ADD", "ENTRY"}}},
-    {8, true, {{3, "RADIO", "CONFIG"}, {4, "TRUNK", "DATA"}, {6, "CONV", "DATA"}, {8, "ZONE/CHN", "ASSIGN"}}},
-    {9, true, {{2, "RADIO", "OPTIONS"}, {4, "PHONE", "OPTIONS"}, {5, "SCAN", "OPTIONS"}}},
-    {10, true, {{2, "ADD", "ZONE"}, {3, "PREV", "ZONE"}, {4, "NEXT", "ZONE"}, {5, "DELETE", "ZONE"}}},
-    {11, true, {{9, "PHONE", "LISTS"}}},
-    {12, true, {{2, "ADD", "NUMBER"}, {5, "DELETE", "NUMBER"}}},
-    {13, true, {{5, "DELETE", "MEMBER"}, {9, "SCAN", "OPTIONS"}}},
-    {14, true, {{3, "TRUNK", "SYS"}, {4, "TRUNK", "PERS"}, {5, "TRUNK", "ID LIST"}}},
-    {15, true,
+    {BAR_CHANGE_PRINT, true, {{3, "RADIO", "CONFIG"}, {4, "TRUNK", "DATA"}, {6, "CONV", "DATA"}, {8, "ZONE/CHN", "ASSIGN"}}},
+    {BAR_RADIO_WIDE, true, {{2, "RADIO", "OPTIONS"}, {4, "PHONE", "OPTIONS"}, {5, "SCAN", "OPTIONS"}}},
+    {BAR_ZONES, true, {{2, "ADD", "ZONE"}, {3, "PREV", "ZONE"}, {4, "NEXT", "ZONE"}, {5, "DELETE", "ZONE"}}},
+    {BAR_PHONE_OPTIONS, true, {{9, "PHONE", "LISTS"}}},
+    {BAR_PHONE_LIST, true, {{2, "ADD", "NUMBER"}, {5, "DELETE", "NUMBER"}}},
+    {BAR_SCAN_LIST, true, {{5, "DELETE", "MEMBER"}, {9, "SCAN", "OPTIONS"}}},
+    {BAR_TRUNKING, true, {{3, "TRUNK", "SYS"}, {4, "TRUNK", "PERS"}, {5, "TRUNK", "ID LIST"}}},
+    {BAR_TRUNK_SYSTEMS_CC, true,
      {{2, "ADD", "SYSTEM"}, {3, "PREV", "SYSTEM"}, {4, "NEXT", "SYSTEM"}, {5, "DELETE", "SYSTEM"},
       {6, "CONTROL", "CHANNEL"}, {9, "MORE", "OPTIONS"}}},
-    {16, true, {}},
-    {17, true, {{5, "DELETE", "NUMBER"}, {9, "SCAN", "OPTIONS"}}},
-    {18, true, {{3, "TRUNK", "SYS"}, {4, "TRUNK", "PERS"}, {5, "TRUNK", "ID LIST"}}},
-    {19, true, {{2, "ADD", "SYSTEM"}, {3, "PREV", "SYSTEM"}, {4, "NEXT", "SYSTEM"}, {5, "DELETE", "SYSTEM"}}},
-    {20, true,
+    {BAR_EDIT_HELP_EXIT, true, {}},
+    {BAR_SCAN_NUMBERS, true, {{5, "DELETE", "NUMBER"}, {9, "SCAN", "OPTIONS"}}},
+    {BAR_TRUNK_PRINT, true, {{3, "TRUNK", "SYS"}, {4, "TRUNK", "PERS"}, {5, "TRUNK", "ID LIST"}}},
+    {BAR_TRUNK_SYSTEMS, true, {{2, "ADD", "SYSTEM"}, {3, "PREV", "SYSTEM"}, {4, "NEXT", "SYSTEM"}, {5, "DELETE", "SYSTEM"}}},
+    {BAR_CONTROL_CHANNELS_ASSIGN, true,
      {{2, "ADD", "CHAN"}, {3, "PREV", "SYS"}, {4, "NEXT", "SYS"}, {5, "DELETE", "CHAN"}, {9, "CHAN", "ASSIGN"}}},
-    {21, true, {{3, "PREV", "SYS"}, {4, "NEXT", "SYS"}}},
-    {22, true,
+    {BAR_SYSTEM_STEP, true, {{3, "PREV", "SYS"}, {4, "NEXT", "SYS"}}},
+    {BAR_TRUNK_PERS, true,
      {{2, "ADD", "PERS"}, {3, "PREV", "PERS"}, {4, "NEXT", "PERS"}, {5, "DELETE", "PERS"}, {7, "TALK", "GROUPS"},
       {9, "MORE", "OPTIONS"}}},
-    {23, true,
+    {BAR_TRUNK_PERS_WAC, true,
      {{2, "ADD", "PERS"}, {3, "PREV", "PERS"}, {4, "NEXT", "PERS"}, {5, "DELETE", "PERS"}, {6, "WAC", "ASEL"},
       {7, "TALK", "GROUPS"}, {9, "MORE", "OPTIONS"}}},
-    {24, true, {{2, "ADD", "TLK GP"}, {5, "DELETE", "TLK GP"}}},
-    {25, true, {{3, "PREV", "PERS"}, {4, "NEXT", "PERS"}}},
-    {26, true, {{2, "ADD", "CALL ID"}, {5, "DELETE", "CALL ID"}}},
-    {27, true, {{2, "CONV", "WIDE OPT"}, {3, "CONV", "PERS"}}},
-    {28, true,
+    {BAR_TALKGROUPS, true, {{2, "ADD", "TLK GP"}, {5, "DELETE", "TLK GP"}}},
+    {BAR_PERS_STEP, true, {{3, "PREV", "PERS"}, {4, "NEXT", "PERS"}}},
+    {BAR_CALL_LIST, true, {{2, "ADD", "CALL ID"}, {5, "DELETE", "CALL ID"}}},
+    {BAR_CONVENTIONAL, true, {{2, "CONV", "WIDE OPT"}, {3, "CONV", "PERS"}}},
+    {BAR_CONV_PERS, true,
      {{2, "ADD", "PERS"}, {3, "PREV", "PERS"}, {4, "NEXT", "PERS"}, {5, "DELETE", "PERS"}, {9, "MORE", "OPTIONS"}}},
-    {29, true,
+    {BAR_ZONE_CHANNELS, true,
      {{2, "ADD", "ZONE"}, {3, "PREV", "ZONE"}, {4, "NEXT", "ZONE"}, {5, "DELETE", "ZONE"}, {6, "ADD", "CHAN"},
       {7, "DELETE", "CHAN"}}},
 };
 
 static const bar_def F6_BARS[] = {
-    {5, true, {{2, "CREATE", "DIRECTORY PATH"}}},
-    {11, true, {{2, "CREATE", "DIRECTORY"}, {5, "DELETE", "FILE"}}},
-    {12, true, {{2, "CHANGE", "ARCHIVE"}, {5, "DELETE", "FILE"}}},
-    {13, true, {{3, "CHANGE", "SOURCE"}, {4, "CHANGE", "TARGET"}, {7, "RESTORE", "FILE"}}},
-    {14, true, {{3, "CHANGE", "SOURCE"}, {4, "CHANGE", "TARGET"}, {7, "UPDATE", "FILE"}}},
+    {BAR_CREATE_PATH, true, {{2, "CREATE", "DIRECTORY PATH"}}},
+    {BAR_FILE_MAINT, true, {{2, "CREATE", "DIRECTORY"}, {5, "DELETE", "FILE"}}},
+    {BAR_DELETE_ARCHIVE, true, {{2, "CHANGE", "ARCHIVE"}, {5, "DELETE", "FILE"}}},
+    {BAR_RESTORE_FILE, true, {{3, "CHANGE", "SOURCE"}, {4, "CHANGE", "TARGET"}, {7, "RESTORE", "FILE"}}},
+    {BAR_UPDATE_FILE, true, {{3, "CHANGE", "SOURCE"}, {4, "CHANGE", "TARGET"}, {7, "UPDATE", "FILE"}}},
 };
 
 static const bar_def F9_BARS[] = {
-    {2, true, {{3, "CONFIGURE", "PC"}, {7, "SCREEN", "COLORS"}}},
-    {4, true, {{6, "COMM", "TEST"}, {8, "SAVE", ""}}},
-    {5, true, {{7, "DEFAULT", "COLORS"}, {8, "SAVE", ""}}},
+    {BAR_SETUP, true, {{3, "CONFIGURE", "PC"}, {7, "SCREEN", "COLORS"}}},
+    {BAR_PC_CONFIG, true, {{6, "COMM", "TEST"}, {8, "SAVE", ""}}},
+    {BAR_SCREEN_COLORS, true, {{7, "DEFAULT", "COLORS"}, {8, "SAVE", ""}}},
 };
 
 // Column of each key's name in the number row (F10 is three wide).
@@ -166,14 +166,14 @@ static void Load_Set(const bar_def (&defs)[N], char (*lines)[LINE_LEN + 1]) {
 void ASSIGNFUNCTIONS() {
   static char lines[60][LINE_LEN + 1];
   for (const char *&slot : FUNCTIONLINE) slot = nullptr;
-  FUNCTIONLINE[1] = NUMBER_ROW;
-  FUNCTIONLINE[3] = "HELP   SERVICE    GET    CHANGE   PRINT   FILE                    SETUP    EXIT";
-  FUNCTIONLINE[33] = "                  SAVE    VIEW            MAINT                          TO DOS";
+  FUNCTIONLINE[BAR_KEY_NUMBERS] = NUMBER_ROW;
+  FUNCTIONLINE[BAR_MAIN] = "HELP   SERVICE    GET    CHANGE   PRINT   FILE                    SETUP    EXIT";
+  FUNCTIONLINE[BAR_MAIN + 30] = "                  SAVE    VIEW            MAINT                          TO DOS";
   // The squelch label follows the band plan of the codeplug in memory.
   const bool narrow = BAR_NARROW_SQUELCH != nullptr && BAR_NARROW_SQUELCH() != 0;
   bar_label squelch{4, "SQUELCH", narrow ? "12.5KHz" : "25KHz"};
   for (const bar_def &def : MAIN_BARS) {
-    Build_Bar(def, def.bar == 9 ? &squelch : nullptr, lines);
+    Build_Bar(def, def.bar == BAR_RX_ALIGN ? &squelch : nullptr, lines);
   }
 }
 
@@ -195,10 +195,10 @@ void ASSIGN_F6_KEYS() {
 void ASSIGN_F9_KEYS() {
   static char lines[60][LINE_LEN + 1];
   Load_Set(F9_BARS, lines);
-  FUNCTIONLINE[1] = NUMBER_ROW;
-  FUNCTIONLINE[31] = nullptr;
+  FUNCTIONLINE[BAR_KEY_NUMBERS] = NUMBER_ROW;
+  FUNCTIONLINE[BAR_KEY_NUMBERS + 30] = nullptr;
   std::memset(lines[10], ' ', LINE_LEN);
   std::memset(lines[40], ' ', LINE_LEN);
-  FUNCTIONLINE[10] = lines[10];
-  FUNCTIONLINE[40] = lines[40];
+  FUNCTIONLINE[BAR_EMPTY] = lines[10];
+  FUNCTIONLINE[BAR_EMPTY + 30] = lines[40];
 }

@@ -100,7 +100,7 @@ void WRITEFUNCTIONKEYS(int bar) {
   UINT8 kept = ATTR;
   INVERSEVIDEO();
   CLRSCR();
-  WRITEFAST(FUNCTIONLINE[1]);
+  WRITEFAST(FUNCTIONLINE[BAR_KEY_NUMBERS]);
   if (bar >= 1 && bar <= 29) {
     GOTOXY(1, 2);
     WRITEFAST(FUNCTIONLINE[bar]);
@@ -123,23 +123,23 @@ void ENTERMENU(char *save_path, const char *name, int bar) {
       std::snprintf(MENU_PATH, sizeof MENU_PATH, "%s", name);
     }
   }
-  WRITESTATUS(0, 0, 0);
+  WRITESTATUS(0, 0, ST_CLEAR);
   WRITE_PATH();
   WRITEFUNCTIONKEYS(bar);
   WRITEMODEL();
   KEYIN = Nothing;
   COLOR(TEXT_COLOR, BACK_COLOR);
   CLRSCR();
-  PREV_STATUS = -9999;
-  PREV_MSG = -9999;
+  PREV_STATUS = ST_NONE_SHOWN;
+  PREV_MSG = MSG_NONE_SHOWN;
 }
 
 void EXITMENU(const char *saved_path, int bar) {
   WRITEFUNCTIONKEYS(bar);
   if (saved_path != nullptr) std::snprintf(MENU_PATH, sizeof MENU_PATH, "%s", saved_path);
   WRITE_PATH();
-  WRITESTATUS(0, 0, 0);
-  WRITEMESSAGE(0);
+  WRITESTATUS(0, 0, ST_CLEAR);
+  WRITEMESSAGE(MSG_CLEAR);
   if (!TO_MAIN) KEYIN = Nothing;
   COLOR(TEXT_COLOR, BACK_COLOR);
   CLRSCR();
@@ -166,7 +166,7 @@ void WRITE_KEY_DESCR() {
     GOTOXY(8, i + 4);
     WRITEFAST(KEY_DEF[i]);
   }
-  WRITEMESSAGE(1);
+  WRITEMESSAGE(MSG_SELECT_FKEY);
   READKEYIN(&KEYIN, 7);
   for (const char *&entry : KEY_DEF) entry = nullptr;
 }
@@ -200,7 +200,7 @@ void RUN_MENU(const menu_def &m, int bar) {
       if (m.clear_after) CLRSCR();
       if (m.reload_after) Own_Bars(m);
     } else {
-      WRITESTATUS(0, 0, 7);
+      WRITESTATUS(0, 0, ST_INVALID_KEY);
       INVALIDALERT();
     }
     if (m.root) KEYIN = Nothing;  // a menu below left with ESC ends here

@@ -22,6 +22,7 @@ extern const pop_lines POP_TEXTS[POP_COUNT];
 // MESSAGE_TEXTS[n].
 enum message_no : int {
   MSG_NONE_SHOWN = -9999,            // PREV_MSG after ENTERMENU: the next message is drawn whatever it is
+  MSG_KEEP = -2,                     // a field's message: the message lines stay as they are
   MSG_AS_SET = -1,                   // show MESSAGELINE as it stands (kept or written by the caller)
   MSG_CLEAR = 0,                     // empty the message lines
   MSG_SELECT_FKEY = 1,               // "Select Function Key F1 - F10."

@@ -12,8 +12,8 @@
 
 BlockOfhalfLines MESSAGELINE;
 BlockOfhalfLines STATUSLINE;
-SINT16 PREV_STATUS = -9999;
-SINT16 PREV_MSG = -9999;
+SINT16 PREV_STATUS = ST_NONE_SHOWN;
+SINT16 PREV_MSG = MSG_NONE_SHOWN;
 
 static void Copy_Line(char *dest, const char *src, size_t size) {
   std::snprintf(dest, size, "%s", src != nullptr ? src : "");
@@ -56,7 +56,7 @@ void WRITEMESSAGE(int n) {
 }
 
 void WRITESTATUS(int blink, int delay, int n) {
-  if (n == PREV_STATUS && PREV_STATUS != -1 && PREV_STATUS != 0) return;
+  if (n == PREV_STATUS && PREV_STATUS != ST_AS_SET && PREV_STATUS != ST_CLEAR) return;
   UINT8 kept = ATTR;
   COLOR(blink ? STATUS_COLOR + 16 : STATUS_COLOR, BACK_COLOR);
   WINDOW(1);
@@ -77,7 +77,7 @@ void WRITESTATUS(int blink, int delay, int n) {
 void WRITESTATUS_TEXT(int blink, int delay, const char *text) {
   Copy_Line(STATUSLINE[0], text, sizeof STATUSLINE[0]);
   STATUSLINE[1][0] = '\0';
-  WRITESTATUS(blink, delay, -1);
+  WRITESTATUS(blink, delay, ST_AS_SET);
 }
 
 struct button_set {
@@ -89,12 +89,12 @@ struct button_set {
 // Button sets by number + 1 (set -1 first).  Set 0 also takes F10, which its
 // own message "Press F10 To Abort." offers, so no box can hold the user.
 static const button_set BUTTON_SETS[8] = {
-    {"      F2                    F10       ", "   CONTINUE                 QUIT      ", 4, {F2, F10, Nothing}},
-    {"                  F2                  ", "               CONTINUE               ", 4, {F2, F10, Nothing}},
-    {"      F2                    F10       ", "   CONTINUE                ABORT      ", 3, {F2, F10, Nothing}},
-    {"      F2                    F10       ", "     RETRY                 ABORT      ", 29, {F2, F10, Nothing}},
-    {"                  F10                 ", "                 ABORT                ", 4, {F10, Nothing, Nothing}},
-    {"                  F10                 ", "                 ABORT                ", 4, {F2, F10, OpSel}},
+    {"      F2                    F10       ", "   CONTINUE                 QUIT      ", MSG_F10_ABORT, {F2, F10, Nothing}},
+    {"                  F2                  ", "               CONTINUE               ", MSG_F10_ABORT, {F2, F10, Nothing}},
+    {"      F2                    F10       ", "   CONTINUE                ABORT      ", MSG_F2_CONTINUE, {F2, F10, Nothing}},
+    {"      F2                    F10       ", "     RETRY                 ABORT      ", MSG_F2_RETRY_F10_ABORT, {F2, F10, Nothing}},
+    {"                  F10                 ", "                 ABORT                ", MSG_F10_ABORT, {F10, Nothing, Nothing}},
+    {"                  F10                 ", "                 ABORT                ", MSG_F10_ABORT, {F2, F10, OpSel}},
     {"      F2                    F10       ", "    DELETE                 CANCEL     ", 0, {F2, F10, Nothing}},
     {"                  F2                  ", "                  OK                  ", 0, {F2, F10, Nothing}},
 };
@@ -116,7 +116,7 @@ void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, 
   std::memcpy(kept_msg, MESSAGELINE, sizeof kept_msg);
   UINT8 kept_attr = ATTR;
   if (set.message != 0) WRITEMESSAGE(set.message);
-  WRITESTATUS(0, 0, 0);
+  WRITESTATUS(0, 0, ST_CLEAR);
 
   // The frame keeps the caller's attribute; only the interior turns red.
   POP_WINDOW(19, 10, 61, rows + 12);
@@ -140,13 +140,13 @@ void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, 
     READKEYIN(&KEYIN, 7);
     if (Accepts(set, KEYIN)) break;
     INVALIDALERT();
-    WRITESTATUS(0, 0, 7);
+    WRITESTATUS(0, 0, ST_INVALID_KEY);
   }
 
   POP_DOWN();
   std::memcpy(MESSAGELINE, kept_msg, sizeof kept_msg);
-  WRITEMESSAGE(-1);
-  WRITESTATUS(0, 0, 0);
+  WRITEMESSAGE(MSG_AS_SET);
+  WRITESTATUS(0, 0, ST_CLEAR);
   ATTR = kept_attr;
 }
 
@@ -196,14 +196,14 @@ void POPERROR(int code, int bar) {
     if (low >= e.low && low <= e.high) l2 = e.text;
   bool bus = low >= 1 && low <= 12;
   POPWARNING(l1, l2, bus ? "Make sure radio is turned on." : "",
-             bus ? "Check RIB, power, cables, & connections." : "", 3, bar);
+             bus ? "Check RIB, power, cables, & connections." : "", BUTTONS_ABORT, bar);
 }
 
 int POPMDF() {
-  POPWARNING("Model Definition File", "Not Found.", "Insert Disk", "Press F2 to Continue.", 1, 3);
+  POPWARNING("Model Definition File", "Not Found.", "Insert Disk", "Press F2 to Continue.", BUTTONS_CONTINUE_ABORT, BAR_MAIN);
   return KEYIN == F2 ? 1 : 0;
 }
 
 void MEMORY_ERROR(int bar) {
-  POPWARNING("There Is Insufficient Memory", "To Use This Function.", "", "", 0, bar);
+  POPWARNING("There Is Insufficient Memory", "To Use This Function.", "", "", BUTTONS_CONTINUE, bar);
 }

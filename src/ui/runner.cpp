@@ -78,7 +78,7 @@ void SCREEN_EDIT_CURRENT(screen_state &s) {
   char buffer[FORM_TEXT_SIZE];
   std::snprintf(buffer, sizeof buffer, "%s", f.response);
   EDIT(s.form, s.current, &KEYIN, buffer);
-  if (d.clear_status_after_edit) WRITESTATUS(0, 0, 0);
+  if (d.clear_status_after_edit) WRITESTATUS(0, 0, ST_CLEAR);
   if (d.check != nullptr && (d.check_always || std::strcmp(buffer, f.response) != 0)) d.check(s, buffer);
   SCREEN_DRAW(s, s.current, s.current, 1);
 }
@@ -185,7 +185,7 @@ static void Dispatch(screen_state &s) {
 static void No_Memory(const screen_def &d) {
   switch (d.on_no_memory) {
     case MEMORY_INSUFFICIENT: MEMORY_ERROR(d.bar); break;
-    case MEMORY_NOT_ENOUGH: POPWARN(0, 0, d.bar); break;
+    case MEMORY_NOT_ENOUGH: POPWARN(POP_NO_MEMORY, BUTTONS_CONTINUE, d.bar); break;
     case MEMORY_SILENT: break;
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/types.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/message_texts.h"
 
 struct screen_state;
 
@@ -32,9 +33,6 @@ struct field_row {
   field_value value;
   form_type layout = horz_dis;
 };
-
-// A field whose message leaves the message lines as they are.
-inline constexpr SINT16 MSG_KEEP = -2;
 
 // A key of the screen's own, looked at before the common keys.
 struct screen_key {

@@ -176,7 +176,7 @@ TEST_F(ConfigFile, PathCheck) {
   };
   for (const row &r : rows) {
     STATUSLINE[0][0] = STATUSLINE[1][0] = '\0';
-    WRITESTATUS(0, 0, 0);
+    WRITESTATUS(0, 0, ST_CLEAR);
     char path[128];
     std::snprintf(path, sizeof path, "%s", r.path.c_str());
     int err = 99;

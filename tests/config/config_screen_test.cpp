@@ -29,7 +29,7 @@ class SetupScreens : public ConfigFixture {
     ASSIGNFUNCTIONS();
     ASSIGN_F9_KEYS();
     char saved[MENU_PATH_SIZE];
-    ENTERMENU(saved, "MAIN:SETUP", 2);
+    ENTERMENU(saved, "MAIN:SETUP", BAR_SETUP);
     FORGET_WAITS();
   }
   static std::string Status(const screen_shot &s) { return TRIMMED(s.At(4, 42, 38)); }
@@ -43,7 +43,7 @@ static std::string Port_Shown(const screen_shot &s) { return s.At(17, 26, 4); }
 
 TEST_F(SetupScreens, PortSwitchesAtOnceAndWraps) {
   HEADLESS_KEYS("Tab Up Up Up F10");
-  PROGRAMMER_CONFIGURE(2);
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
   ASSERT_EQ(KEY_WAITS().size(), 5u);
   EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(8, 32, 30)), "CONFIGURE PATHS AND PORT");
   EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(11, 6, 17)), "Archive Path:....");
@@ -60,7 +60,7 @@ TEST_F(SetupScreens, EnteredPathIsCheckedAndSavedWithF8AsTyped) {
   std::filesystem::create_directories(Dir() + "/Radio Archives");
   std::string path = Dir() + "/Radio Archives/";
   HEADLESS_KEYS((TYPED(path) + " Enter Down F8 F10").c_str());
-  PROGRAMMER_CONFIGURE(2);
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
   EXPECT_EQ(Status(KEY_WAIT(-1)), "Saved");
   EXPECT_EQ(KEY_WAIT(-1).cursor_row, 11) << "F8 goes back to the path";
   auto file = READ_FILE("ZPK415.CFG");
@@ -75,7 +75,7 @@ TEST_F(SetupScreens, EnteredPathIsCheckedAndSavedWithF8AsTyped) {
   std::snprintf(DATADISK, sizeof DATADISK, "/somewhere/else");
   FORGET_WAITS();
   HEADLESS_KEYS("F10");
-  PROGRAMMER_CONFIGURE(2);
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
   EXPECT_EQ(Path_Shown(KEY_WAIT(0)), path);
 }
 
@@ -89,7 +89,7 @@ TEST_F(SetupScreens, RefusedPathsKeepTheCursorOnThePath) {
     FORGET_WAITS();
     int beeps = HEADLESS_BEEPS();
     HEADLESS_KEYS((TYPED(r.typed) + " Enter F10").c_str());
-    PROGRAMMER_CONFIGURE(2);
+    PROGRAMMER_CONFIGURE(BAR_SETUP);
     ASSERT_FALSE(KEY_WAITS().empty());
     EXPECT_EQ(Status(KEY_WAIT(-1)), r.status);
     EXPECT_EQ(KEY_WAIT(-1).cursor_row, 11) << "still on the path";
@@ -100,13 +100,13 @@ TEST_F(SetupScreens, RefusedPathsKeepTheCursorOnThePath) {
 TEST_F(SetupScreens, OtherKeysAndAFailedSave) {
   int beeps = HEADLESS_BEEPS();
   HEADLESS_KEYS("Up F5 F10");
-  PROGRAMMER_CONFIGURE(2);
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
   EXPECT_EQ(HEADLESS_BEEPS() - beeps, 2);
   EXPECT_EQ(Status(KEY_WAIT(-1)), "Key Not Defined.  See Menu Below.");
 
   FILE_INJECT_FAILURE(FILE_OP_RENAME, EACCES, 1);
   HEADLESS_KEYS("Tab Up F8 F10");
-  PROGRAMMER_CONFIGURE(2);
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
   EXPECT_EQ(Status(KEY_WAIT(-1)), "Config Not Saved");
   EXPECT_FALSE(std::filesystem::exists("ZPK415.CFG"));
   EXPECT_EQ(RIB_PORT, 2) << "the settings still apply for the run";
@@ -125,7 +125,7 @@ TEST_F(SetupScreens, ColoursWrapAndRedrawTheScreen) {
   BACK_COLOR = 0;
   // TEXT is field 1, BACKGROUND field 5.
   HEADLESS_KEYS("Tab Up Tab Tab Tab Tab Down Tab Tab Down F10");
-  SCREEN_COLORS_CONFIGURE(2);
+  SCREEN_COLORS_CONFIGURE(BAR_SETUP);
   EXPECT_EQ(TEXT_COLOR, 0);
   EXPECT_EQ(BACK_COLOR, 7);
   EXPECT_EQ(selected_text_color, 15) << "SELECTED TEXT wraps from 0 to 15";
@@ -153,7 +153,7 @@ TEST_F(SetupScreens, ColourBeyondItsRangeStepsBackIntoIt) {
     BACK_COLOR = 12;
     std::string keys = std::string("Tab Tab Tab Tab Tab ") + r.keys + " F10";
     HEADLESS_KEYS(keys.c_str());
-    SCREEN_COLORS_CONFIGURE(2);
+    SCREEN_COLORS_CONFIGURE(BAR_SETUP);
     EXPECT_EQ(BACK_COLOR, r.want) << r.keys;
   }
 }
@@ -165,7 +165,7 @@ TEST_F(SetupScreens, MonochromeAdapterAndDefaultColours) {
   // gives colour with its defaults; Tab moves on; F7 gives the defaults
   // again after a change; F8 saves and moves to TEXT.
   HEADLESS_KEYS("Tab Up Tab Up F7 F8 F10");
-  SCREEN_COLORS_CONFIGURE(2);
+  SCREEN_COLORS_CONFIGURE(BAR_SETUP);
   ASSERT_EQ(KEY_WAITS().size(), 7u);
   EXPECT_EQ(Colour_Shown(KEY_WAIT(0), 0), "Monochrome");
   EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(12, 6, 40)), "") << "colour fields hidden";
@@ -189,7 +189,7 @@ TEST_F(SetupScreens, BackToColourTakesTheSavedColoursButNothingElse) {
   std::snprintf(DATADISK, sizeof DATADISK, "/unsaved/path");
   // Up twice on the monitor type: monochrome, then colour again.
   HEADLESS_KEYS("Up Up F10");
-  SCREEN_COLORS_CONFIGURE(2);
+  SCREEN_COLORS_CONFIGURE(BAR_SETUP);
   EXPECT_EQ(Colour_Shown(KEY_WAIT(1), 0), "Monochrome");
   EXPECT_EQ(Colour_Shown(KEY_WAIT(2), 1), "......Cyan");
   EXPECT_EQ(TEXT_COLOR, 3);

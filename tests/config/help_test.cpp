@@ -56,11 +56,11 @@ class HelpViewer : public ConfigFixture {
     PANEL_NUM = 0;
     ASSIGNFUNCTIONS();
     char saved[MENU_PATH_SIZE];
-    ENTERMENU(saved, "MAIN", 3);
+    ENTERMENU(saved, "MAIN", BAR_MAIN);
     GOTOXY(8, 5);
     WRITEFAST("F1  - HELP   (the menu under the viewer)");
     std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "Select Function Key F1 - F10.");
-    WRITEMESSAGE(-1);
+    WRITEMESSAGE(MSG_AS_SET);
     FORGET_WAITS();
   }
   static std::string Work_Row(const screen_shot &s, int row) { return TRIMMED(s.At(6 + row, 2, 78)); }
@@ -70,7 +70,7 @@ class HelpViewer : public ConfigFixture {
 TEST_F(HelpViewer, PagesThroughA31LinePage) {
   Write_Help_File({{6000, Numbered_Lines(6000, 31)}});
   HEADLESS_KEYS("PgDn PgDn PgDn PgUp Home PgUp x F10");
-  HELPREAD(6000, 3);
+  HELPREAD(HELP_FILE_MAINT_MENU, BAR_MAIN);
   ASSERT_EQ(KEY_WAITS().size(), 8u);
   struct row {
     int key;
@@ -111,7 +111,7 @@ TEST_F(HelpViewer, GeneralKeyboardAndOtherPages) {
   std::snprintf(RADIO_SW_VER, sizeof RADIO_SW_VER, "R05.02");
   T800_MODEL = 1;
   HEADLESS_KEYS("F1 Shift+F1 F2 F9 F10");
-  HELPREAD(9314, 4);
+  HELPREAD(HELP_PC_RIB_PORT, BAR_PC_CONFIG);
   ASSERT_EQ(KEY_WAITS().size(), 5u);
   EXPECT_EQ(Work_Row(KEY_WAIT(0), 1), "the RIB port field");
   EXPECT_EQ(Work_Row(KEY_WAIT(1), 1), "general page of the configuration screen");
@@ -135,7 +135,7 @@ TEST_F(HelpViewer, OpenedWithTheHelpKeyStartsAtTheGeneralPage) {
   Write_Help_File({{6000, {"file maintenance"}}, {6210, {"general 6210"}}, {6215, {"a field"}}});
   KEYIN = Help;
   HEADLESS_KEYS("F10");
-  HELPREAD(6215, 5);
+  HELPREAD(6215, BAR_CREATE_PATH);
   ASSERT_EQ(KEY_WAITS().size(), 1u);
   EXPECT_EQ(Work_Row(KEY_WAIT(0), 1), "general 6210");
 }
@@ -145,7 +145,7 @@ TEST_F(HelpViewer, LeavingGivesBackTheScreenTheBarAndTheMessages) {
   const screen_shot before = SCREEN_NOW();
   const char *bar20 = FUNCTIONLINE[20];
   HEADLESS_KEYS("PgDn F10");
-  HELPREAD(1000, 3);
+  HELPREAD(HELP_MAIN_MENU, BAR_MAIN);
   EXPECT_EQ(SCREEN_CHANGES(before), "");
   EXPECT_STREQ(MENU_PATH, "MAIN");
   EXPECT_EQ(FUNCTIONLINE[20], bar20) << "bar 20 of the caller's set comes back";
@@ -156,7 +156,7 @@ TEST_F(HelpViewer, LeavingGivesBackTheScreenTheBarAndTheMessages) {
 TEST_F(HelpViewer, MissingFileOffersRetry) {
   const screen_shot before = SCREEN_NOW();
   HEADLESS_KEYS("F2 F10");
-  HELPREAD(1000, 3);
+  HELPREAD(HELP_MAIN_MENU, BAR_MAIN);
   EXPECT_EQ(SCREEN_CHANGES(before), "") << "the warning's box does not take the menu under the viewer with it";
   ASSERT_EQ(KEY_WAITS().size(), 2u);
   bool warned = false;
@@ -172,14 +172,14 @@ TEST_F(HelpViewer, MissingFileOffersRetry) {
 TEST_F(HelpViewer, MissingPageAndUnreadableHeader) {
   Write_Help_File({{1000, {"main menu"}}});
   HEADLESS_KEYS("Down F2 F10");  // page 4321 is missing: wait, then F2 shows 1300, also missing
-  HELPREAD(4321, 8);
+  HELPREAD(4321, BAR_CHANGE_PRINT);
   ASSERT_GE(KEY_WAITS().size(), 2u);
   EXPECT_EQ(TRIMMED(KEY_WAIT(0).At(4, 42, 38)), "No HELP Available.");
   EXPECT_STREQ(MENU_PATH, "MAIN");
 
   WRITE_FILE("ZPK415.HLP", {'x', 'y', 'z'});
   FORGET_WAITS();
-  HELPREAD(1000, 3);  // leaves by itself after two seconds of "No HELP Available."
+  HELPREAD(HELP_MAIN_MENU, BAR_MAIN);  // leaves by itself after two seconds of "No HELP Available."
   EXPECT_TRUE(KEY_WAITS().empty());
   EXPECT_STREQ(MENU_PATH, "MAIN");
 }
@@ -188,7 +188,7 @@ TEST_F(HelpViewer, DotLineEndsAScreenEarly) {
   std::vector<std::string> lines = {"first screen", ".", "second screen"};
   Write_Help_File({{1300, lines, 16}});
   HEADLESS_KEYS("PgDn F10");
-  HELPREAD(1300, 3);
+  HELPREAD(HELP_KEYBOARD, BAR_MAIN);
   ASSERT_EQ(KEY_WAITS().size(), 2u);
   EXPECT_EQ(Work_Row(KEY_WAIT(0), 1), "first screen");
   EXPECT_EQ(Work_Row(KEY_WAIT(0), 2), "");
@@ -216,7 +216,7 @@ TEST_F(HelpViewer, PrintsThreeScreensToASheet) {
   // abort; blanks (swallowed) keep the console pressing keys until the end.
   PRESS_BLANKS(400);
   HEADLESS_KEYS("F10");
-  HELPREAD(2000, 3);
+  HELPREAD(HELP_SERVICE_MENU, BAR_MAIN);
   EXPECT_EQ(HEADLESS_PENDING(), 0);
   PRINTER_USE_BACKEND(nullptr);
   // 4 screens: a heading and 3 screens, a form feed, then a heading and the last.
@@ -246,7 +246,7 @@ TEST_F(HelpViewer, PageWithALineCountOfZeroIsStillOneScreenToShowAndPrint) {
   HEADLESS_KEYS("F5");
   PRESS_BLANKS(400);
   HEADLESS_KEYS("F10");
-  HELPREAD(1000, 3);
+  HELPREAD(HELP_MAIN_MENU, BAR_MAIN);
   PRINTER_USE_BACKEND(nullptr);
   EXPECT_EQ(Counter(KEY_WAIT(0)), "Page  1 of  1");
   EXPECT_NE(Printed.find("  main menu text"), std::string::npos);
@@ -271,7 +271,7 @@ TEST_F(HelpViewer, DamagedFilesNeverTakeTheViewerDown) {
     WRITE_FILE("ZPK415.HLP", std::vector<UINT8>(file.begin(), file.end()));
     FORGET_WAITS();
     HEADLESS_KEYS("PgDn F10");
-    HELPREAD(1000, 3);
+    HELPREAD(HELP_MAIN_MENU, BAR_MAIN);
     EXPECT_STREQ(MENU_PATH, "MAIN") << "'" << file << "'";
   }
 }

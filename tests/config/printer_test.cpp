@@ -122,7 +122,7 @@ TEST_F(Printing, F10AbortsWithOneFormFeedAndOtherKeysAreSwallowed) {
   PRINTSTR("more");
   PRINTFF();
   EXPECT_EQ(Printed.size(), sent);
-  PRINTCOMPLETE(5);
+  PRINTCOMPLETE(BAR_HELP_EXIT);
   EXPECT_EQ(STATUS_TEXT(), "Print Aborted.|");
 }
 
@@ -145,7 +145,7 @@ TEST_F(Printing, FirstFailureStopsTheRun) {
     PRINTSTR("CDEF");
     EXPECT_EQ(Printed, "A") << "only the first character is sent";
     EXPECT_EQ(PRN_ERR, r.prn_err);
-    PRINTCOMPLETE(5);
+    PRINTCOMPLETE(BAR_HELP_EXIT);
     char want[2][40];
     GET_STATUS(r.complete_status, want[0], want[1]);
     EXPECT_STREQ(STATUSLINE[0], want[0]);
@@ -178,7 +178,7 @@ TEST_F(Printing, PrinterNotReadySendsNothing) {
   PRINTSTR("nothing of this");
   PRINTFF();
   EXPECT_TRUE(Printed.empty());
-  PRINTCOMPLETE(5);
+  PRINTCOMPLETE(BAR_HELP_EXIT);
   EXPECT_EQ(STATUS_TEXT(), "Print Aborted.|");
 }
 
@@ -190,7 +190,7 @@ TEST_F(Printing, ReadyRunShowsItsTextsAndGivesBackTheMessageLines) {
   EXPECT_EQ(HEADLESS_ATTR(3, 41) & 0x80, 0x80) << "emphasised (blinking)";
   EXPECT_EQ(MESSAGE_TEXT(), "Press F10 To Abort.|");
   PRINTSTR("x");
-  PRINTCOMPLETE(5);
+  PRINTCOMPLETE(BAR_HELP_EXIT);
   EXPECT_EQ(STATUS_TEXT(), "Print Complete.|");
   EXPECT_EQ(HEADLESS_ATTR(3, 41) & 0x80, 0) << "not emphasised";
   EXPECT_EQ(MESSAGE_TEXT(), "Caller's message|second line");
@@ -234,7 +234,7 @@ TEST_F(Printing, ScreenPrintCopiesTheWorkArea) {
   GOTOXY(77, 15);  // the last cell would scroll the window
   WRITEFAST("Z");
   std::snprintf(MENU_PATH, sizeof MENU_PATH, "MAIN:SETUP:HELP");
-  PRINT_SCREEN(0, 1, 1, 1, 1, 20);
+  PRINT_SCREEN(0, 1, 1, 1, 1, BAR_HELP);
   size_t body = Printed.find("SCREEN PRINT UTILITY");
   ASSERT_NE(body, std::string::npos);
   EXPECT_NE(Printed.find("  MAIN:SETUP:HELP"), std::string::npos);

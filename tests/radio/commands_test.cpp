@@ -276,7 +276,7 @@ TEST_F(Commands, TestRadioVerdicts) {
     KEYIN = F3;
     RDB_STATUS = RDB_loaded;
     Vris_Base = 0;
-    EXPECT_EQ(IDENTIFY_RADIO(6, r.warn), r.result) << r.what;
+    EXPECT_EQ(IDENTIFY_RADIO(BAR_SERVICE, r.warn), r.result) << r.what;
     EXPECT_EQ(RDB_STATUS, RDB_empty) << r.what;
     EXPECT_EQ(HEADLESS_PENDING() == 0, r.popup) << r.what;
     EXPECT_EQ(KEYIN == F10, r.stop) << r.what;
@@ -285,7 +285,7 @@ TEST_F(Commands, TestRadioVerdicts) {
 
 TEST_F(Commands, TestRadioTakesTheAlignmentPoints) {
   KEYIN = F2;
-  TEST_RADIO(6, 1);
+  TEST_RADIO(BAR_SERVICE, 1);
   ASSERT_NE(KEYIN, F10);
   EXPECT_DOUBLE_EQ(Vris_Base, 136.0);
   EXPECT_EQ(freq_point[1], 400);

@@ -42,12 +42,12 @@ class ArchiveScreens : public TransferDirFixture {
   void Run_Get(const char *keys) {
     HEADLESS_KEYS(keys);
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
-    Load_EEPROM_Disk(2, image_);
+    Load_EEPROM_Disk(BAR_LOAD_SAVE, image_);
   }
   void Run_Delete(const char *keys) {
     HEADLESS_KEYS(keys);
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
-    ARCHIVE_MAINTENANCE(11, 1, "ZPK415.DBF");
+    ARCHIVE_MAINTENANCE(BAR_FILE_MAINT, 1, "ZPK415.DBF");
   }
   // A path of the same length as Dir(), so typing it over the old one
   // replaces it exactly.
@@ -114,7 +114,7 @@ TEST_F(ArchiveScreens, GetScreenDeletesOnlyWhenConfirmed) {
 TEST_F(ArchiveScreens, EscOnGetScreenLeavesEveryMenuButF10OnlyOne) {
   MAKE_FILES(Dir(), "A", 1);
   HEADLESS_KEYS("F3 Esc");
-  LOAD_SAVE(3);
+  LOAD_SAVE(BAR_MAIN);
   EXPECT_EQ(TO_MAIN, 1);
   EXPECT_EQ(KEYIN, Quit);
 
@@ -122,7 +122,7 @@ TEST_F(ArchiveScreens, EscOnGetScreenLeavesEveryMenuButF10OnlyOne) {
   TO_MAIN = 0;
   HEADLESS_KEYS("F3 F10 F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  LOAD_SAVE(3);
+  LOAD_SAVE(BAR_MAIN);
   EXPECT_TRUE(LAST_WAIT().Shows("GET/SAVE/PROGRAM MENU")) << LAST_WAIT().Text();
   EXPECT_EQ(TO_MAIN, 0);
 }
@@ -131,7 +131,7 @@ TEST_F(ArchiveScreens, SaveWithoutCodeplugWritesNothing) {
   RDB_STATUS = RDB_empty;
   HEADLESS_KEYS("F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  SAVE_EEPROM_DISK(2, image_);
+  SAVE_EEPROM_DISK(BAR_LOAD_SAVE, image_);
   EXPECT_TRUE(LAST_WAIT().Shows("No Codeplug Data To Save")) << LAST_WAIT().Text();
   EXPECT_TRUE(std::filesystem::is_empty(Dir()));
 }
@@ -140,7 +140,7 @@ TEST_F(ArchiveScreens, SaveScreenKeepsTheArchivePathWhenTheNewOneIsMissing) {
   const std::string missing = Sibling(Dir().back() == 'Q' ? 'R' : 'Q');
   HEADLESS_KEYS(("F2 " + TYPED(missing) + " Enter F10").c_str());
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  SAVE_EEPROM_DISK(2, image_);
+  SAVE_EEPROM_DISK(BAR_LOAD_SAVE, image_);
   EXPECT_TRUE(LAST_WAIT().Shows("Path Does Not Exist.")) << LAST_WAIT().Text();
   EXPECT_TRUE(LAST_WAIT().Shows("Enter Path."));
   EXPECT_STREQ(DATADISK, Dir().c_str());
@@ -149,7 +149,7 @@ TEST_F(ArchiveScreens, SaveScreenKeepsTheArchivePathWhenTheNewOneIsMissing) {
 
 TEST_F(ArchiveScreens, SaveRefusesANameWithASlashBeforePacking) {
   // PACK is never reached: the name is refused first.
-  EXPECT_EQ(SAVE_ARCHIVE(image_, "../escape", 2), 1);
+  EXPECT_EQ(SAVE_ARCHIVE(image_, "../escape", BAR_LOAD_SAVE), 1);
   EXPECT_STREQ(STATUSLINE[0], "Invalid Path.");
   EXPECT_EQ(HEADLESS_BEEPS(), 1);
 }
@@ -244,13 +244,13 @@ TEST_F(ArchiveScreens, CreateDirectoryThenFindItThere) {
   std::snprintf(DATADISK, sizeof DATADISK, "%s", made.c_str());
   HEADLESS_KEYS("F2 F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  ARCHIVE_MAKE_PATH(11);
+  ARCHIVE_MAKE_PATH(BAR_FILE_MAINT);
   EXPECT_TRUE(LAST_WAIT().Shows("Directory Created")) << LAST_WAIT().Text();
   EXPECT_TRUE(File_Exists(made));
   TEST_CONSOLE_OPEN();
   HEADLESS_KEYS("F2 F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  ARCHIVE_MAKE_PATH(11);
+  ARCHIVE_MAKE_PATH(BAR_FILE_MAINT);
   EXPECT_TRUE(LAST_WAIT().Shows("Directory Already Exists")) << LAST_WAIT().Text();
   EXPECT_EQ(LAST_WAIT().beeps, 1);
 }
@@ -277,7 +277,7 @@ TEST_F(ArchiveScreens, HistoryShowsTheIdentityGlobals) {
     PROG_SRC = c.source;
     HEADLESS_KEYS("F10");
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
-    RADIO_HISTORY(2);
+    RADIO_HISTORY(BAR_LOAD_SAVE);
     // Labels at work-area column 23, dotted to 24: values from column 47.
     EXPECT_EQ(LAST_WAIT().At(12, 24, 24), "Model Number............");
     EXPECT_EQ(LAST_WAIT().At(12, 48, 16), "ZPK415VHF-K1    ");

@@ -21,6 +21,7 @@
 #include "transfer/menus.h"
 #include "transfer/screens.h"
 #include "transfer/transfer.h"
+#include "ui/keybars.h"
 #include "ui/screen.h"
 #include "support/console.h"
 
@@ -231,10 +232,10 @@ TEST_F(ProgramFailures, StampTellsOnlyOfProgrammingsThatHappened) {
     EXPECT_EQ(ADBARRAY.radio_opt.prog_source, 5) << c.what;
     EXPECT_EQ(std::memcmp(ADBARRAY.radio_opt.last_prg_data, factory_date, 5), 0) << c.what;
 
-    ASSERT_EQ(SAVE_ARCHIVE(image_, "AFTER.ARC", 2), 0) << c.what;
+    ASSERT_EQ(SAVE_ARCHIVE(image_, "AFTER.ARC", BAR_LOAD_SAVE), 0) << c.what;
     PROG_SRC = 0;
     std::memset(PROG_DATE, 0, 5);
-    ASSERT_EQ(LOAD_ARCHIVE(image_, "AFTER.ARC", 2), 0) << c.what;
+    ASSERT_EQ(LOAD_ARCHIVE(image_, "AFTER.ARC", BAR_LOAD_SAVE), 0) << c.what;
     EXPECT_STREQ(PROG_SRC_TEXT(), "Testrig") << c.what;
     EXPECT_EQ(std::memcmp(PROG_DATE, factory_date, 5), 0) << c.what;
   }
@@ -247,7 +248,7 @@ TEST_F(ProgramFailures, CancelledFromTheMenuTheStampStays) {
   std::memcpy(date, ADBARRAY.radio_opt.last_prg_data, 5);
   CLOCK_ADVANCE_MS(60 * 60 * 1000);  // no stamp could come out as that date
   HEADLESS_KEYS("F8 F10 F10");
-  LOAD_SAVE(3);
+  LOAD_SAVE(BAR_MAIN);
   Expect_Keys_Used_Up("F8 F10 F10");
   EXPECT_EQ(ADBARRAY.radio_opt.prog_source, 5);
   EXPECT_EQ(std::memcmp(ADBARRAY.radio_opt.last_prg_data, date, 5), 0);
@@ -265,7 +266,7 @@ TEST_F(ProgramFailures, SaveScreenShowsTheProgramSourceWhole) {
   TEST_CONSOLE_OPEN();
   HEADLESS_KEYS("F8 F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  SAVE_EEPROM_DISK(2, image_);
+  SAVE_EEPROM_DISK(BAR_LOAD_SAVE, image_);
   EXPECT_TRUE(LAST_WAIT().Shows("Archive File Write Successfully")) << LAST_WAIT().Text();
   EXPECT_EQ(LAST_WAIT().At(16, 24, 33), "Program Source..........CVN      ") << LAST_WAIT().Text();
 }

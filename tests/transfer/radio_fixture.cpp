@@ -11,6 +11,7 @@
 #include "frame/globals.h"
 #include "support/radio_bench.h"
 #include "transfer/transfer.h"
+#include "ui/keybars.h"
 
 void TransferRadioFixture::SetUp() {
   TransferDirFixture::SetUp();
@@ -95,12 +96,12 @@ void TransferRadioFixture::Count_Frames(int *block_reads, int *writes, int *all)
 
 void TransferRadioFixture::Read(const char *keys) {
   HEADLESS_KEYS(keys);
-  Read_EEPROM(2, image_);
+  Read_EEPROM(BAR_LOAD_SAVE, image_);
 }
 
 void TransferRadioFixture::Program(const char *keys) {
   HEADLESS_KEYS(keys);
-  Program_EEPROM(2, image_);
+  Program_EEPROM(BAR_LOAD_SAVE, image_);
 }
 
 void TransferRadioFixture::Fault_In(const char *kind, int frames) {

@@ -318,14 +318,14 @@ TEST_F(Transfer, SavedArchiveLoadsBackToTheSameCodeplug) {
   Read();
   const std::vector<UINT8> read = Image(2689);
   RDB_STATUS = RDB_changed;
-  ASSERT_EQ(SAVE_ARCHIVE(image_, ARCHIVE_FILENAME, 2), 0);
+  ASSERT_EQ(SAVE_ARCHIVE(image_, ARCHIVE_FILENAME, BAR_LOAD_SAVE), 0);
   EXPECT_STREQ(STATUSLINE[0], "Archive File Write Successfully");
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   ASSERT_TRUE(File_Exists(Dir() + "/415A0000.01"));
 
   std::memset(image_, 0, sizeof image_);
   ARCHIVE_FILENAME[0] = '\0';
-  ASSERT_EQ(LOAD_ARCHIVE(image_, "415A0000.01 ", 2), 0);
+  ASSERT_EQ(LOAD_ARCHIVE(image_, "415A0000.01 ", BAR_LOAD_SAVE), 0);
   EXPECT_STREQ(STATUSLINE[0], "Archive File Read Successfully.");
   EXPECT_STREQ(ARCHIVE_FILENAME, "415A0000.01");
   EXPECT_EQ(Image(2689), read);
@@ -338,7 +338,7 @@ TEST_F(Transfer, FailedSaveLeavesTheDatabaseAsItWas) {
   Read();
   RDB_STATUS = RDB_changed;
   FILE_INJECT_FAILURE(FILE_OP_WRITE, EIO, 1);
-  EXPECT_EQ(SAVE_ARCHIVE(image_, "A", 2), 1);
+  EXPECT_EQ(SAVE_ARCHIVE(image_, "A", BAR_LOAD_SAVE), 1);
   FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
   EXPECT_EQ(RDB_STATUS, RDB_changed);
   EXPECT_STREQ(STATUSLINE[0], "ERROR: Cannot Write to File. ");
@@ -349,9 +349,9 @@ TEST_F(Transfer, FailedSaveLeavesTheDatabaseAsItWas) {
 TEST_F(Transfer, ProgrammingAfterLoadingAnotherRadiosArchiveFails) {
   Load_Radio(SERIAL_B);
   Read();
-  ASSERT_EQ(SAVE_ARCHIVE(image_, "B.ARC", 2), 0);
+  ASSERT_EQ(SAVE_ARCHIVE(image_, "B.ARC", BAR_LOAD_SAVE), 0);
   Load_Radio(SERIAL_A);
-  ASSERT_EQ(LOAD_ARCHIVE(image_, "B.ARC", 2), 0);
+  ASSERT_EQ(LOAD_ARCHIVE(image_, "B.ARC", BAR_LOAD_SAVE), 0);
   Program("F2 F10");
   int writes = -1;
   Count_Frames(nullptr, &writes);
@@ -364,7 +364,7 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   // Typed over the proposal "415A0000.01", the rest deleted.
   HEADLESS_KEYS("\"Shop-7\" Del Del Del Del Del F8 F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  SAVE_EEPROM_DISK(2, image_);
+  SAVE_EEPROM_DISK(BAR_LOAD_SAVE, image_);
   EXPECT_TRUE(LAST_WAIT().Shows("Archive File Write Successfully")) << LAST_WAIT().Text();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_TRUE(File_Exists(Dir() + "/Shop-7"));
@@ -374,7 +374,7 @@ TEST_F(Transfer, SaveScreenTakesTheEditedNameAndGetScreenLoadsIt) {
   std::memset(image_, 0, sizeof image_);
   HEADLESS_KEYS("F8 F10");
   WATCH_WHEN(WAITING_FOR_LAST_KEY);
-  Load_EEPROM_Disk(2, image_);
+  Load_EEPROM_Disk(BAR_LOAD_SAVE, image_);
   EXPECT_TRUE(LAST_WAIT().Shows("Archive File Read Successfully.")) << LAST_WAIT().Text();
   EXPECT_STREQ(ARCHIVE_FILENAME, "Shop-7");
   EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
@@ -401,7 +401,7 @@ TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
       file.insert(file.end(), radio.begin(), radio.end());
       WRITE_FILE(Dir() + "/SHORT.ARC", file);
       HEADLESS_KEYS("F10");
-      EXPECT_EQ(LOAD_ARCHIVE(image_, "SHORT.ARC", 2), 1) << what;
+      EXPECT_EQ(LOAD_ARCHIVE(image_, "SHORT.ARC", BAR_LOAD_SAVE), 1) << what;
       kept = 47;
     } else {
       Set_Radio_Size(0, 47);
@@ -424,7 +424,7 @@ TEST_F(Transfer, ShortCodeplugAfterAGoodOneIsRefused) {
 TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
   Load_Radio(SERIAL_A);
   Read();
-  ASSERT_EQ(SAVE_ARCHIVE(image_, "A.ARC", 2), 0);
+  ASSERT_EQ(SAVE_ARCHIVE(image_, "A.ARC", BAR_LOAD_SAVE), 0);
   const struct { int err; const char *status; } cases[] = {
       {ENOENT, "Archive File Not Found."},
       {EACCES, "ERROR: Cannot Read File. "},
@@ -434,7 +434,7 @@ TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
     HEADLESS_KEYS("F8 F10");
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
     FILE_INJECT_FAILURE(FILE_OP_OPEN, c.err, 1);  // the listing does not open files
-    Load_EEPROM_Disk(2, image_);
+    Load_EEPROM_Disk(BAR_LOAD_SAVE, image_);
     FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
     EXPECT_TRUE(LAST_WAIT().Shows(c.status)) << c.status << "\n" << LAST_WAIT().Text();
     EXPECT_FALSE(LAST_WAIT().Shows("Reading Codeplug From Archive Disk.")) << c.status;
@@ -466,7 +466,7 @@ TEST_F(Transfer, SaveScreenOverReadOnlyArchiveAndThroughALink) {
     TEST_CONSOLE_OPEN();
     HEADLESS_KEYS("F8 F10");
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
-    SAVE_EEPROM_DISK(2, image_);
+    SAVE_EEPROM_DISK(BAR_LOAD_SAVE, image_);
     EXPECT_TRUE(LAST_WAIT().Shows(c.status)) << c.what << "\n" << LAST_WAIT().Text();
     EXPECT_EQ(RDB_STATUS, c.read_only ? RDB_changed : RDB_loaded) << c.what;
     EXPECT_EQ(READ_FILE(file) == before, c.read_only) << c.what;
@@ -482,7 +482,7 @@ TEST_F(Transfer, MenuReadsTheRadioAndShowsItsHistory) {
   Load_Radio(SERIAL_A);
   HEADLESS_KEYS("F2 F9 F10 F10");
   WATCH_WHEN([] { return HEADLESS_PENDING() == 2; });  // waiting in the history screen
-  LOAD_SAVE(3);
+  LOAD_SAVE(BAR_MAIN);
   EXPECT_TRUE(LAST_WAIT().Shows("PROGRAMMING HISTORY")) << LAST_WAIT().Text();
   EXPECT_EQ(LAST_WAIT().At(13, 48, 10), SERIAL_A);
   EXPECT_EQ(LAST_WAIT().At(14, 48, 4), "0256");

@@ -164,7 +164,7 @@ TEST_F(FormTest, EditShowsTheFieldsMessageOnce) {
   Form forms[2];
   CLEAR_FORM(forms, 2);
   Field(forms[0], "Name: ", 1, 1, "ABCD    ", horz_dis);
-  forms[0].msgindex = 27;
+  forms[0].msgindex = MSG_ENTER_NAME_8;
   forms[0].edit_enable = 1;
   WINDOW(9);
   char buffer[FORM_TEXT_SIZE];
@@ -179,7 +179,7 @@ TEST_F(FormTest, EditShowsTheFieldsMessageOnce) {
   HEADLESS_KEYS("Enter");
   EDIT(forms, 0, &key, buffer);
   EXPECT_EQ(HEADLESS_CHAR(1, 41), '#');  // same message: not redrawn
-  forms[0].msgindex = -1;
+  forms[0].msgindex = MSG_AS_SET;
   std::strcpy(MESSAGELINE[0], "own");
   HEADLESS_KEYS("Enter");
   EDIT(forms, 0, &key, buffer);
@@ -218,7 +218,7 @@ TEST_F(FormTest, UpDownStep) {
   EXPECT_EQ(value, 255);
   EXPECT_EQ(SCREEN_AT(4, 42, 28), "Adjustment At MAXIMUM Value.");
   std::strcpy(STATUSLINE[0], "kept");
-  STATUS_MESSAGE(0, 0, -2);
+  STATUS_MESSAGE(0, 0, ST_SKIP);
   EXPECT_STREQ(STATUSLINE[0], "kept");
 }
 

@@ -76,21 +76,21 @@ TEST_F(MenuTest, PathLineShowsTheTailOfALongPath) {
 
 TEST_F(MenuTest, EntermenuAppendsOrReplacesAndExitmenuRestores) {
   char main_path[MENU_PATH_SIZE], sub_path[MENU_PATH_SIZE];
-  ENTERMENU(main_path, "MAIN", 3);
+  ENTERMENU(main_path, "MAIN", BAR_MAIN);
   EXPECT_STREQ(MENU_PATH, "MAIN");
-  ENTERMENU(sub_path, ":FILE MAINT", 11);
+  ENTERMENU(sub_path, ":FILE MAINT", BAR_FILE_MAINT);
   EXPECT_STREQ(MENU_PATH, "MAIN:FILE MAINT");
   EXPECT_STREQ(sub_path, "MAIN");
   EXPECT_EQ(SCREEN_AT(5, 2, 15), "MAIN:FILE MAINT");
   // A path longer than any one line fits whole in the saved copy.
-  for (int i = 0; i < 10; ++i) ENTERMENU(sub_path, ":LEVEL", 5);
+  for (int i = 0; i < 10; ++i) ENTERMENU(sub_path, ":LEVEL", BAR_HELP_EXIT);
   EXPECT_EQ(std::strlen(MENU_PATH), 75u);
   char deep[MENU_PATH_SIZE];
-  ENTERMENU(deep, ":ANOTHER LEVEL", 5);
+  ENTERMENU(deep, ":ANOTHER LEVEL", BAR_HELP_EXIT);
   EXPECT_EQ(std::strlen(MENU_PATH), 80u);
-  EXITMENU(deep, 3);
+  EXITMENU(deep, BAR_MAIN);
   EXPECT_EQ(std::strlen(MENU_PATH), 75u);
-  EXITMENU(main_path, 3);
+  EXITMENU(main_path, BAR_MAIN);
   EXPECT_STREQ(MENU_PATH, "");
   EXPECT_EQ(KEYIN, Nothing);
 }
@@ -119,16 +119,16 @@ TEST_F(MenuTest, MenuDrawingTitleLinesAndMessage) {
 }
 
 TEST_F(MenuTest, BarsOfTheMainSet) {
-  WRITEFUNCTIONKEYS(3);
+  WRITEFUNCTIONKEYS(BAR_MAIN);
   EXPECT_EQ(SCREEN_AT(23, 1, 80), " F1       F2       F3      F4      F5      F6      F7      F8      F9      F10  ");
   EXPECT_EQ(SCREEN_AT(24, 1, 79), "HELP   SERVICE    GET    CHANGE   PRINT   FILE                    SETUP    EXIT");
   EXPECT_EQ(SCREEN_AT(25, 1, 79), "                  SAVE    VIEW            MAINT                          TO DOS");
   EXPECT_EQ(HEADLESS_ATTR(24, 0), 0x70);
-  WRITEFUNCTIONKEYS(5);
+  WRITEFUNCTIONKEYS(BAR_HELP_EXIT);
   EXPECT_EQ(SCREEN_AT(24, 1, 4), "HELP");
   EXPECT_EQ(SCREEN_AT(24, 75, 4), "EXIT");
   EXPECT_EQ(SCREEN_AT(25, 1, 80), std::string(80, ' '));
-  WRITEFUNCTIONKEYS(9);
+  WRITEFUNCTIONKEYS(BAR_RX_ALIGN);
   EXPECT_NE(HEADLESS_ROW(23).find("SQUELCH"), std::string::npos);
   EXPECT_NE(HEADLESS_ROW(24).find("25KHz"), std::string::npos);
   EXPECT_EQ(X1, 1);  // back in the work area
@@ -136,10 +136,10 @@ TEST_F(MenuTest, BarsOfTheMainSet) {
 
   // The squelch label is chosen by the codeplug in memory when the set loads.
   ADBARRAY.radio_feature.Byte2 |= FEATURE_OBT;
-  WRITEFUNCTIONKEYS(9);
+  WRITEFUNCTIONKEYS(BAR_RX_ALIGN);
   EXPECT_EQ(HEADLESS_ROW(24).find("12.5KHz"), std::string::npos);
   ASSIGNFUNCTIONS();
-  WRITEFUNCTIONKEYS(9);
+  WRITEFUNCTIONKEYS(BAR_RX_ALIGN);
   EXPECT_NE(HEADLESS_ROW(24).find("12.5KHz"), std::string::npos);
   ADBARRAY.radio_feature.Byte2 &= static_cast<UINT8>(~FEATURE_OBT);
 }
@@ -183,20 +183,20 @@ TEST_F(MenuTest, LabelsStandUnderTheirKeys) {
 
 TEST_F(MenuTest, LoadersChangeOnlyTheirOwnSlots) {
   ASSIGN_F4_KEYS();
-  WRITEFUNCTIONKEYS(7);
+  WRITEFUNCTIONKEYS(BAR_LIST_ENTRIES);
   EXPECT_NE(HEADLESS_ROW(23).find("PREVIOUS"), std::string::npos);
   EXPECT_NE(HEADLESS_ROW(24).find("ENTRY"), std::string::npos);
-  WRITEFUNCTIONKEYS(3);  // not an F4 slot: still the main bar
+  WRITEFUNCTIONKEYS(BAR_MAIN);  // not an F4 slot: still the main bar
   EXPECT_EQ(SCREEN_AT(24, 8, 7), "SERVICE");
   ASSIGNFUNCTIONS();
-  WRITEFUNCTIONKEYS(7);
+  WRITEFUNCTIONKEYS(BAR_SIG_ALIGN);
   EXPECT_NE(HEADLESS_ROW(23).find("DTMF"), std::string::npos);
   EXPECT_NE(HEADLESS_ROW(24).find("SPEED"), std::string::npos);
   ASSIGN_F9_KEYS();
-  WRITEFUNCTIONKEYS(10);
+  WRITEFUNCTIONKEYS(BAR_EMPTY);
   EXPECT_EQ(SCREEN_AT(24, 1, 80), std::string(80, ' '));
   EXPECT_EQ(SCREEN_AT(25, 1, 80), std::string(80, ' '));
-  WRITEFUNCTIONKEYS(6);  // main set slot kept
+  WRITEFUNCTIONKEYS(BAR_SERVICE);  // main set slot kept
   EXPECT_NE(HEADLESS_ROW(23).find("SIGNAL"), std::string::npos);
 }
 
@@ -205,13 +205,13 @@ TEST_F(MenuTest, LoadersChangeOnlyTheirOwnSlots) {
 static int Outer_Draws, Middle_Draws;
 static void Middle_Menu(int bar) {
   char path[MENU_PATH_SIZE];
-  ENTERMENU(path, ":MIDDLE", 4);
+  ENTERMENU(path, ":MIDDLE", BAR_PRINT_ARCHIVE);
   while (KEYIN != Quit) {
     KEY_DEF[0] = "MIDDLE MENU";
     ++Middle_Draws;
     WRITE_KEY_DESCR();
     if (KEYIN == F6) {
-      ARCHIVE_MENU(4);
+      ARCHIVE_MENU(BAR_PRINT_ARCHIVE);
     } else if (KEYIN == F10 || KEYIN == ESC) {
       EXITROUTINE();
     }
@@ -221,22 +221,22 @@ static void Middle_Menu(int bar) {
 
 static void Outer_Menu() {
   char path[MENU_PATH_SIZE];
-  ENTERMENU(path, "OUTER", 3);
+  ENTERMENU(path, "OUTER", BAR_MAIN);
   while (KEYIN != Quit) {
     KEY_DEF[0] = "OUTER MENU";
     ++Outer_Draws;
     WRITE_KEY_DESCR();
     if (KEYIN == F6) {
-      ARCHIVE_MENU(3);
+      ARCHIVE_MENU(BAR_MAIN);
     } else if (KEYIN == F5) {
-      Middle_Menu(3);
+      Middle_Menu(BAR_MAIN);
     } else if (KEYIN == F9) {
-      OTHER(3);
+      OTHER(BAR_MAIN);
     } else if (KEYIN == F10 || KEYIN == ESC) {
       EXITROUTINE();
     }
   }
-  EXITMENU(path, 3);
+  EXITMENU(path, BAR_MAIN);
 }
 
 TEST_F(MenuTest, EscUnwindsEveryMenuAndF10LeavesOne) {
@@ -268,7 +268,7 @@ TEST_F(MenuTest, EscUnwindsEveryMenuAndF10LeavesOne) {
 TEST_F(MenuTest, DispatcherMenusDrawTheirLinesAndRefuseOtherKeys) {
   std::strcpy(MENU_PATH, "MAIN");
   HEADLESS_KEYS("8 F10");
-  ARCHIVE_MENU(3);
+  ARCHIVE_MENU(BAR_MAIN);
   EXPECT_EQ(HEADLESS_BEEPS(), 1);
   EXPECT_EQ(LAST_WAIT().At(4, 42, 33), "Key Not Defined.  See Menu Below.");
   EXPECT_EQ(LAST_WAIT().At(5, 2, 15), "MAIN:FILE MAINT");
@@ -303,19 +303,19 @@ TEST_F(MenuTest, DispatcherMenusDrawTheirLinesAndRefuseOtherKeys) {
 TEST_F(MenuTest, PrintNeedsACodeplugAndEditorsAnswerNotSupported) {
   RDB_STATUS = RDB_loaded;
   HEADLESS_KEYS("F3");
-  PRINT(3);
+  PRINT(BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
 
   RESET_UI();
   RDB_STATUS = RDB_empty;
   HEADLESS_KEYS("F4");
-  PRINT(3);
+  PRINT(BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().At(15, 33, 16), "Before Printing.");
 
   RESET_UI();
   RDB_STATUS = RDB_loaded;
   HEADLESS_KEYS("F6");
-  EDITRADIO(3);
+  EDITRADIO(BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
   RDB_STATUS = RDB_empty;
 }

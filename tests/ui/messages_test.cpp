@@ -36,59 +36,59 @@ TEST_F(MessagesTest, TextsByNumber) {
     EXPECT_STREQ(l2, c.line2) << c.n;
   }
   char only[40] = "";
-  GET_STATUS(4, only, nullptr);
+  GET_STATUS(ST_VALIDATING, only, nullptr);
   EXPECT_STREQ(only, "Validating Codeplug Data.");
-  GET_STATUS(4, nullptr, nullptr);  // copies nothing
+  GET_STATUS(ST_VALIDATING, nullptr, nullptr);  // copies nothing
   char l[4][64];
-  ASSIGN_POPWARNING_STRINGS(39, l[0], l[1], l[2], l[3]);
+  ASSIGN_POPWARNING_STRINGS(POP_TOT_EXPIRED, l[0], l[1], l[2], l[3]);
   EXPECT_STREQ(l[0], "Time Out Timer Expired.");
   EXPECT_STREQ(l[1], "");
   EXPECT_STREQ(l[2], "Radio Dekeyed,");
-  ASSIGN_POPWARNING_STRINGS(82, l[0], l[1], l[2], l[3]);
+  ASSIGN_POPWARNING_STRINGS(POP_ZONE_CHANNEL_REFERENCED, l[0], l[1], l[2], l[3]);
   EXPECT_STREQ(l[3], "Change the listed field and try again.");
   for (int n : {9, 10, 18})
     for (const char *line : POP_TEXTS[n].line) EXPECT_STREQ(line, "") << n;
 }
 
 TEST_F(MessagesTest, MessageLinesShowLoadEmptyOrKeep) {
-  WRITEMESSAGE(10);
+  WRITEMESSAGE(MSG_READING_RADIO);
   EXPECT_EQ(SCREEN_AT(2, 42, 38), "Reading Radio                         ");
   EXPECT_EQ(SCREEN_AT(3, 42, 15), "Please wait ...");
   EXPECT_EQ(HEADLESS_ATTR(1, 41), 0x1F);
   EXPECT_EQ(X1, 1);  // back in the work area
   std::strcpy(MESSAGELINE[0], "own words");
-  WRITEMESSAGE(-1);
+  WRITEMESSAGE(MSG_AS_SET);
   EXPECT_EQ(SCREEN_AT(2, 42, 13), "own words    ");
-  WRITEMESSAGE(0);
+  WRITEMESSAGE(MSG_CLEAR);
   EXPECT_EQ(SCREEN_AT(3, 42, 38), std::string(38, ' '));
   EXPECT_STREQ(MESSAGELINE[1], "");
 }
 
 TEST_F(MessagesTest, SameStatusIsNotRedrawnUntilEntermenu) {
-  WRITESTATUS(0, 0, 7);
+  WRITESTATUS(0, 0, ST_INVALID_KEY);
   EXPECT_EQ(SCREEN_AT(4, 42, 33), "Key Not Defined.  See Menu Below.");
   VIDEO_RAM[3][41].ch = '#';
-  WRITESTATUS(0, 0, 7);
+  WRITESTATUS(0, 0, ST_INVALID_KEY);
   EXPECT_EQ(HEADLESS_CHAR(3, 41), '#');
   char path[MENU_PATH_SIZE];
-  ENTERMENU(path, "MAIN", 3);
+  ENTERMENU(path, "MAIN", BAR_MAIN);
   VIDEO_RAM[3][41].ch = '#';
-  WRITESTATUS(0, 0, 7);
+  WRITESTATUS(0, 0, ST_INVALID_KEY);
   EXPECT_EQ(HEADLESS_CHAR(3, 41), 'K');
-  WRITESTATUS(0, 0, 0);
+  WRITESTATUS(0, 0, ST_CLEAR);
   VIDEO_RAM[3][41].ch = '#';
-  WRITESTATUS(0, 0, 0);  // clearing always clears
+  WRITESTATUS(0, 0, ST_CLEAR);  // clearing always clears
   EXPECT_EQ(HEADLESS_CHAR(3, 41), ' ');
 }
 
 TEST_F(MessagesTest, BlinkingTimedAndCallersOwnStatus) {
-  WRITESTATUS(1, 0, 33);
+  WRITESTATUS(1, 0, ST_RADIO_OK);
   EXPECT_EQ(SCREEN_AT(4, 42, 24), "Radio Communications OK.");
   EXPECT_EQ(HEADLESS_ATTR(3, 41), 0x9F);
   EXPECT_EQ(ATTR, 0x07);  // the caller's attribute is kept
 
   UINT32 start = CLOCK_MS();
-  WRITESTATUS(0, 1, 31);
+  WRITESTATUS(0, 1, ST_ARCHIVE_READ);
   EXPECT_GE(CLOCK_MS() - start, 2000u);
   EXPECT_EQ(LAST_WAIT().At(4, 42, 31), "Archive File Read Successfully.");  // shown while it waited
   EXPECT_EQ(SCREEN_AT(4, 42, 38), std::string(38, ' '));
@@ -96,8 +96,8 @@ TEST_F(MessagesTest, BlinkingTimedAndCallersOwnStatus) {
 
   std::strcpy(STATUSLINE[0], "Block 12 of 199");
   std::strcpy(STATUSLINE[1], "second");
-  WRITESTATUS(0, 0, -1);
-  WRITESTATUS(0, 0, -1);
+  WRITESTATUS(0, 0, ST_AS_SET);
+  WRITESTATUS(0, 0, ST_AS_SET);
   EXPECT_EQ(SCREEN_AT(4, 42, 15), "Block 12 of 199");
   EXPECT_EQ(SCREEN_AT(5, 42, 6), "second");
 }
@@ -107,12 +107,12 @@ TEST_F(MessagesTest, PopwarnBoxRefusesOtherKeysAndRestoresTheScreen) {
   NORMALVIDEO();
   CLRSCR();
   OUTLINE();
-  WRITEMESSAGE(1);
-  WRITESTATUS(0, 0, 0);
+  WRITEMESSAGE(MSG_SELECT_FKEY);
+  WRITESTATUS(0, 0, ST_CLEAR);
   const screen_shot before = SCREEN_NOW();
   HEADLESS_KEYS("F1 q F10");
   const UINT8 caller_attr = ATTR;
-  POPWARN(13, -1, 3);
+  POPWARN(POP_CHANGES_LOST, BUTTONS_CONTINUE_QUIT, BAR_MAIN);
   EXPECT_EQ(KEYIN, F10);
   EXPECT_EQ(HEADLESS_BEEPS(), 2);  // F1 refused, "q" not a key
   EXPECT_EQ(SCREEN_CHANGES(before), "") << HEADLESS_DUMP();
@@ -136,13 +136,13 @@ TEST_F(MessagesTest, PopwarnBoxRefusesOtherKeysAndRestoresTheScreen) {
 
 TEST_F(MessagesTest, ShorterBoxesAndTheKeysOfEachButtonSet) {
   HEADLESS_KEYS("F2");
-  POPWARNING("one", "two", nullptr, nullptr, 1, 3);
+  POPWARNING("one", "two", nullptr, nullptr, BUTTONS_CONTINUE_ABORT, BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().cells[16][19].ch, 0xC0);  // rows 11 to 17
   EXPECT_EQ(LAST_WAIT().At(16, 22, 8), "      F2");
   EXPECT_EQ(LAST_WAIT().At(17, 22, 11), "   CONTINUE");
   EXPECT_EQ(LAST_WAIT().At(2, 42, 21), "Press F2 To Continue.");
   HEADLESS_KEYS("F2");
-  POPWARNING("one", "two", "three", nullptr, 2, 3);
+  POPWARNING("one", "two", "three", nullptr, BUTTONS_RETRY_ABORT, BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().cells[17][19].ch, 0xC0);  // rows 11 to 18
   EXPECT_EQ(LAST_WAIT().At(2, 42, 20), "Press F2 To Retry Or");
 
@@ -159,7 +159,7 @@ TEST_F(MessagesTest, ShorterBoxesAndTheKeysOfEachButtonSet) {
   for (auto c : cases) {
     RESET_UI();
     HEADLESS_KEYS(c.keys);
-    POPWARN(56, c.set, 3);
+    POPWARN(POP_NOT_SUPPORTED, c.set, BAR_MAIN);
     EXPECT_EQ(KEYIN, c.answer) << "set " << c.set << " keys " << c.keys;
     EXPECT_EQ(HEADLESS_BEEPS(), c.beeps) << "set " << c.set << " keys " << c.keys;
   }
@@ -182,7 +182,7 @@ TEST_F(MessagesTest, ErrorBoxTexts) {
   for (auto c : cases) {
     RESET_UI();
     HEADLESS_KEYS("F2 F10");
-    POPERROR(c.code, 3);
+    POPERROR(c.code, BAR_MAIN);
     EXPECT_EQ(HEADLESS_BEEPS(), 1) << "only F10 answers";
     for (int k = 0; k < 4; ++k) {
       int len = static_cast<int>(std::strlen(c.lines[k]));
@@ -191,7 +191,7 @@ TEST_F(MessagesTest, ErrorBoxTexts) {
     }
   }
   RESET_UI();
-  POPERROR(0, 3);  // nothing to show, no key read
+  POPERROR(0, BAR_MAIN);  // nothing to show, no key read
   EXPECT_FALSE(HEADLESS_EXHAUSTED());
 }
 
@@ -202,7 +202,7 @@ TEST_F(MessagesTest, ModelFileAndMemoryBoxes) {
   HEADLESS_KEYS("F10");
   EXPECT_EQ(POPMDF(), 0);
   HEADLESS_KEYS("F2");
-  MEMORY_ERROR(3);
+  MEMORY_ERROR(BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().At(13, 27, 28), "There Is Insufficient Memory");
   EXPECT_EQ(LAST_WAIT().At(14, 31, 21), "To Use This Function.");
   EXPECT_EQ(LAST_WAIT().At(19, 22, 38), "               CONTINUE               ");
@@ -212,7 +212,7 @@ TEST_F(MessagesTest, ALineWiderThanTheBoxLeavesTheScreenAroundItAlone) {
   FILL_PATTERN();
   const screen_shot before = SCREEN_NOW();
   HEADLESS_KEYS("F10");
-  POPWARNING("!!! WARNING !!!','EXCESSIVE POWER INCREASE !", "two", nullptr, nullptr, 3, 3);
+  POPWARNING("!!! WARNING !!!','EXCESSIVE POWER INCREASE !", "two", nullptr, nullptr, BUTTONS_ABORT, BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().At(13, 21, 40), "!!! WARNING !!!','EXCESSIVE POWER INCREA");  // from the box's left edge
   EXPECT_EQ(LAST_WAIT().cells[12][18].ch, before.cells[12][18].ch);  // the cell left of the box, while it is open
   // Below the message and status lines, which the box rewrites, all comes back.

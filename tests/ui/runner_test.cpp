@@ -8,6 +8,7 @@
 
 #include "frame/crit_error.h"
 #include "platform/files.h"
+#include "ui/help_pages.h"
 #include "ui/runner.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -27,23 +28,23 @@ seen_record SEEN_BY_SCREEN;
 void Note_Current(screen_state &s) { SEEN_BY_SCREEN.current_at_f5 = s.current; }
 void Note_Typed(screen_state &, char *typed) { SEEN_BY_SCREEN.typed = typed; }
 void Note_Encipher(screen_state &) { ++SEEN_BY_SCREEN.enciphered; }
-void Warn(screen_state &) { POPWARNING("A BOX OVER THE SCREEN", "second line", nullptr, nullptr, 1, 5); }
+void Warn(screen_state &) { POPWARNING("A BOX OVER THE SCREEN", "second line", nullptr, nullptr, BUTTONS_CONTINUE_ABORT, BAR_HELP_EXIT); }
 
 const field_row TEST_FIELDS[] = {
-    {"RUNNER TEST", 30, 2, 0, 0, display_only, false, true, 5, 0, {}},
-    {"One", 5, 5, 10, 4, normal_dis, true, true, 11, 0, {"ab"}},
-    {"Two", 5, 6, 10, 4, normal_dis, true, true, 11, 0, {}},
-    {"Three", 5, 7, 10, 5, display_only, false, true, 11, 0, {"shown"}},
+    {"RUNNER TEST", 30, 2, 0, 0, display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {}},
+    {"One", 5, 5, 10, 4, normal_dis, true, true, MSG_ENTER_VALUE, HELP_NONE, {"ab"}},
+    {"Two", 5, 6, 10, 4, normal_dis, true, true, MSG_ENTER_VALUE, HELP_NONE, {}},
+    {"Three", 5, 7, 10, 5, display_only, false, true, MSG_ENTER_VALUE, HELP_NONE, {"shown"}},
 };
 const screen_key TEST_KEYS[] = {{F5, Note_Current}, {F6, Warn}};
 const screen_def TEST_SCREEN = {
     .path = ":TEST",
-    .bar = 5,
-    .help_page = 1000,
+    .bar = BAR_HELP_EXIT,
+    .help_page = HELP_MAIN_MENU,
     .fields = TEST_FIELDS,
     .field_count = static_cast<int>(std::size(TEST_FIELDS)),
     .first_field = 1,
-    .unknown_key_status = 7,
+    .unknown_key_status = ST_INVALID_KEY,
     .keys = TEST_KEYS,
     .key_count = static_cast<int>(std::size(TEST_KEYS)),
     .check = Note_Typed,
@@ -55,7 +56,7 @@ class Runner : public UiTest {
   void Run(const char *keys) {
     SEEN_BY_SCREEN = seen_record{};
     HEADLESS_KEYS(keys);
-    RUN_SCREEN(TEST_SCREEN, 3);
+    RUN_SCREEN(TEST_SCREEN, BAR_MAIN);
   }
 };
 
