@@ -194,11 +194,11 @@ int WRITE_CODEPLUG(const prom_array_type image, const char *path, int n) {
 }
 
 int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *plain) {
-  if (size < 5) return 53;
-  if (file[4] != computeOneByteChecksum(file, 4)) return 54;
-  if (size < ARCHIVE_HEADER_SIZE) return 53;
+  if (size < 5) return ST_CANNOT_READ_FILE;
+  if (file[4] != computeOneByteChecksum(file, 4)) return ST_NOT_AN_ARCHIVE;
+  if (size < ARCHIVE_HEADER_SIZE) return ST_CANNOT_READ_FILE;
   const long long length = UNPACKINTEGER(file + 5, 4);
-  if (size != length + ARCHIVE_HEADER_SIZE && size != length + ARCHIVE_HEADER_SIZE + 1) return 54;
+  if (size != length + ARCHIVE_HEADER_SIZE && size != length + ARCHIVE_HEADER_SIZE + 1) return ST_NOT_AN_ARCHIVE;
   // The identification text decides the form; a file shorter than the block
   // cannot be scrambled and is the older plain form.
   const bool scrambled = length >= ARCHIVE_ID_SIZE &&
@@ -206,11 +206,11 @@ int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *pla
   const UINT8 *data = file + ARCHIVE_HEADER_SIZE + (scrambled ? ARCHIVE_ID_SIZE : 0);
   const long long data_length = scrambled ? length - ARCHIVE_ID_SIZE : length;
   // Data that cannot fit the image is refused rather than cut.
-  if (data_length > (scrambled ? SCRAMBLE_MAX(PROM_SIZE - 1) : PROM_SIZE)) return 54;
+  if (data_length > (scrambled ? SCRAMBLE_MAX(PROM_SIZE - 1) : PROM_SIZE)) return ST_NOT_AN_ARCHIVE;
   std::vector<UINT8> bytes(data, data + data_length);
   int count = static_cast<int>(bytes.size());
   if (scrambled) count = decryptArray(bytes.data(), count);
-  if (count == 0 || count > PROM_SIZE) return 54;
+  if (count == 0 || count > PROM_SIZE) return ST_NOT_AN_ARCHIVE;
   // Past the file's data the image is erased memory, so a short codeplug
   // fails its unpack instead of borrowing the blocks of the one before.
   std::memcpy(image, bytes.data(), static_cast<size_t>(count));

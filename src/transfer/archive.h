@@ -38,8 +38,8 @@ int READ_CODEPLUG(prom_array_type image, const char *path);
 
 // The same on a whole file in memory, without a screen (for tools): 0 with
 // the image filled as above (and *plain, when given, the number of bytes the
-// file held), else the status text that tells why (53 cannot read, 54 not a
-// valid archive).
+// file held), else the status text that tells why (ST_CANNOT_READ_FILE,
+// ST_NOT_AN_ARCHIVE).
 int ARCHIVE_DECODE(const UINT8 *file, long size, prom_array_type image, int *plain);
 // The archive file for image bytes 0..n, stamped with the time of day.
 void ARCHIVE_ENCODE(const prom_array_type image, int n, std::vector<UINT8> &file);

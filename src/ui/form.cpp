@@ -231,7 +231,7 @@ void EDIT_FIELD(char *buffer, int show, int uppercase, int edit_enable, int widt
 }
 
 void STATUS_MESSAGE(int blink, int delay, int n) {
-  if (n != -2) WRITESTATUS(blink, delay, n);
+  if (n != ST_SKIP) WRITESTATUS(blink, delay, n);
 }
 
 void UP_DOWN_STEP(int key, int min, int max, int step, int wrap, int show_status, int *value) {

@@ -9,7 +9,7 @@ void HELPREAD(int page, int bar);
 // list screens that page.
 void PAGE_X_OF_N(int x, int n);
 
-// The help file's name and the page numbers with a meaning of their own.
+// The help file's name; the page numbers are named in help_pages.h.
 inline constexpr const char *HELP_FILE_NAME = "ZPK415.HLP";
 
 // The radio's panel number shown on the "other" help page; nothing reads it

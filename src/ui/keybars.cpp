@@ -26,8 +26,10 @@ struct bar_def {
 };
 
 static const bar_def MAIN_BARS[] = {
-    {BAR_TX_ALIGN, true, {{2, "REF", "OSC"}, {3, "TX", "PWR"}, {4, "DEV", "BAL"}, {5, "DEV", "LIMIT"}, {6, "REF", "ATTEN"}}},
-    {BAR_PRINT_ARCHIVE, false, {{1, "HELP", ""}, {2, "CHANGE", "ARCHIVE"}, {8, "PRINT", "ARCHIVE"}, {10, "ABORT", ""}}},
+    {BAR_TX_ALIGN, true,
+     {{2, "REF", "OSC"}, {3, "TX", "PWR"}, {4, "DEV", "BAL"}, {5, "DEV", "LIMIT"}, {6, "REF", "ATTEN"}}},
+    {BAR_PRINT_ARCHIVE, false,
+     {{1, "HELP", ""}, {2, "CHANGE", "ARCHIVE"}, {8, "PRINT", "ARCHIVE"}, {10, "ABORT", ""}}},
     {BAR_HELP_EXIT, true, {}},
     {BAR_SERVICE, true, {{2, "TX", "ALIGN"}, {3, "RX", "ALIGN"}, {4, "SIGNAL", "ALIGN"}}},
     {BAR_SIG_ALIGN, true, {{2, "DTMF", "ALIGN"}, {3, "HIGH", "SPEED"}}},
@@ -47,7 +49,8 @@ static const bar_def MAIN_BARS[] = {
      {{2, "RADIO", "CONFIG"}, {4, "PHONE", "SUMMARY"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"},
       {7, "SIGNAL", "SUMMARY"}, {9, "CALL", "SUMMARY"}}},
     {BAR_POWER_CAL, true, {{2, "TX", "POWER"}, {3, "CAL", "POWER"}}},
-    {BAR_SUMMARIES_SIGNAL, true, {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}, {7, "SIGNAL", "SUMMARY"}}},
+    {BAR_SUMMARIES_SIGNAL, true,
+     {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}, {7, "SIGNAL", "SUMMARY"}}},
     {BAR_SUMMARIES, true, {{2, "RADIO", "CONFIG"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"}}},
     {BAR_SUMMARIES_PHONE, true,
      {{2, "RADIO", "CONFIG"}, {4, "PHONE", "SUMMARY"}, {5, "ALIGN", "SUMMARY"}, {6, "ARCHIVE", "FILE"},
@@ -72,7 +75,8 @@ static const bar_def F4_BARS[] = {
     {BAR_LIST_ENTRIES, true,
      {{3, "PREVIOUS", "ENTRY"}, {4, "NEXT", "ENTRY"}, {5, "PRINT", "SCREEN"}, {6, "VIEW", "LIST"},
       {7, "DELETE", "ENTRY"}, {8, "ADD", "ENTRY"}}},
-    {BAR_CHANGE_PRINT, true, {{3, "RADIO", "CONFIG"}, {4, "TRUNK", "DATA"}, {6, "CONV", "DATA"}, {8, "ZONE/CHN", "ASSIGN"}}},
+    {BAR_CHANGE_PRINT, true,
+     {{3, "RADIO", "CONFIG"}, {4, "TRUNK", "DATA"}, {6, "CONV", "DATA"}, {8, "ZONE/CHN", "ASSIGN"}}},
     {BAR_RADIO_WIDE, true, {{2, "RADIO", "OPTIONS"}, {4, "PHONE", "OPTIONS"}, {5, "SCAN", "OPTIONS"}}},
     {BAR_ZONES, true, {{2, "ADD", "ZONE"}, {3, "PREV", "ZONE"}, {4, "NEXT", "ZONE"}, {5, "DELETE", "ZONE"}}},
     {BAR_PHONE_OPTIONS, true, {{9, "PHONE", "LISTS"}}},
@@ -85,7 +89,8 @@ static const bar_def F4_BARS[] = {
     {BAR_EDIT_HELP_EXIT, true, {}},
     {BAR_SCAN_NUMBERS, true, {{5, "DELETE", "NUMBER"}, {9, "SCAN", "OPTIONS"}}},
     {BAR_TRUNK_PRINT, true, {{3, "TRUNK", "SYS"}, {4, "TRUNK", "PERS"}, {5, "TRUNK", "ID LIST"}}},
-    {BAR_TRUNK_SYSTEMS, true, {{2, "ADD", "SYSTEM"}, {3, "PREV", "SYSTEM"}, {4, "NEXT", "SYSTEM"}, {5, "DELETE", "SYSTEM"}}},
+    {BAR_TRUNK_SYSTEMS, true,
+     {{2, "ADD", "SYSTEM"}, {3, "PREV", "SYSTEM"}, {4, "NEXT", "SYSTEM"}, {5, "DELETE", "SYSTEM"}}},
     {BAR_CONTROL_CHANNELS_ASSIGN, true,
      {{2, "ADD", "CHAN"}, {3, "PREV", "SYS"}, {4, "NEXT", "SYS"}, {5, "DELETE", "CHAN"}, {9, "CHAN", "ASSIGN"}}},
     {BAR_SYSTEM_STEP, true, {{3, "PREV", "SYS"}, {4, "NEXT", "SYS"}}},
@@ -197,8 +202,8 @@ void ASSIGN_F9_KEYS() {
   Load_Set(F9_BARS, lines);
   FUNCTIONLINE[BAR_KEY_NUMBERS] = NUMBER_ROW;
   FUNCTIONLINE[BAR_KEY_NUMBERS + 30] = nullptr;
-  std::memset(lines[10], ' ', LINE_LEN);
-  std::memset(lines[40], ' ', LINE_LEN);
-  FUNCTIONLINE[BAR_EMPTY] = lines[10];
-  FUNCTIONLINE[BAR_EMPTY + 30] = lines[40];
+  std::memset(lines[BAR_EMPTY], ' ', LINE_LEN);
+  std::memset(lines[BAR_EMPTY + 30], ' ', LINE_LEN);
+  FUNCTIONLINE[BAR_EMPTY] = lines[BAR_EMPTY];
+  FUNCTIONLINE[BAR_EMPTY + 30] = lines[BAR_EMPTY + 30];
 }

@@ -49,7 +49,7 @@ void WRITEMESSAGE(int n) {
   COLOR(MESSAGE_COLOR, BACK_COLOR);
   CLRSCR();
   if (n > 0) GET_MESSAGE(n, MESSAGELINE[0], MESSAGELINE[1]);
-  if (n == 0) MESSAGELINE[0][0] = MESSAGELINE[1][0] = '\0';
+  if (n == MSG_CLEAR) MESSAGELINE[0][0] = MESSAGELINE[1][0] = '\0';
   Show_Lines(MESSAGELINE);
   ATTR = kept;
   WINDOW(9);
@@ -62,7 +62,7 @@ void WRITESTATUS(int blink, int delay, int n) {
   WINDOW(1);
   CLRSCR();
   if (n > 0) GET_STATUS(n, STATUSLINE[0], STATUSLINE[1]);
-  if (n == 0) STATUSLINE[0][0] = STATUSLINE[1][0] = '\0';
+  if (n == ST_CLEAR) STATUSLINE[0][0] = STATUSLINE[1][0] = '\0';
   Show_Lines(STATUSLINE);
   if (delay) {
     DELAY(2000);
@@ -86,17 +86,26 @@ struct button_set {
   KeyValue keys[3];   // accepted answers; Nothing ends the list
 };
 
-// Button sets by number + 1 (set -1 first).  Set 0 also takes F10, which its
-// own message "Press F10 To Abort." offers, so no box can hold the user.
+// Button sets by number + 1 (set -1 first; their names are in messages.h).
+// Set 0 also takes F10, which its own message "Press F10 To Abort." offers,
+// so no box can hold the user.
 static const button_set BUTTON_SETS[8] = {
-    {"      F2                    F10       ", "   CONTINUE                 QUIT      ", MSG_F10_ABORT, {F2, F10, Nothing}},
-    {"                  F2                  ", "               CONTINUE               ", MSG_F10_ABORT, {F2, F10, Nothing}},
-    {"      F2                    F10       ", "   CONTINUE                ABORT      ", MSG_F2_CONTINUE, {F2, F10, Nothing}},
-    {"      F2                    F10       ", "     RETRY                 ABORT      ", MSG_F2_RETRY_F10_ABORT, {F2, F10, Nothing}},
-    {"                  F10                 ", "                 ABORT                ", MSG_F10_ABORT, {F10, Nothing, Nothing}},
-    {"                  F10                 ", "                 ABORT                ", MSG_F10_ABORT, {F2, F10, OpSel}},
-    {"      F2                    F10       ", "    DELETE                 CANCEL     ", 0, {F2, F10, Nothing}},
-    {"                  F2                  ", "                  OK                  ", 0, {F2, F10, Nothing}},
+    {"      F2                    F10       ", "   CONTINUE                 QUIT      ",  // BUTTONS_CONTINUE_QUIT
+     MSG_F10_ABORT, {F2, F10, Nothing}},
+    {"                  F2                  ", "               CONTINUE               ",  // BUTTONS_CONTINUE
+     MSG_F10_ABORT, {F2, F10, Nothing}},
+    {"      F2                    F10       ", "   CONTINUE                ABORT      ",  // BUTTONS_CONTINUE_ABORT
+     MSG_F2_CONTINUE, {F2, F10, Nothing}},
+    {"      F2                    F10       ", "     RETRY                 ABORT      ",  // BUTTONS_RETRY_ABORT
+     MSG_F2_RETRY_F10_ABORT, {F2, F10, Nothing}},
+    {"                  F10                 ", "                 ABORT                ",  // BUTTONS_ABORT
+     MSG_F10_ABORT, {F10, Nothing, Nothing}},
+    {"                  F10                 ", "                 ABORT                ",  // BUTTONS_ABORT_OPSEL
+     MSG_F10_ABORT, {F2, F10, OpSel}},
+    {"      F2                    F10       ", "    DELETE                 CANCEL     ",  // BUTTONS_DELETE_CANCEL
+     0, {F2, F10, Nothing}},
+    {"                  F2                  ", "                  OK                  ",  // BUTTONS_OK
+     0, {F2, F10, Nothing}},
 };
 
 static bool Accepts(const button_set &set, KeyValue key) {
@@ -107,7 +116,7 @@ static bool Accepts(const button_set &set, KeyValue key) {
 
 void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, int buttons, int bar) {
   (void)bar;
-  if (buttons < -1 || buttons > 6) buttons = 3;
+  if (buttons < BUTTONS_CONTINUE_QUIT || buttons > BUTTONS_OK) buttons = BUTTONS_ABORT;
   const button_set &set = BUTTON_SETS[buttons + 1];
   int rows = 7;
   if (l4 == nullptr) rows = l3 == nullptr ? 5 : 6;
@@ -200,7 +209,8 @@ void POPERROR(int code, int bar) {
 }
 
 int POPMDF() {
-  POPWARNING("Model Definition File", "Not Found.", "Insert Disk", "Press F2 to Continue.", BUTTONS_CONTINUE_ABORT, BAR_MAIN);
+  POPWARNING("Model Definition File", "Not Found.", "Insert Disk", "Press F2 to Continue.", BUTTONS_CONTINUE_ABORT,
+             BAR_MAIN);
   return KEYIN == F2 ? 1 : 0;
 }
 

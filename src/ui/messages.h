@@ -9,7 +9,8 @@ typedef char BlockOfhalfLines[2][40];
 extern BlockOfhalfLines MESSAGELINE;
 extern BlockOfhalfLines STATUSLINE;
 // Number of the status last shown, and of the message last shown by form
-// editing; ENTERMENU sets both to -9999 so the next ones are drawn.
+// editing; ENTERMENU sets them to ST_NONE_SHOWN and MSG_NONE_SHOWN so the
+// next ones are drawn.
 extern SINT16 PREV_STATUS, PREV_MSG;
 
 void WRITEMESSAGE(int n);
