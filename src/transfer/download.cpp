@@ -94,17 +94,22 @@ static void Show_Too_Big() {
              BUTTONS_ABORT, BAR_TRANSFER);
 }
 
+int PACK_STAMPED(prom_array_type image) {
+  STAMP_PROGRAMMING();
+  std::memset(image, 0xFF, CODEPLUG_END);
+  int status = 0;
+  PACK(image, &status);
+  return status;
+}
+
 // After warning 14 was answered with F2: stamp, pack and write.  A failure
 // gives back the database as it was, stamp included, so that F8 can be
 // tried again or the codeplug saved.
 static void Program_Confirmed(prom_array_type image) {
   const RDB_status_type before = RDB_STATUS;
   const programming_stamp kept = Held_Stamp();
-  STAMP_PROGRAMMING();
   WRITESTATUS(0, 0, ST_VALIDATING);
-  std::memset(image, 0xFF, CODEPLUG_END);
-  int status = 0;
-  PACK(image, &status);
+  int status = PACK_STAMPED(image);
   WRITESTATUS(0, 0, ST_CLEAR);
   if (status != 0) {
     Put_Stamp(kept);  // PACK refused before it wrote anything

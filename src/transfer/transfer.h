@@ -44,6 +44,9 @@ void Program_EEPROM(int bar, prom_array_type image);
 int DOWNLOAD(prom_array_type image, int *status, int *written = nullptr);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();
+// What a programming writes: the database stamped and packed into the image
+// (erased first); PACK's code (0 success).
+int PACK_STAMPED(prom_array_type image);
 
 void DISPLAY_SCALE();
 void INCREMENT_SCALE(int done, int total);
