@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <deque>
+#include <new>
 #include <string>
 
 #include "codeplug/identity.h"
@@ -178,6 +179,21 @@ TEST_F(PrintMenus, TwoChecksGiveBackTheMessageLinesOfTheStart) {
   ASSERT_EQ(PRINTERREADY(), 1);
   PRINTCOMPLETE(BAR_HELP_EXIT);
   EXPECT_EQ(MESSAGE_TEXT(), "Before the report|");
+}
+
+// A report whose lines cannot have their memory says so and ends as aborted,
+// whatever the previous report left in PRN_ERR.
+TEST_F(PrintMenus, NoMemoryForTheLinesAbortsTheReport) {
+  static const report_def hungry = {":HUNGRY", [](report_doc &d) {
+                                      ADD_SECTION(d, "MAIN:HUNGRY", [](report_text &, int) { throw std::bad_alloc(); });
+                                    }};
+  PRN_ERR = 0;
+  HEADLESS_KEYS("F2");
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
+  RUN_REPORT(hungry, BAR_RADIO_WIDE);
+  EXPECT_TRUE(LAST_WAIT().Shows("You Do Not Have Enough Memory")) << LAST_WAIT().Text();
+  EXPECT_EQ(STATUS_TEXT(), "Print Aborted.|");
+  EXPECT_EQ(Printed.find("MAIN:HUNGRY"), std::string::npos);
 }
 
 }  // namespace
