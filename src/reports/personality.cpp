@@ -99,13 +99,13 @@ void CONV_PERS_OPTION_LINES(report_text &t, int) {
   const bool rx_only = BIT_OF(p->Byte17, 3);
   RT_LINE(t);
   RT_LINE(t);
-  if (!rx_only) RT_AT(t, 4, "Smart PTT...."), RT_AT(t, 16, Smart_Ptt(*p));
+  if (!rx_only) RT_ITEM(t, 4, "Smart PTT....", 16, Smart_Ptt(*p));
   RT_LINE(t);
   RT_LINE(t); RT_AT(t, 41, "Conv Emphasis........"); RT_AT(t, 61, EMPHASIS[BITS_OF(p->Byte9, 0, 2)]);
   RT_LINE(t);
-  if (!rx_only) RT_AT(t, 4, "Tx Power Level................"), RT_AT(t, 33, BIT_OF(p->Byte9, 2) ? "High" : "Low ");
+  if (!rx_only) RT_ITEM(t, 4, "Tx Power Level................", 33, BIT_OF(p->Byte9, 2) ? "High" : "Low ");
   RT_LINE(t); RT_AT(t, 4, "Busy LED.................."); RT_FLAG(t, 29, BIT_OF(p->Byte9, 6));
-  if (!rx_only) RT_AT(t, 43, "Tx Deviation.............."), RT_AT(t, 66, TX_DEVIATION[BITS_OF(p->Byte4, 6, 2)]);
+  if (!rx_only) RT_ITEM(t, 43, "Tx Deviation..............", 66, TX_DEVIATION[BITS_OF(p->Byte4, 6, 2)]);
   RT_LINE(t); RT_AT(t, 4, "Unmute/Mute Type..."); RT_AT(t, 19, MUTE_TYPES[BITS_OF(p->Byte17, 1, 2)]);
   RT_AT(t, 43, "DTMF Option....................."); RT_FMT(t, 75, "%d", BITS_OF(p->Byte18, 3, 2) + 1);
   RT_LINE(t);
@@ -273,7 +273,10 @@ void TRUNK_PERS_OPTION_LINES(report_text &t, int) {
   RT_LINE(t); RT_AT(t, 19, "Conversation Type..........."); RT_AT(t, 46, CONVERSATION[BITS_OF(b.Byte6, 6, 2)]);
   RT_LINE(t); RT_AT(t, 19, "Talkgroup Scan................."); RT_FLAG(t, 53, tg_scan);
   RT_LINE(t);
-  if (tg_scan) RT_AT(t, 20, "Auto Scan....................."), RT_FLAG(t, 53, BIT_OF(b.Byte7, 4));
+  if (tg_scan) {
+    RT_AT(t, 20, "Auto Scan.....................");
+    RT_FLAG(t, 53, BIT_OF(b.Byte7, 4));
+  }
   RT_LINE(t); RT_AT(t, 19, "Access Type........................."); RT_AT(t, 55, BIT_OF(b.Byte2, 0) ? "Slow" : "Fast");
   RT_LINE(t); RT_AT(t, 19, "Talk Permit Tone................"); RT_FLAG(t, 52, BIT_OF(b.Byte6, 5));
   RT_LINE(t); RT_AT(t, 19, "CA/PC Decode Ignore............."); RT_FLAG(t, 52, BIT_OF(b.Byte7, 7));

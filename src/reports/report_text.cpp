@@ -38,6 +38,11 @@ void RT_AT(report_text &t, int col, const char *s) {
   RT_STR(t, s);
 }
 
+void RT_ITEM(report_text &t, int label_col, const char *label, int value_col, const char *value) {
+  RT_AT(t, label_col, label);
+  RT_AT(t, value_col, value);
+}
+
 void RT_FMT(report_text &t, int col, const char *format, ...) {
   char buf[160];
   va_list args;

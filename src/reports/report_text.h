@@ -16,6 +16,8 @@ void RT_TAB(report_text &t, int col);
 void RT_STR(report_text &t, const char *s);
 // A tab to col, then s.
 void RT_AT(report_text &t, int col, const char *s);
+// A label at one column and its value at another.
+void RT_ITEM(report_text &t, int label_col, const char *label, int value_col, const char *value);
 // A tab to col, then the formatted text.
 void RT_FMT(report_text &t, int col, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // " Enabled" for a set bit, "Disabled" for a clear one, at col.

@@ -13,31 +13,43 @@ double OB_STEP(int code) { return code != 0 ? 0.00625 : 0.005; }
 double FREQ_BASE() { return ADB->radio_hw.vris_freq_base * 0.025; }
 bool RADIO_OBT() { return (ADB->radio_feature.Byte2 & FEATURE_OBT) != 0; }
 
-static int Osw_Tx(const ob_assign &a) { return BITS_OF(a.Word3, 0, 9); }
-static int Osw_Rx(const ob_assign &a) { return BITS_OF(a.Word9, 0, 10); }
-static double Tx_Start(const ob_assign &a) { return a.ob_tx_start * OB_STEP(BITS_OF(a.Word3, 10, 2)) + FREQ_BASE(); }
-static double Rx_Start(const ob_assign &a) { return a.ob_rx_start * OB_STEP(BITS_OF(a.Word9, 10, 2)) + FREQ_BASE(); }
-static double Tx_Spacing(const ob_assign &a) { return OB_SPACING_KHZ(BITS_OF(a.Word3, 12, 4)) / 1000; }
-static double Rx_Spacing(const ob_assign &a) { return OB_SPACING_KHZ(BITS_OF(a.Word9, 12, 4)) / 1000; }
+// The two sides of a channel assignment entry: the first OSW number, step,
+// spacing and start of the receive side in Word9, of the transmit side in
+// Word3.
+enum ob_side { OB_RX, OB_TX };
+static int Osw(const ob_assign &a, ob_side s) { return s == OB_RX ? BITS_OF(a.Word9, 0, 10) : BITS_OF(a.Word3, 0, 9); }
+static UINT16 Side_Word(const ob_assign &a, ob_side s) { return s == OB_RX ? a.Word9 : a.Word3; }
+static double Start(const ob_assign &a, ob_side s) {
+  return (s == OB_RX ? a.ob_rx_start : a.ob_tx_start) * OB_STEP(BITS_OF(Side_Word(a, s), 10, 2)) + FREQ_BASE();
+}
+static double Spacing_Mhz(const ob_assign &a, ob_side s) { return OB_SPACING_KHZ(BITS_OF(Side_Word(a, s), 12, 4)) / 1000; }
 
-static int Assign_Count(const trunk_sys_grp &s) { return s.ob_chan.assign != nullptr ? s.ob_chan.no_assign : 0; }
+static bool Takes_Part(const ob_assign &a, ob_side s) {
+  return Osw(a, s) < (s == OB_RX ? 760 : 380) && Start(a, s) <= MAX_FREQ;
+}
 
-double OB_RX_FREQ(const trunk_sys_grp *sys, int chan) {
-  if (sys == nullptr || chan < 380 || chan > 1022) return -1;
-  for (int k = Assign_Count(*sys) - 1; k >= 0; --k) {
-    const ob_assign &a = sys->ob_chan.assign[k];
-    if (Osw_Rx(a) <= 760 && Osw_Rx(a) <= chan) return (chan - Osw_Rx(a)) * Rx_Spacing(a) + Rx_Start(a);
+// The frequency of `chan` by the last entry (searching from the end) that
+// counts and whose first OSW number is not above it; -1 when none does.
+// Personalities count every entry whose first OSW number is at most
+// `osw_max`; control channels only the entries that take part.
+static double By_Entries(const trunk_sys_grp &sys, ob_side side, int chan, int osw_max, bool taking_part) {
+  const int count = sys.ob_chan.assign != nullptr ? sys.ob_chan.no_assign : 0;
+  for (int k = count - 1; k >= 0; --k) {
+    const ob_assign &a = sys.ob_chan.assign[k];
+    const bool counts = taking_part ? Takes_Part(a, side) : Osw(a, side) <= osw_max;
+    if (counts && Osw(a, side) <= chan) return (chan - Osw(a, side)) * Spacing_Mhz(a, side) + Start(a, side);
   }
   return -1;
 }
 
+double OB_RX_FREQ(const trunk_sys_grp *sys, int chan) {
+  if (sys == nullptr || chan < 380 || chan > 1022) return -1;
+  return By_Entries(*sys, OB_RX, chan, 760, false);
+}
+
 double OB_TX_FREQ(const trunk_sys_grp *sys, int chan) {
   if (sys == nullptr || chan < 0 || chan > 510) return -1;
-  for (int k = Assign_Count(*sys) - 1; k >= 0; --k) {
-    const ob_assign &a = sys->ob_chan.assign[k];
-    if (Osw_Tx(a) <= 379 && Osw_Tx(a) <= chan) return (chan - Osw_Tx(a)) * Tx_Spacing(a) + Tx_Start(a);
-  }
-  return -1;
+  return By_Entries(*sys, OB_TX, chan, 379, false);
 }
 
 double FREQ_800(const trunk_sys_grp *sys, int chan) {
@@ -50,25 +62,10 @@ double FREQ_800(const trunk_sys_grp *sys, int chan) {
   return FREQ_BASE() + step * static_cast<UINT16>(chan + b.trunk_rpt_off);
 }
 
-bool OB_RX_TAKES_PART(const ob_assign &a) { return Osw_Rx(a) < 760 && Rx_Start(a) <= MAX_FREQ; }
-bool OB_TX_TAKES_PART(const ob_assign &a) { return Osw_Tx(a) < 380 && Tx_Start(a) <= MAX_FREQ; }
-
-double OB_CC_RX_FREQ(const trunk_sys_grp &sys, int chan) {
-  for (int k = Assign_Count(sys) - 1; k >= 0; --k) {
-    const ob_assign &a = sys.ob_chan.assign[k];
-    if (OB_RX_TAKES_PART(a) && Osw_Rx(a) <= chan) return (chan - Osw_Rx(a)) * Rx_Spacing(a) + Rx_Start(a);
-  }
-  return -1;
-}
-
-double OB_CC_TX_FREQ(const trunk_sys_grp &sys, int chan) {
-  if (chan > 379) chan = 379;
-  for (int k = Assign_Count(sys) - 1; k >= 0; --k) {
-    const ob_assign &a = sys.ob_chan.assign[k];
-    if (OB_TX_TAKES_PART(a) && Osw_Tx(a) <= chan) return (chan - Osw_Tx(a)) * Tx_Spacing(a) + Tx_Start(a);
-  }
-  return -1;
-}
+bool OB_RX_TAKES_PART(const ob_assign &a) { return Takes_Part(a, OB_RX); }
+bool OB_TX_TAKES_PART(const ob_assign &a) { return Takes_Part(a, OB_TX); }
+double OB_CC_RX_FREQ(const trunk_sys_grp &sys, int chan) { return By_Entries(sys, OB_RX, chan, 0, true); }
+double OB_CC_TX_FREQ(const trunk_sys_grp &sys, int chan) { return By_Entries(sys, OB_TX, chan > 379 ? 379 : chan, 0, true); }
 
 const char *FREQ_TEXT(double mhz, const char *format, const char *unknown) {
   static char text[32];

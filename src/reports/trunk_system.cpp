@@ -38,7 +38,10 @@ void TRUNK_SYSTEM_LINES(report_text &t, int) {
   RT_FMT(t, 28, "-%6.2f Hz", CONNECT_TONES[ct]);
   RT_LINE(t); RT_AT(t, 4, "Coverage Type..........."); RT_AT(t, 28, COVERAGE[asel]);
   RT_LINE(t);
-  if (asel == 1 || asel == 3) RT_AT(t, 6, "Site ID......................."), RT_FMT(t, 34, " %d", BITS_OF(b.Byte2, 0, 6));
+  if (asel == 1 || asel == 3) {
+    RT_AT(t, 6, "Site ID.......................");
+    RT_FMT(t, 34, " %d", BITS_OF(b.Byte2, 0, 6));
+  }
   RT_LINE(t); RT_AT(t, 4, "Affiliation Type..........."); RT_AT(t, 28, BIT_OF(b.Byte4, 6) ? "Auto" : " PTT");
   if (BIT_OF(ADB->radio_feature.Byte4, 2)) {
     RT_LINE(t);
