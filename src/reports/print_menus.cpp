@@ -65,6 +65,8 @@ void PRINT_TRUNK_SYSTEM(int bar) { RUN_REPORT(TRUNK_SYSTEM_REPORT, bar); }
 void PRINT_TRUNK_CALL_LIST(int bar) { RUN_REPORT(CALL_LIST_REPORT, bar); }
 
 // ---- the sub-menus -----------------------------------------------------
+// Their bars are in the set the PRINT menu loaded; they keep it when they
+// leave, so the PRINT menu's own bar is still right.
 
 static void Print_Trunk_Pers(int bar) {
   if (RADIO_OBT())
@@ -74,21 +76,21 @@ static void Print_Trunk_Pers(int bar) {
 }
 
 static const menu_def RAD_CONFIG_PRINT_MENU = {
-    ":FEATURE", "RADIO WIDE FEATURE PRINT MENU", BAR_RADIO_WIDE, ASSIGN_F4_KEYS, HELP_PRINT_RADIO_WIDE,
+    ":FEATURE", "RADIO WIDE FEATURE PRINT MENU", BAR_RADIO_WIDE, nullptr, HELP_PRINT_RADIO_WIDE,
     {nullptr, "F1  - HELP", "F2  - Radio Wide Options", "F3  - ", "F4  - Phone Options and Lists",
      "F5  - Scan Lists and Options", "F6  - ", "F7  - ", "F8  - ", "F9  - ", "F10 -EXIT/Return to Print Menu"},
     {nullptr, nullptr, PRINT_RADIO_WIDE_CONFIG, nullptr, PRINT_PHONE, PRINT_SCAN_OPTIONS},
     nullptr, false, true, nullptr};
 
 static const menu_def CONV_PRINT_MENU = {
-    ":CONV", "CONVENTIONAL PRINT MENU", BAR_CONVENTIONAL, ASSIGN_F4_KEYS, HELP_PRINT_CONV,
+    ":CONV", "CONVENTIONAL PRINT MENU", BAR_CONVENTIONAL, nullptr, HELP_PRINT_CONV,
     {nullptr, "F1  - HELP", "F2  - Conventional Radio Wide Configuration", "F3  - Conventional Personalities, Options",
      "F4  - ", "F5  - ", "F6  - ", "F7  - ", "F8  - ", "F9  - ", "F10 -EXIT/ Return to Print Menu"},
     {nullptr, nullptr, PRINT_CONV_RADIO_WIDE, PRINT_CONV_PERSONALITY},
     nullptr, false, true, nullptr};
 
 static const menu_def TRUNK_PRINT_MENU = {
-    ":TRUNKING", "TRUNKING PRINT MENU", BAR_TRUNK_PRINT, ASSIGN_F4_KEYS, HELP_PRINT_TRUNKING,
+    ":TRUNKING", "TRUNKING PRINT MENU", BAR_TRUNK_PRINT, nullptr, HELP_PRINT_TRUNKING,
     {nullptr, "F1  - HELP", "F2  - ", "F3  - Trunking Systems: System ID, Control Channel, etc.",
      "F4  - Trunking Personality:  Talk Groups.", "F5  - Trunking Call List Data", "F6  - ", "F7  - ", "F8  - ",
      "F9  - ", "F10 -EXIT/ Return to Print Menu"},

@@ -126,6 +126,9 @@ TEST_F(PrintMenus, SubMenusShowTheirLinesAndRefuseOtherKeys) {
   EXPECT_TRUE(KEY_WAIT(7).Shows("F2  - Conventional Radio Wide Configuration"));
   EXPECT_EQ(KEY_WAIT(8).Status(), "Key Not Defined.  See Menu Below.|");
   EXPECT_TRUE(KEY_WAIT(9).Shows("PRINT MENU"));
+  EXPECT_TRUE(KEY_WAIT(9).Shows("RADIO") && KEY_WAIT(9).Shows("ZONE/CHN")) << "the PRINT menu's bar\n"
+                                                                          << KEY_WAIT(9).Text();
+  EXPECT_TRUE(KEY_WAIT(1).Shows("OPTIONS")) << KEY_WAIT(1).Text();
   EXPECT_TRUE(Printed.empty());
 }
 
