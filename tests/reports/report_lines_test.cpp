@@ -140,12 +140,15 @@ TEST_F(ReportLines, IndexesThatNameNoRecordPrintTitlesOnly) {
   EXPECT_EQ(PAGE_LINES(TRUNK_SYSTEM_REPORT, 0).size(), 3u);
   EXPECT_EQ(PAGE_LINES(TRUNK_SYSTEM_REPORT, 2).size(), 6u) << "control channel heads, no rows";
 
-  ADB_FREE(ADB->trunk_pers);
+  trunk_pers_grp *table = ADB->trunk_pers;  // given back for the release
+  const UINT8 count = ADB->no_trunk_pers;
   ADB->trunk_pers = nullptr;
   ADB->no_trunk_pers = 0;
   TRUNK_PERS_INDEX = 1;
   EXPECT_EQ(PAGE_COUNT(TRUNK_PERS_REPORT), 3);
   for (int page = 0; page < 3; ++page) EXPECT_LE(PAGE_LINES(TRUNK_PERS_REPORT, page).size(), 5u) << page;
+  ADB->trunk_pers = table;
+  ADB->no_trunk_pers = count;
 }
 
 // The personality's own system gives its system ID and type, whatever
