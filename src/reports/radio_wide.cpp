@@ -23,8 +23,8 @@ void RADIO_WIDE_LINES(report_text &t, int) {
   RT_LINE(t); RT_AT(t, 3, "Low Battery");
   RT_LINE(t); RT_AT(t, 4, "Tx Chirp................"); RT_FLAG(t, 29, tx_chirp);
   RT_LINE(t); RT_AT(t, 4, "Rx Chirp................"); RT_FLAG(t, 29, rx_chirp);
-  RT_LINE(t);
   if (Bit(ADB->radio_feature.Byte4, 5)) {
+    RT_LINE(t);
     RT_AT(t, 41, "Soft Power Down.........");
     RT_FLAG(t, 66, Bit(o.Byte17, 7));
   }

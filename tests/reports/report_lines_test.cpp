@@ -29,18 +29,19 @@ class ReportLines : public Reports {};
 TEST_F(ReportLines, RadioWideValues) {
   Load(VHF_MODEL);
   radio_option_block &o = ADB->radio_opt;
+  ADB->radio_feature.Byte4 = static_cast<UINT8>(ADB->radio_feature.Byte4 & ~0x20);  // no soft power down: no line
   const struct {
     UINT8 byte19, byte21, low_batt;
     size_t line;
     const char *text;
   } cases[] = {
-      {0x00, 0x02, 0, 11, "                                          Scroll Rate.............High"},
-      {0x00, 0x03, 0, 11, "                                          Scroll Rate.............????"},
-      {0x20, 0x00, 0, 13, "      Alert Interval (sec).......DISABLED"},
-      {0x10, 0x00, 3, 13, "      Alert Interval (sec).......  15"},
+      {0x00, 0x02, 0, 10, "                                          Scroll Rate.............High"},
+      {0x00, 0x03, 0, 10, "                                          Scroll Rate.............????"},
+      {0x20, 0x00, 0, 12, "      Alert Interval (sec).......DISABLED"},
+      {0x10, 0x00, 3, 12, "      Alert Interval (sec).......  15"},
       // Neither chirp: the line holds only blanks, then an empty line.
-      {0x00, 0x00, 3, 13, "      "},
-      {0x00, 0x00, 3, 14, ""},
+      {0x00, 0x00, 3, 12, "      "},
+      {0x00, 0x00, 3, 13, ""},
   };
   for (const auto &c : cases) {
     o.Byte19 = c.byte19;
@@ -48,6 +49,9 @@ TEST_F(ReportLines, RadioWideValues) {
     o.low_batt = c.low_batt;
     EXPECT_EQ(LINE(PAGE_LINES(RADIO_WIDE_REPORT, 0), c.line), c.text) << c.line;
   }
+  ADB->radio_feature.Byte4 |= 0x20;
+  o.Byte17 = 0x80;
+  EXPECT_EQ(LINE(PAGE_LINES(RADIO_WIDE_REPORT, 0), 8), "                                          Soft Power Down......... Enabled");
 }
 
 // The dialling mode as the phone options editor shows it.
