@@ -197,8 +197,11 @@ static int Spool_Status() {
 
 static int Spool_Put(UINT8 c) {
   // A spooler or a text file expects UTF-8: the PC's line and box
-  // characters are turned into theirs; controls and ASCII pass as they are.
-  if (c >= 0x80) {
+  // characters are turned into theirs, and so are the control codes other
+  // than the line ends, the tab and the form feed, so that no text from a
+  // codeplug can send a control sequence to a terminal showing the file.
+  const bool layout = c == '\r' || c == '\n' || c == '\t' || c == 0x0C;
+  if (c >= 0x80 || c == 0x7F || (c < 0x20 && !layout)) {
     char utf8[4];
     Page_Buffer.append(utf8, static_cast<size_t>(CP437_TO_UTF8(c, utf8)));
     return 0;

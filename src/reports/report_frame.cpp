@@ -74,7 +74,7 @@ void PRINTHEADING(const char *title, const char *subtitle, int identity) {
 
 void PRINTFOOTING() { PRINTFF(); }
 
-void PRINTCOMPLETE(int menu) {
+int PRINTCOMPLETE(int menu) {
   // The last page is handed over now; a spooler that refused it is a
   // failed print, not a complete one.
   int end_status = PRINTER_END_JOB();
@@ -92,6 +92,7 @@ void PRINTCOMPLETE(int menu) {
   Run_Open = false;
   WRITEMESSAGE(MSG_AS_SET);
   WRITEFUNCTIONKEYS(menu);
+  return status;
 }
 
 void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, int bar) {

@@ -10,8 +10,13 @@ int PRINTERREADY();
 void PRINTHEADING(const char *title, const char *subtitle, int identity);
 void PRINTFOOTING();
 // Ends the run: "Print Complete.", "Print Aborted." or "Printer Out of
-// Paper. Print Aborted.", the saved message lines, and bar `menu`.
-void PRINTCOMPLETE(int menu);
+// Paper. Print Aborted.", the saved message lines, and bar `menu`.  Answers
+// the status text it showed.
+int PRINTCOMPLETE(int menu);
+
+// PRN_ERR of a report that could not have the memory its lines need: the
+// run ends as aborted, whatever the printer did before.
+inline constexpr int PRN_NO_WORK_AREA = 4;
 
 // Prints the work area (rows 7 to 21) as one part of a page: the page
 // heading first when `heading` is set (with the radio identity when

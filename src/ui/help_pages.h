@@ -43,6 +43,10 @@ enum help_page_no : int {
   HELP_COLOR_FRAME = 9717,      // FRAME
   HELP_COLOR_SELECTED = 9718,   // SELECTED TEXT
   HELP_COLOR_POPUP = 9719,      // POPUP BACKGROUND
+
+  HELP_PRINT_RADIO_WIDE = 5300, // radio-wide feature print menu
+  HELP_PRINT_TRUNKING = 5400,   // trunking print menu
+  HELP_PRINT_CONV = 5600,       // conventional print menu
 };
 
 // Every page above (HELP_NONE is no page): the built help file has each of
@@ -57,4 +61,5 @@ inline constexpr help_page_no HELP_PAGES[] = {
     HELP_SETUP_MENU, HELP_PC_PATH, HELP_PC_BACKUP, HELP_PC_PLOX, HELP_PC_RIB_PORT,
     HELP_COLOR_MONITOR, HELP_COLOR_TEXT, HELP_COLOR_STATUS, HELP_COLOR_MESSAGE, HELP_COLOR_HIGHLIGHT,
     HELP_COLOR_BACKGROUND, HELP_COLOR_FRAME, HELP_COLOR_SELECTED, HELP_COLOR_POPUP,
+    HELP_PRINT_RADIO_WIDE, HELP_PRINT_TRUNKING, HELP_PRINT_CONV,
 };

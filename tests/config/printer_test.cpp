@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -258,6 +259,15 @@ TEST_F(Printing, FileAndCommandPrinters) {
   EXPECT_EQ(PRINTER_END_JOB(), 0);
   auto bytes = READ_FILE("printout.txt");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "AB\fC\xE2\x94\x80\r\n") << "a line character as UTF-8";
+
+  // Codeplug text holding control codes: the PC's symbols, never a control
+  // sequence; the tab and the line and page ends stay what they are.
+  std::remove("printout.txt");
+  for (int c : {0x1B, 0x5B, 0x32, 0x4A, 0x07, 0x7F, 0x09, 0x00, 0x0D, 0x0A, 0x0C}) PRINTCHARACTER(c);
+  EXPECT_EQ(PRINTER_END_JOB(), 0);
+  bytes = READ_FILE("printout.txt");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            "\xE2\x86\x90[2J\xE2\x80\xA2\xE2\x8C\x82\t\xE2\x80\x87\r\n\f");
 
   setenv("ZPK415_PRINTER", "|cat > piped.txt", 1);
   EXPECT_EQ(PRINTERSTATUS(0), 0);

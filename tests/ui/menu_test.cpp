@@ -304,7 +304,7 @@ TEST_F(MenuTest, PrintNeedsACodeplugAndEditorsAnswerNotSupported) {
   RDB_STATUS = RDB_loaded;
   HEADLESS_KEYS("F3");
   PRINT(BAR_MAIN);
-  EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
+  EXPECT_TRUE(LAST_WAIT().Shows("RADIO WIDE FEATURE PRINT MENU")) << LAST_WAIT().Text();
 
   RESET_UI();
   RDB_STATUS = RDB_empty;
