@@ -295,15 +295,20 @@ static void Check_Typed(screen_state &s, char *typed) {
   }
 }
 
+// The limit's status comes after the value went out: the command's own
+// outcome clears the status line.
 static void Step(screen_state &s, KeyValue key) {
   Form &f = s.form[s.current];
   int v = 0;
   Number_Of(f.response, &v);
-  UP_DOWN(key, 0, ALIGN.def->max, &v);
+  const int before = v;
+  UP_DOWN_STEP(key, 0, ALIGN.def->max, 1, 0, 0, &v);
   ALIGN.value = v;
   Put(f, "%3d", v);
   Redisplay(s, s.current);
   Send_Value(v);
+  if (ERRCODE == 0 && key == Up && before >= ALIGN.def->max) WRITESTATUS(0, 0, ST_AT_MAXIMUM);
+  if (ERRCODE == 0 && key == Down && before <= 0) WRITESTATUS(0, 0, ST_AT_MINIMUM);
   Meter_To(v);
 }
 

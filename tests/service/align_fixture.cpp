@@ -4,6 +4,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
+#include "support/console.h"
 #include "support/toolkit.h"
 #include "ui/menu.h"
 
@@ -38,13 +39,11 @@ void AlignFixture::TearDown() {
 }
 
 void AlignFixture::Radio_Hw(int offset, const std::vector<UINT8> &bytes) {
-  std::vector<UINT8> image = MAKE_RADIO_IMAGE();
-  const int hw = AT_RADIO_HW;
-  for (size_t i = 0; i < bytes.size(); ++i) image[hw + offset + i] = bytes[i];
+  UINT8 *hw = SIM.memory + SIM_CODEPLUG_BASE + AT_RADIO_HW;
+  for (size_t i = 0; i < bytes.size(); ++i) hw[offset + i] = bytes[i];
   unsigned sum = 0;
-  for (int i = 0; i <= 238; ++i) sum += image[hw + i];
-  image[hw + 239] = static_cast<UINT8>(sum + 0xAB);
-  SIM_LOAD_BYTES(image.data(), static_cast<int>(image.size()));
+  for (int i = 0; i <= 238; ++i) sum += hw[i];
+  hw[239] = static_cast<UINT8>(sum + 0xAB);
 }
 
 void AlignFixture::Obt(bool set) {
@@ -55,43 +54,43 @@ void AlignFixture::Obt(bool set) {
 }
 
 void AlignFixture::Run(void (*menu)(int), const std::string &keys) {
+  RESET_UI();
+  std::snprintf(MENU_PATH, sizeof MENU_PATH, "%s", ":SERVICE");
   HEADLESS_KEYS(keys.c_str());
-  KEYIN = Nothing;
-  TO_MAIN = 0;
   menu(BAR_SERVICE);
 }
 
-void AlignFixture::Read_Log() {
+void AlignFixture::Collect() {
   std::istringstream in(READ_TEXT(log_));
-  lines_.clear();
-  for (std::string line; std::getline(in, line);) lines_.push_back(line);
-}
-
-std::vector<std::string> AlignFixture::Frames(bool notes) {
-  Read_Log();
   WRITE_TEXT(log_, "");
-  std::vector<std::string> out;
-  for (const std::string &line : lines_) {
+  for (std::string line; std::getline(in, line);) {
     if (line.rfind("> ", 0) == 0) {
       std::string frame = line.substr(2);
       frame = frame.size() > 3 ? frame.substr(0, frame.size() - 3) : frame;  // the checksum
       // The identification ends with the two reads of the codeplug version.
-      if (frame.rfind("F5 11 01 00 0D A8", 0) == 0) {
-        out.clear();
-        continue;
-      }
-      out.push_back(frame);
-    } else if (notes && line.rfind("# ", 0) == 0) {
-      out.push_back(line.substr(2, line.find(" (frame") - 2));
+      if (frame.rfind("F5 11 01 00 0D A8", 0) == 0)
+        frames_.clear();
+      else
+        frames_.push_back(frame);
+    } else if (line.rfind("# transmitter", 0) == 0) {
+      notes_.push_back(line.substr(2, line.find(" (frame") - 2));
     }
   }
+}
+
+std::vector<std::string> AlignFixture::Frames() {
+  Collect();
+  std::vector<std::string> out;
+  out.swap(frames_);
   return out;
 }
 
 std::vector<std::string> AlignFixture::Transmitter_Notes() {
-  Read_Log();
-  std::vector<std::string> out;
-  for (const std::string &line : lines_)
-    if (line.rfind("# transmitter", 0) == 0) out.push_back(line.substr(2, line.find(" (frame") - 2));
-  return out;
+  Collect();
+  return notes_;
+}
+
+void AlignFixture::Fault_In(const char *kind, int frames) {
+  const std::string fault = std::string(kind) + "@" + std::to_string(SIM.frame_no + frames);
+  ASSERT_EQ(SIM_ADD_FAULT(fault.c_str()), 1) << fault;
 }

@@ -13,8 +13,8 @@ class AlignFixture : public Bus_Fixture {
   void SetUp() override;
   void TearDown() override;
 
-  // The radio's codeplug (MAKE_RADIO_IMAGE) with radio_hw bytes changed:
-  // offset in the block, then the bytes.
+  // Bytes of the radio's radio_hw block changed (offset in the block), its
+  // checksum kept.
   void Radio_Hw(int offset, const std::vector<UINT8> &bytes);
   // The band plan of the codeplug in memory: obt set (12.5 kHz) or clear.
   void Obt(bool set);
@@ -22,16 +22,18 @@ class AlignFixture : public Bus_Fixture {
   void Run(void (*menu)(int), const std::string &keys);
   // What the radio received since the last call, one frame a line without
   // its checksum, from the first frame after the identification (the
-  // codeplug version read); with `notes` the simulator's notes as well.
-  std::vector<std::string> Frames(bool notes = false);
+  // codeplug version read).
+  std::vector<std::string> Frames();
+  // A fault of the simulator on the frame `frames` from now (1: the next).
+  void Fault_In(const char *kind, int frames);
   // The simulator's transmitter notes since the start.
   std::vector<std::string> Transmitter_Notes();
 
  private:
   scratch_dir dir_;
   std::string log_;
-  std::vector<std::string> lines_;
-  void Read_Log();
+  std::vector<std::string> frames_, notes_;
+  void Collect();  // the log's new lines into frames_ and notes_
 };
 
 // The frame of a command without its checksum ("F2 19 00").
