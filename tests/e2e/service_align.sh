@@ -25,6 +25,9 @@ e2e_wait_for "TRANSMITTER ALIGNMENT MENU"
 e2e_keys F2
 e2e_wait_for "REFERENCE OSCILLATOR"
 e2e_wait_for "TRANSMITTER OFF"
+# Keys typed before the field is edited are flushed as type-ahead.
+e2e_wait_for "Use UP / DOWN Arrows To Change Value."
+sleep 0.5
 
 # Up, then F8: the stepped value is stored (radio_hw pendulum_warp).
 before=$(od -An -tu1 -j $((0x2F + 70)) -N1 "$W/radio.img" | tr -d ' ')
@@ -37,6 +40,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 grep -q "softpot 11 point 3: $want stored" "$W/radio.log" || e2e_fail "F8 stored nothing"
+sleep 0.5
 
 # Keyed, then asked to end.
 e2e_keys F6
