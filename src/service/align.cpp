@@ -11,6 +11,7 @@
 #include "codeplug/codec.h"
 #include "platform/clock.h"
 #include "radio/commands.h"
+#include "radio/flxp.h"
 #include "service/identify.h"
 #include "ui/help.h"
 #include "ui/messages.h"
@@ -33,6 +34,7 @@ struct align_state_record {
   int column;     // multi-point: column of the current field
   int point;      // alignment point tuned
   int value;      // the value last set or shown
+  UINT8 start_error;  // bus error of reading the start values, 0 none
   UINT8 hw[8 * RADIO_HW_READ];  // the radio_hw block as read at the start
 };
 static align_state_record ALIGN;
@@ -224,6 +226,7 @@ static void Start(screen_state &s) {
   ALIGN.column = 0;
   ALIGN.point = 3;
   ALIGN.value = 0;
+  ALIGN.start_error = 0;
   if (d.fit_band != nullptr) d.fit_band(s, obt);
   if (Multi()) {
     s.current = d.columns[0].new_first + (Point_Shown(d, 0, obt) ? 0 : 3);
@@ -232,6 +235,7 @@ static void Start(screen_state &s) {
     if (d.source == FROM_RADIO_HW) {
       Read_Radio_Hw();
       read_ok = ERRCODE == 0;
+      ALIGN.start_error = ERRCODE;
     }
     Fill_Points(s, obt, read_ok);
   }
@@ -246,6 +250,7 @@ static void Start(screen_state &s) {
     UINT8 raw = 0;
     ZP_READ_SOFTPOT(d.softpot, &raw);
     const bool read_ok = ERRCODE == 0;
+    ALIGN.start_error = ERRCODE;
     DELAY(100);
     std::snprintf(s.form[d.freq_field].response, sizeof s.form[d.freq_field].response, "%-8.4f", CALCULATE_FREQUENCY(3));
     Form &current = s.form[d.current_field];
@@ -271,8 +276,12 @@ static void Draw(screen_state &s) {
     ZP_KEY_DEKEY(0, 1, STATE_ROW);
     DELAY(100);
   }
-  // The bus error of the start, if any, stays on the status line.
-  if (d.start_status && ERRCODE == 0) WRITESTATUS(0, 0, ST_ARROWS_CHANGE);
+  // Start values that could not be read are blank: their bus error stays
+  // on the status line, as does one of the commands after them.
+  if (ALIGN.start_error != 0 && ERRCODE == 0)
+    ZP_SCIERRORPRINT(ALIGN.start_error);
+  else if (d.start_status && ERRCODE == 0)
+    WRITESTATUS(0, 0, ST_ARROWS_CHANGE);
   DRAW_METER(1, 0, d.max, ALIGN.value);
 }
 

@@ -243,7 +243,7 @@ TEST_F(Align, KeyedRules) {
   Run(TX_ALIGN, "F2 F6 F1" + FLUSHED + " F10 F10");
   EXPECT_EQ(Work(KEY_WAIT(2), 13, 33, 17), "TRANSMITTER ON   ");
   EXPECT_TRUE(LAST_WAIT().taken);
-  EXPECT_FALSE(KEY_WAIT(4).Shows("Page "));  // no help page opened
+  EXPECT_FALSE(KEY_WAIT(4).Shows(":HELP"));  // no help opened
   WATCH_WHEN(nullptr);
   lines sent = Frames();
   EXPECT_EQ(lines(sent.end() - 2, sent.end()), (lines{"F2 19 01", "F2 19 00"}));
@@ -253,6 +253,9 @@ TEST_F(Align, KeyedRules) {
   EXPECT_EQ(lines(sent.end() - 3, sent.end()), (lines{"F2 19 01", "F2 19 00", SET_TX(1)}));
   ASSERT_FALSE(Transmitter_Notes().empty());
   EXPECT_EQ(Transmitter_Notes().back(), "transmitter: released, test mode 00 02, transmit point 1");
+  // Not keyed, F1 opens the screen's page.
+  Run(TX_ALIGN, "F2 F1 F10 F10 F10");
+  EXPECT_TRUE(KEY_WAIT(2).Shows(":REF OSC:HELP")) << KEY_WAIT(2).Text();
 }
 
 TEST_F(Align, TheTransmitterIsNeverLeftKeyed) {
@@ -283,6 +286,28 @@ TEST_F(Align, TheTransmitterIsNeverLeftKeyed) {
               notes.end())
         << r.what;  // it was keyed
     EXPECT_EQ(notes.back().rfind("transmitter: released", 0), 0u) << r.what;
+  }
+}
+
+TEST_F(Align, AStartValueThatCouldNotBeReadIsNeverStored) {
+  struct row {
+    void (*menu)(int);
+    const char *key;
+    int fault_frame;  // of the run: five frames identify the radio
+    int row, col;     // the new-value field
+  };
+  const row rows[] = {
+      {TX_ALIGN, "F2", 5 + 3, 6, 63},  // the softpot read
+      {TX_ALIGN, "F4", 5 + 2, 7, 57},  // the second radio_hw read
+  };
+  for (const row &r : rows) {
+    Frames();
+    Fault_In("no-reply", r.fault_frame);
+    Run(r.menu, std::string(r.key) + " F8 F10 F10");
+    EXPECT_EQ(KEY_WAIT(1).Status().rfind("Serial Bus Error:", 0), 0u) << r.key;  // the error stays
+    EXPECT_EQ(Work(KEY_WAIT(1), r.row, r.col, 3), "   ") << r.key;
+    EXPECT_EQ(KEY_WAIT(2).beeps - KEY_WAIT(1).beeps, 1) << r.key;
+    for (const std::string &frame : Frames()) EXPECT_NE(frame.rfind("F4 20", 0), 0u) << r.key << ": " << frame;
   }
 }
 
