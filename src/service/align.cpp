@@ -132,20 +132,14 @@ static void Tune(int point) {
 
 static UINT8 Level_Byte() { return ALIGN.hw[Column().hw_level]; }
 
-static void Send_Value(int value) {
+// Up and Down put a value in force; F8 stores it.
+static void Send_Value(int value, bool store) {
   const auto v = static_cast<UINT8>(value);
-  if (ALIGN.def->power)
-    ZP_UPDATE_PWR_SP(ALIGN.def->softpot, Level_Byte(), v);
+  const align_def &d = *ALIGN.def;
+  if (d.power)
+    (store ? ZP_PROG_PWR : ZP_UPDATE_PWR_SP)(d.softpot, Level_Byte(), v);
   else
-    ZP_UPDATE_SOFTPOT(ALIGN.def->softpot, v);
-}
-
-static void Program_Value(int value) {
-  const auto v = static_cast<UINT8>(value);
-  if (ALIGN.def->power)
-    ZP_PROG_PWR(ALIGN.def->softpot, Level_Byte(), v);
-  else
-    ZP_PROG_SOFTPOT(ALIGN.def->softpot, v);
+    (store ? ZP_PROG_SOFTPOT : ZP_UPDATE_SOFTPOT)(d.softpot, v);
 }
 
 // The de-key goes out whenever a key command went out since the last
@@ -315,7 +309,7 @@ static void Step(screen_state &s, KeyValue key) {
   ALIGN.value = v;
   Put(f, "%3d", v);
   Redisplay(s, s.current);
-  Send_Value(v);
+  Send_Value(v, false);
   if (ERRCODE == 0 && key == Up && before >= ALIGN.def->max) WRITESTATUS(0, 0, ST_AT_MAXIMUM);
   if (ERRCODE == 0 && key == Down && before <= 0) WRITESTATUS(0, 0, ST_AT_MINIMUM);
   Meter_To(v);
@@ -337,7 +331,7 @@ static void Program(screen_state &s) {
     DELAY(100);
   }
   ALIGN.value = v;
-  Program_Value(v);
+  Send_Value(v, true);
   if (ERRCODE != 0) return;
   Put(s.form[Current_Field()], "%3d", v);
   Redisplay(s, Current_Field());
