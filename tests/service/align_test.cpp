@@ -97,6 +97,7 @@ TEST_F(Align, StartValuesAndTheirFormats) {
       {RX_ALIGN, "F4", 11, 57, " 7 "},
       {SIG_ALIGN, "F2", 6, 23, "40 "},             // DTMF: not limited
       {SIG_ALIGN, "F3", 6, 23, "31 "},             // high speed: limited to 31
+      {TX_ALIGN, "F6", 8, 41, "12.5KHz"},          // the reference screen's channel spacing
   };
   for (const row &r : rows) {
     Run(r.menu, std::string(r.key) + " F10 F10");
@@ -217,6 +218,12 @@ TEST_F(Align, PowerColumnsFollowTheBandPlan) {
   EXPECT_EQ(sent.back(), SET_TX(0));
   EXPECT_FALSE(KEY_WAIT(1).Shows("Low Pwr"));
   EXPECT_EQ(Work(KEY_WAIT(1), 13, 5, 8), "        ");  // no point 6
+
+  // The deviation balance screen the same: from point 5 back to point 0.
+  Run(TX_ALIGN, "F4 Tab Tab Tab Tab Tab Tab F10 F10");
+  sent = Frames();
+  EXPECT_EQ(lines(sent.end() - 2, sent.end()), (lines{SET_TX(5), SET_TX(0)}));
+  EXPECT_EQ(Work(KEY_WAIT(1), 13, 57, 3), "   ");
 }
 
 TEST_F(Align, SquelchInBothChannelSpacings) {
@@ -246,6 +253,14 @@ TEST_F(Align, KeyedRules) {
   EXPECT_FALSE(KEY_WAIT(4).Shows(":HELP"));  // no help opened
   WATCH_WHEN(nullptr);
   lines sent = Frames();
+  EXPECT_EQ(lines(sent.end() - 2, sent.end()), (lines{"F2 19 01", "F2 19 00"}));
+  // A key command the radio does not take: not keyed, the bus error shown,
+  // and the de-key still sent on the way out.
+  Fault_In("no-ack", 5 + 4 + 1);
+  Run(TX_ALIGN, "F2 F6 F10 F10");
+  EXPECT_EQ(KEY_WAIT(2).Status().rfind("Serial Bus Error:", 0), 0u);
+  EXPECT_EQ(Work(KEY_WAIT(2), 13, 33, 17), "TRANSMITTER OFF  ");
+  sent = Frames();
   EXPECT_EQ(lines(sent.end() - 2, sent.end()), (lines{"F2 19 01", "F2 19 00"}));
   // Moving to another point releases the transmitter first.
   Run(TX_ALIGN, "F4 F6 Enter F10 F10");
