@@ -35,6 +35,7 @@ struct align_state_record {
   int point;      // alignment point tuned
   int value;      // the value last set or shown
   UINT8 start_error;  // bus error of reading the start values, 0 none
+  bool hw_read;       // the radio_hw block was read (the power level bytes are known)
   UINT8 hw[8 * RADIO_HW_READ];  // the radio_hw block as read at the start
 };
 static align_state_record ALIGN;
@@ -221,6 +222,7 @@ static void Start(screen_state &s) {
   ALIGN.point = 3;
   ALIGN.value = 0;
   ALIGN.start_error = 0;
+  ALIGN.hw_read = false;
   if (d.fit_band != nullptr) d.fit_band(s, obt);
   if (Multi()) {
     s.current = d.columns[0].new_first + (Point_Shown(d, 0, obt) ? 0 : 3);
@@ -229,6 +231,7 @@ static void Start(screen_state &s) {
     if (d.source == FROM_RADIO_HW) {
       Read_Radio_Hw();
       read_ok = ERRCODE == 0;
+      ALIGN.hw_read = read_ok;
       ALIGN.start_error = ERRCODE;
     }
     Fill_Points(s, obt, read_ok);
@@ -298,12 +301,20 @@ static void Check_Typed(screen_state &s, char *typed) {
   }
 }
 
+// Nothing goes out for a value that could not be read and was not set
+// since, nor with a power level byte that could not be read: the alert.
+static bool Value_Known(const Form &f, int *value) {
+  if (Number_Of(f.response, value) && (!ALIGN.def->power || ALIGN.hw_read)) return true;
+  INVALIDALERT();
+  return false;
+}
+
 // The limit's status comes after the value went out: the command's own
 // outcome clears the status line.
 static void Step(screen_state &s, KeyValue key) {
   Form &f = s.form[s.current];
   int v = 0;
-  Number_Of(f.response, &v);
+  if (!Value_Known(f, &v)) return;
   const int before = v;
   UP_DOWN_STEP(key, 0, ALIGN.def->max, 1, 0, 0, &v);
   ALIGN.value = v;
@@ -318,10 +329,7 @@ static void Step(screen_state &s, KeyValue key) {
 static void Program(screen_state &s) {
   const align_def &d = *ALIGN.def;
   int v = 0;
-  if (!Number_Of(s.form[s.current].response, &v)) {
-    INVALIDALERT();  // no value yet: nothing is stored
-    return;
-  }
+  if (!Value_Known(s.form[s.current], &v)) return;
   if (d.tune_before_program) {
     if (d.power) {
       ZP_TESTMODE_REQ(0, Column().test_level);

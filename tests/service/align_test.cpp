@@ -314,15 +314,19 @@ TEST_F(Align, AStartValueThatCouldNotBeReadIsNeverStored) {
   const row rows[] = {
       {TX_ALIGN, "F2", 5 + 3, 6, 63},  // the softpot read
       {TX_ALIGN, "F4", 5 + 2, 7, 57},  // the second radio_hw read
+      {TX_ALIGN, "F3", 5 + 8, 7, 60},  // the last one: the level bytes are not known
   };
   for (const row &r : rows) {
     Frames();
     Fault_In("no-reply", r.fault_frame);
-    Run(r.menu, std::string(r.key) + " F8 F10 F10");
+    Run(r.menu, std::string(r.key) + " F8 Up F10 F10");
     EXPECT_EQ(KEY_WAIT(1).Status().rfind("Serial Bus Error:", 0), 0u) << r.key;  // the error stays
     EXPECT_EQ(Work(KEY_WAIT(1), r.row, r.col, 3), "   ") << r.key;
-    EXPECT_EQ(KEY_WAIT(2).beeps - KEY_WAIT(1).beeps, 1) << r.key;
-    for (const std::string &frame : Frames()) EXPECT_NE(frame.rfind("F4 20", 0), 0u) << r.key << ": " << frame;
+    EXPECT_EQ(KEY_WAIT(3).beeps - KEY_WAIT(1).beeps, 2) << r.key;
+    for (const std::string &frame : Frames()) {
+      EXPECT_NE(frame.rfind("F4 20", 0), 0u) << r.key << ": " << frame;
+      EXPECT_NE(frame.rfind("F5 20", 0), 0u) << r.key << ": " << frame;
+    }
   }
 }
 
