@@ -43,6 +43,7 @@ static constexpr point_form<N> Point_Form(std::initializer_list<field_row> label
   point_form<N> form{};
   std::size_t i = 0;
   for (const field_row &row : labels) form.rows[i++] = row;
+  if (labels.size() + 7 * columns.size() != N) throw "a point form's size is its labels and seven rows a column";
   for (const point_column &c : columns)
     for (int p = 0; p < 7; ++p) {
       const bool edited = c.help != HELP_NONE;
