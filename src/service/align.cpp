@@ -402,10 +402,13 @@ static void Closing(screen_state &) {
   for (int i = 1; i < LEAVE_TRIES && ALIGN.def->transmit && ALIGN.key_sent; ++i) Release_Transmitter();
 }
 
+// Up and Down are the runner's inc_edit (Step).
 static const screen_key ALIGN_KEYS[] = {
-    {F1, Open_Help},     {Help, Open_Help},         {F6, Toggle},        {F8, Program},
+    {F1, Open_Help},      {Help, Open_Help},
+    {F6, Toggle},         {F8, Program},
     {Return, Next_Point}, {TabRight, Next_Point}, {TabLeft, Previous_Point},
-    {F10, Leave},        {ESC, Leave},         {Next, Next_Key},
+    {F10, Leave},         {ESC, Leave},
+    {Next, Next_Key},
 };
 
 void RUN_ALIGNMENT(const align_def &def, int bar) {
