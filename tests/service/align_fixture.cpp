@@ -65,8 +65,7 @@ void AlignFixture::Collect() {
   WRITE_TEXT(log_, "");
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("> ", 0) == 0) {
-      std::string frame = line.substr(2);
-      frame = frame.size() > 3 ? frame.substr(0, frame.size() - 3) : frame;  // the checksum
+      const std::string frame = line.substr(2);
       // The identification ends with the two reads of the codeplug version.
       if (frame.rfind("F5 11 01 00 0D A8", 0) == 0)
         frames_.clear();
@@ -78,10 +77,12 @@ void AlignFixture::Collect() {
   }
 }
 
-std::vector<std::string> AlignFixture::Frames() {
+std::vector<std::string> AlignFixture::Frames(bool checksums) {
   Collect();
   std::vector<std::string> out;
   out.swap(frames_);
+  if (!checksums)
+    for (std::string &frame : out) frame.resize(frame.size() > 3 ? frame.size() - 3 : frame.size());
   return out;
 }
 

@@ -20,10 +20,10 @@ class AlignFixture : public Bus_Fixture {
   void Obt(bool set);
   // Runs `menu` (TX_ALIGN, RX_ALIGN or SIG_ALIGN) with the keys typed.
   void Run(void (*menu)(int), const std::string &keys);
-  // What the radio received since the last call, one frame a line without
-  // its checksum, from the first frame after the identification (the
-  // codeplug version read).
-  std::vector<std::string> Frames();
+  // What the radio received since the last call, one frame a line (without
+  // its checksum unless asked), from the first frame after the
+  // identification (the codeplug version read).
+  std::vector<std::string> Frames(bool checksums = false);
   // A fault of the simulator on the frame `frames` from now (1: the next).
   void Fault_In(const char *kind, int frames);
   // The simulator's transmitter notes since the start.

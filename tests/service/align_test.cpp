@@ -67,6 +67,12 @@ TEST_F(Align, EachScreenStartsTheRadioAsItsTableSays) {
   }
 }
 
+TEST_F(Align, TheReferenceOscillatorStartOnTheWire) {
+  Frames();
+  Run(TX_ALIGN, "F2 F10 F10");
+  EXPECT_EQ(Frames(true), (lines{"F3 22 00 02 E8", "F6 21 00 12 34 00 42 60", "F3 20 0B 00 E1", "F2 19 00 F4"}));
+}
+
 TEST_F(Align, StartValuesAndTheirFormats) {
   // radio_hw: pendulum_warp 128 (MAKE_RADIO_IMAGE); the rest set here.
   Radio_Hw(22, {5, 200});                      // vco_atten of points 0 and 1
