@@ -30,7 +30,7 @@ static void Usage() {
   std::fprintf(stderr,
                "usage: zpk415-radio --codeplug FILE [--link PATH] [--fast] [--log FILE]\n"
                "                    [--fault KIND@N]... [--sw-version TEXT]\n"
-               "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead bad-write\n");
+               "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead bad-write lost-ack\n");
 }
 
 struct options_record {

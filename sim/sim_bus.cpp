@@ -29,6 +29,7 @@ static const fault_name_record Fault_Names[] = {
     {"no-echo", FAULT_NO_ECHO}, {"bad-echo", FAULT_BAD_ECHO},   {"no-ack", FAULT_NO_ACK},
     {"nak", FAULT_NAK},         {"no-reply", FAULT_NO_REPLY},   {"bad-crc", FAULT_BAD_CRC},
     {"refuse-write", FAULT_REFUSE_WRITE}, {"dead", FAULT_DEAD}, {"bad-write", FAULT_BAD_WRITE},
+    {"lost-ack", FAULT_LOST_ACK},
 };
 
 int SIM_ADD_FAULT(const char *text) {
@@ -136,7 +137,10 @@ static void Frame_Complete(UINT64 at_us) {
     SIM_SEND_ACK(FLXP_NAK, at_us);
     return;
   }
-  SIM_SEND_ACK(FLXP_ACK, at_us);
+  if (SIM_FAULT_NOW(FAULT_LOST_ACK))
+    SIM_LOG_NOTE("fault lost-ack");
+  else
+    SIM_SEND_ACK(FLXP_ACK, at_us);
   ++SIM.frames_executed;
   SIM_EXECUTE(SIM.frame, length - 1, at_us);
 }

@@ -19,6 +19,7 @@ enum sim_fault_kind : int {
   FAULT_REFUSE_WRITE,  // a memory write answered with 0x85, not applied
   FAULT_DEAD,          // from this frame on nothing at all comes back
   FAULT_BAD_WRITE,     // a memory write stored with its first byte inverted, answered as accepted
+  FAULT_LOST_ACK,      // executed, but its acknowledgement never reaches the PC
 };
 
 struct sim_fault_record {

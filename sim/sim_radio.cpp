@@ -153,6 +153,33 @@ static void Softpot(const UINT8 *body, int length, UINT64 at_us) {
   if (access == 0x01) Store_Softpot(index, value);
   SIM.live[index][point] = value;
   SIM.live_set[index][point] = true;
+  char note[80];
+  std::snprintf(note, sizeof note, "softpot %d point %d: %d %s", index, point, value, access == 0x01 ? "stored" : "in force");
+  SIM_LOG_NOTE(note);
+}
+
+// The transmitter's state as the log shows it after every change.
+struct transmitter_state_record {
+  bool in_test_mode, keyed, tuned_tx;
+  UINT8 test_mode, test_level;
+  int point;
+  bool operator==(const transmitter_state_record &) const = default;
+};
+
+static transmitter_state_record Transmitter_State() {
+  return {SIM.in_test_mode, SIM.keyed, SIM.tuned_tx, SIM.test_mode, SIM.test_level, SIM.point};
+}
+
+static void Log_Transmitter(const transmitter_state_record &before) {
+  const transmitter_state_record now = Transmitter_State();
+  if (now == before) return;
+  char note[96];
+  if (!now.in_test_mode)
+    std::snprintf(note, sizeof note, "transmitter: %s, not in test mode", now.keyed ? "KEYED" : "released");
+  else
+    std::snprintf(note, sizeof note, "transmitter: %s, test mode %02X %02X, %s point %d", now.keyed ? "KEYED" : "released",
+                  now.test_mode, now.test_level, now.tuned_tx ? "transmit" : "receive", now.point);
+  SIM_LOG_NOTE(note);
 }
 
 // The point whose freq_point word is the tuned value, or -1.
@@ -216,6 +243,7 @@ static void Read_Status(const UINT8 *body, int length, UINT64 at_us) {
 
 void SIM_EXECUTE(const UINT8 *body, int length, UINT64 at_us) {
   if (length < 2) return;
+  const transmitter_state_record before = Transmitter_State();
   switch (body[1]) {
     case OP_RESET:
       // Live values fall back to the stored ones; test mode and the
@@ -250,4 +278,5 @@ void SIM_EXECUTE(const UINT8 *body, int length, UINT64 at_us) {
     case OP_STATUS: Read_Status(body, length, at_us); break;
     default: break;  // unknown commands are accepted and do nothing
   }
+  Log_Transmitter(before);
 }

@@ -8,7 +8,6 @@
 #include "frame/config.h"
 #include "radio/commands.h"
 #include "reports/reports.h"
-#include "service/identify.h"
 #include "service/service.h"
 #include "transfer/menus.h"
 #include "ui/help_pages.h"
@@ -16,12 +15,6 @@
 #include "ui/messages.h"
 
 static void Delete_Archive(int bar) { ARCHIVE_MAINTENANCE(bar, 1, "ZPK415.DBF"); }
-
-// Alignment screens need the radio identified and in test mode first.
-static bool Radio_Ready() {
-  TEST_RADIO(BAR_SERVICE, 1);
-  return KEYIN != F10;
-}
 
 static bool Codeplug_Read() {
   if (RDB_STATUS != RDB_empty) return true;
@@ -51,7 +44,7 @@ static const menu_def SERVICE_MENU = {
      "F4  - Signalling Alignments", "F5  - ", "F6  - ", "F7  - ", "F8  - ", "F9  - ",
      "F10 - EXIT, Return To MAIN Menu"},
     {nullptr, nullptr, TX_ALIGN, RX_ALIGN, SIG_ALIGN},
-    Radio_Ready, false, false, Reset_Radio};
+    nullptr, false, false, Reset_Radio};
 
 static const menu_def CHANGE_MENU = {
     ":CHG/VIEW", "CHANGE/VIEW CODEPLUG MENU", BAR_CHANGE_PRINT, ASSIGN_F4_KEYS, HELP_CHANGE_MENU,

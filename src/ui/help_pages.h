@@ -13,6 +13,20 @@ enum help_page_no : int {
   HELP_OTHER = 1901,            // the "other" page with the release data (F9 in the viewer)
 
   HELP_SERVICE_MENU = 2000,     // SERVICE menu
+  HELP_TX_ALIGN_MENU = 2200,    // transmitter alignment menu
+  HELP_REF_OSC = 2220,          // reference oscillator screen
+  HELP_REF_OSC_VALUE = 2221,    // reference oscillator: new value
+  HELP_TX_POWER_HIGH = 2231,    // transmit power: high-level value
+  HELP_TX_POWER_LOW = 2233,     // transmit power: low-level value
+  HELP_DEV_BALANCE = 2241,      // deviation balance: new value
+  HELP_DEV_LIMIT = 2251,        // deviation limit: new value
+  HELP_DEV_REFERENCE = 2261,    // deviation limit reference: new value
+  HELP_RX_ALIGN_MENU = 2300,    // receiver alignment menu
+  HELP_RATED_AUDIO = 2331,      // rated audio: new value
+  HELP_SQUELCH = 2341,          // squelch attenuator: new value
+  HELP_SIG_ALIGN_MENU = 2400,   // signalling alignment menu
+  HELP_DTMF = 2421,             // DTMF deviation: new value
+  HELP_HIGH_SPEED = 2431,       // high-speed data deviation: new value
 
   HELP_LOAD_SAVE_MENU = 3000,   // GET/SAVE/PROGRAM menu
   HELP_GET_FILE = 3300,         // GET screen
@@ -53,7 +67,9 @@ enum help_page_no : int {
 // them and its general page.
 inline constexpr help_page_no HELP_PAGES[] = {
     HELP_MAIN_MENU, HELP_KEYBOARD, HELP_OTHER,
-    HELP_SERVICE_MENU,
+    HELP_SERVICE_MENU, HELP_TX_ALIGN_MENU, HELP_REF_OSC, HELP_REF_OSC_VALUE, HELP_TX_POWER_HIGH, HELP_TX_POWER_LOW,
+    HELP_DEV_BALANCE, HELP_DEV_LIMIT, HELP_DEV_REFERENCE, HELP_RX_ALIGN_MENU, HELP_RATED_AUDIO, HELP_SQUELCH,
+    HELP_SIG_ALIGN_MENU, HELP_DTMF, HELP_HIGH_SPEED,
     HELP_LOAD_SAVE_MENU, HELP_GET_FILE, HELP_SAVE_FILE, HELP_HISTORY,
     HELP_CHANGE_MENU,
     HELP_PRINT_MENU,

@@ -23,6 +23,8 @@
 #   zpk_start_radio BUILD_DIR DIR CODEPLUG [ARG...]
 #                                    run zpk415-radio on DIR/com1 with its log in DIR/radio.log
 #   zpk_stop_radio                   stop it (also done on every way out)
+#   zpk_start_sample_radio SERIAL    a factory codeplug of the first model in $E2E_WORK/radio.img,
+#                                    its radio started, and COM1 in the pane's shell pointed at it
 #
 # The server is killed, the radio stopped and the temp dir removed on every way out.
 
@@ -196,6 +198,20 @@ zpk_start_radio() {
   ZPK_RADIO_PID=$!
   for _ in $(seq 50); do [ -L "$dir/com1" ] && return 0; sleep 0.1; done
   e2e_fail "the simulated radio did not start: $(cat "$dir/radio.err")"
+}
+
+zpk_start_sample_radio() {
+  local model
+  model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
+  [ -n "$model" ] || e2e_fail "no model in the model file"
+  "$BUILD_DIR/zpk415-codeplug" new --model "$model" --serial "$1" "$E2E_WORK/radio.img" >/dev/null ||
+    e2e_fail "cannot make the sample radio"
+  zpk_start_radio "$BUILD_DIR" "$E2E_WORK" "$E2E_WORK/radio.img"
+  # A busy machine can hold a byte on the pseudo-terminal for longer than a
+  # USB adapter would; the larger allowance only lengthens the waits that
+  # time out.
+  e2e_run "export ZPK415_COM1='$E2E_WORK/com1' ZPK415_BUS_LATENCY_MS=200"
+  e2e_wait_exit 5 >/dev/null
 }
 
 zpk_stop_radio() {

@@ -9,16 +9,7 @@ zpk_use_build "${1:-}" zpk415 zpk415-radio zpk415-codeplug
 e2e_start
 W="$E2E_WORK"
 
-model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
-[ -n "$model" ] || e2e_fail "no model in the model file"
-"$BUILD_DIR/zpk415-codeplug" new --model "$model" --serial 415E000001 "$W/radio.img" >/dev/null ||
-  e2e_fail "cannot make the sample radio"
-zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.img"
-
-# A busy machine can hold a byte on the pseudo-terminal for longer than a USB
-# adapter would; the larger allowance only lengthens the waits that time out.
-e2e_run "export ZPK415_COM1='$W/com1' ZPK415_BUS_LATENCY_MS=200"
-e2e_wait_exit 5 >/dev/null
+zpk_start_sample_radio 415E000001
 zpk_start_to_main_menu "$BUILD_DIR"
 
 e2e_keys F3

@@ -47,6 +47,7 @@ TEST_F(Sim, EachFaultGivesItsCode) {
       {"no-reply@1", read, 0x1, " 0x1 - Time out on receive"},
       {"bad-crc@1", read, 0x7, " 0x7 - CRC error"},
       {"dead@1", read, 0x1, " 0x1 - Time out on receive"},
+      {"lost-ack@1", reset, 0x2, " 0x2 - Time out on transmit"},
   };
   for (const row &r : rows) {
     SIM_RESET_STATE();
@@ -89,7 +90,7 @@ TEST_F(Sim, FaultNames) {
   const row rows[] = {
       {"nak@1", 1},       {"refuse-write@12", 1}, {"dead@3", 1},   {"nak", 0},
       {"nak@0", 0},       {"nak@x", 0},           {"loud@1", 0},  {"nak@1x", 0},
-      {"no-echo@2", 1},   {"bad-crc@7", 1},       {"@1", 0},
+      {"no-echo@2", 1},   {"bad-crc@7", 1},       {"@1", 0},      {"lost-ack@4", 1},
   };
   for (const row &r : rows) EXPECT_EQ(SIM_ADD_FAULT(r.text), r.accepted) << r.text;
 }
@@ -320,6 +321,35 @@ TEST_F(Sim, LogHasAFrameALine) {
             "> F5 11 01 00 0D A7 44\n"
             "< 50\n"
             "< F7 11 01 00 00 0D A7 01 41\n");
+}
+
+TEST_F(Sim, TransmitterStateInTheLog) {
+  // A key whose acknowledgement is lost still keys the radio; the log
+  // shows every change of the transmitter and every softpot value.
+  const std::string log = Path("radio.log");
+  ASSERT_EQ(SIM_OPEN_LOG(log.c_str()), 1);
+  SIM_ADD_FAULT("lost-ack@3");
+  ZP_TESTMODE_REQ(0, 2);
+  ZP_SET_TXFREQ(3);
+  ZP_KEY_DEKEY(1, 1, 13);
+  EXPECT_EQ(ERRCODE, 0x2);
+  EXPECT_TRUE(SIM.keyed);
+  ZP_UPDATE_SOFTPOT(11, 0x40);
+  ZP_KEY_DEKEY(0, 1, 13);
+  EXPECT_FALSE(SIM.keyed);
+  SIM_CLOSE_LOG();
+  std::string notes;
+  for (size_t at = 0, end; (end = READ_TEXT(log).find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = READ_TEXT(log).substr(at, end - at);
+    if (line[0] == '#') notes += line + "\n";
+  }
+  EXPECT_EQ(notes,
+            "# transmitter: released, test mode 00 02, receive point -1 (frame 1)\n"
+            "# transmitter: released, test mode 00 02, transmit point 3 (frame 2)\n"
+            "# fault lost-ack (frame 3)\n"
+            "# transmitter: KEYED, test mode 00 02, transmit point 3 (frame 3)\n"
+            "# softpot 11 point 3: 64 in force (frame 4)\n"
+            "# transmitter: released, test mode 00 02, transmit point 3 (frame 5)\n");
 }
 
 }  // namespace
