@@ -2,6 +2,9 @@
 // in use; the termination keys that let a program asked to end unwind.
 #include "platform/console.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/backend.h"
 
 video_cell VIDEO_RAM[SCREEN_ROWS][SCREEN_COLS];
@@ -69,6 +72,22 @@ int CONSOLE_OPEN() {
   Terminal_Open = true;
   CONSOLE_BACKEND = &TERMINAL_BACKEND;
   return 1;
+}
+
+static void Nothing_To_Do() {}
+static bool No_Key_Waiting() { return false; }
+static int No_Key() { return -1; }
+static bool Not_Monochrome() { return false; }
+[[noreturn]] static void Nobody_Answers() {
+  std::fputs("a question was asked that nobody is here to answer\n", stderr);
+  std::_Exit(1);
+}
+static const console_backend NO_CONSOLE_BACKEND = {"none",         Nothing_To_Do,  No_Key_Waiting, No_Key,
+                                                   Nothing_To_Do,  Not_Monochrome, Nobody_Answers};
+
+void CONSOLE_USE_NONE() {
+  if (Terminal_Open) return;
+  CONSOLE_BACKEND = &NO_CONSOLE_BACKEND;
 }
 
 void CONSOLE_CLOSE() {

@@ -56,6 +56,10 @@ void CLOCK_SLEEP_MS(UINT32 ms);  // presents the screen first; returns early on 
 // twice, or without CONSOLE_OPEN, is harmless.
 int CONSOLE_OPEN();
 void CONSOLE_CLOSE();
+// For a tool that runs the program's code without a screen: nothing is
+// shown, no key is ever waiting, and a key asked for is F10 (nobody is there
+// to answer); a program that will not take F10 for an answer is ended.
+void CONSOLE_USE_NONE();
 
 // True once the program has been asked to end: SIGTERM, SIGHUP or SIGINT came,
 // or the headless key script ran out.  From then on KBD_WAITING reports a

@@ -45,6 +45,10 @@ static const char USAGE[] =
     "        program IN into the radio: the radio's codeplug is saved in DIR first\n"
     "        (default ./backups), the model must match, every block is tried up\n"
     "        to 3 times more, and the radio is read back and compared\n"
+    "  report KIND FILE\n"
+    "        a printed report of the PRINT menus, as text on standard output; KIND:\n"
+    "        radio-wide conventional-wide phone scan zone-channels call-list\n"
+    "        conventional-personality trunked-personality trunking-system\n"
     "\n"
     "ZPK415.MDF is found in the current directory, else beside this program.\n"
     "Images are files of 3188 bytes (shorter files are read as erased beyond their end);\n"
@@ -247,6 +251,8 @@ int main(int argc, char **argv) {
     rc = CMD_READ(argc - 2, argv + 2);
   } else if (cmd == "program") {
     rc = CMD_PROGRAM(argc - 2, argv + 2);
+  } else if (cmd == "report") {
+    rc = CMD_REPORT(argc - 2, argv + 2);
   } else {
     rc = Usage(("unknown command " + cmd).c_str());
   }

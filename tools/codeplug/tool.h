@@ -20,3 +20,4 @@ int Model_File_Ready();
 int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
+int CMD_REPORT(int argc, char **argv);
