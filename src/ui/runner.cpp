@@ -90,7 +90,9 @@ void SCREEN_ENCIPHER(screen_state &s) {
 
 void SCREEN_DRAW(screen_state &s, int first, int last, int responses_only) {
   DISPLAY_SCREEN(s.form, first, last, responses_only);
-  if (s.def->dots) PAD_RESPONSE_DOTS(s.form, first, last);
+  if (!s.def->dots) return;
+  if (s.def->dots_to > 0 && last > s.def->dots_to) last = s.def->dots_to;
+  if (first <= last) PAD_RESPONSE_DOTS(s.form, first, last);
 }
 
 // ---- Record screens ------------------------------------------------------
@@ -195,8 +197,9 @@ void RECORD_ADD(screen_state &s) {
     INVALIDALERT();
     return;
   }
-  if (!r.add()) {
-    WRITESTATUS(0, 0, ST_OUT_OF_MEMORY);
+  const int refused = r.add();
+  if (refused != 0) {
+    WRITESTATUS(0, 0, refused);
     INVALIDALERT();
     return;
   }

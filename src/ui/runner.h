@@ -67,7 +67,7 @@ struct record_def {
   int confirm_popup;      // asked with F2 DELETE / F10 CANCEL before a delete; -1: not asked
   int referenced_popup;   // shown (F2 CONTINUE) when referenced() says the record is in use
   bool may_empty;         // the last record may be deleted
-  bool (*add)();          // appends a new record; false: no memory (status 37)
+  int (*add)();           // appends a new record: 0, or the status text of a refusal (its list unchanged)
   bool (*referenced)(int record);
   void (*remove)(int record);
   void (*moved)(screen_state &s);  // after the shown record changed; may be null
@@ -86,6 +86,7 @@ struct screen_def {
   int unknown_key_status = 0;   // status text with the beep for a key without a meaning
   memory_notice_type on_no_memory = MEMORY_INSUFFICIENT;
   bool dots = false;            // values drawn with dot leaders (PAD_RESPONSE_DOTS)
+  int dots_to = 0;              // with dots: the last field that has them (0: every field)
   bool clear_status_after_edit = false;
   bool check_always = false;    // `check` also when the value was not changed
   const screen_key *keys = nullptr;
