@@ -385,6 +385,10 @@ static void No_Memory(const screen_def &d) {
   }
 }
 
+static bool Alloc_Fault = false;  // tests: the next form is refused
+
+void SCREEN_INJECT_ALLOC_FAILURE() { Alloc_Fault = true; }
+
 void RUN_SCREEN(const screen_def &d, int bar) {
   if (d.may_open != nullptr && !d.may_open(bar)) return;
   char saved_path[MENU_PATH_SIZE];
@@ -395,6 +399,11 @@ void RUN_SCREEN(const screen_def &d, int bar) {
   s.form = new (std::nothrow) Form[FORM_COUNT];
   if (d.option_rows) s.options = new (std::nothrow) option_rows_type[1];
   if (d.edited != nullptr) s.deciphered = new (std::nothrow) char[FORM_COUNT][FORM_TEXT_SIZE];
+  if (Alloc_Fault) {
+    Alloc_Fault = false;
+    delete[] s.form;
+    s.form = nullptr;
+  }
   if (s.form == nullptr || (d.option_rows && s.options == nullptr) || (d.edited != nullptr && s.deciphered == nullptr)) {
     // Nothing was deciphered, so nothing may be written back.
     No_Memory(d);

@@ -130,6 +130,8 @@ struct screen_state {
 };
 
 void RUN_SCREEN(const screen_def &def, int bar);
+// Tests: the next screen cannot have its form, once.
+void SCREEN_INJECT_ALLOC_FAILURE();
 
 // The steps of the runner that a screen's own steps reuse.
 void SCREEN_EDIT_CURRENT(screen_state &s);   // edit the current field once

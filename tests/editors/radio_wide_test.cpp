@@ -1,10 +1,15 @@
 // RADIO WIDE OPTIONS and the CHANGE/VIEW sub-menus on the headless console.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "editor_fixture.h"
+#include "editors/editor.h"
 #include "editors/editors.h"
 #include "platform/headless.h"
 #include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/runner.h"
 
 namespace {
 
@@ -131,6 +136,58 @@ TEST_F(ChangeViewMenus, EntriesOpenTheirScreensAndEscReturnsToTheMain) {
   // Entries not built yet say so.
   Run(TRUNK_CONFIGURATION, "F3 F2 F10", [] { return HEADLESS_SHOWS("Function Not Supported"); });
   EXPECT_TRUE(LAST_WAIT().Shows("For This Model."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RadioWide, WithoutMemoryForTheFormNothingIsWrittenBack) {
+  ADBARRAY.radio_opt.Byte19 = 0xB3;
+  ADBARRAY.radio_opt.Byte20 = 0xE5;
+  SCREEN_INJECT_ALLOC_FAILURE();
+  Run(RADIO_WIDE_CONFIG, "F10");
+  EXPECT_EQ(ADBARRAY.radio_opt.Byte19, 0xB3);
+  EXPECT_EQ(ADBARRAY.radio_opt.Byte20, 0xE5);
+  EXPECT_EQ(ADBARRAY.radio_opt.low_batt, 4);
+  EXPECT_EQ(ADBARRAY.radio_opt.keypad_lcd, 40);
+  EXPECT_EQ(HEADLESS_PENDING(), 1);  // closed at once, without a key
+}
+
+// NEXT_CHOICE on a field of the rows " Enabled" (1) and "Disabled" (2).
+TEST(NextChoice, CyclesItsRowsWithWrappingAndBeepsOnAValueThatIsNone) {
+  RESET_UI();
+  option_rows_type rows{};
+  std::snprintf(rows[1], OPTION_WIDTH, " Enabled");
+  std::snprintf(rows[2], OPTION_WIDTH, "Disabled");
+  Form forms[2]{};
+  forms[1].index1 = 1;
+  forms[1].index2 = 2;
+  struct row {
+    KeyValue key;
+    const char *before, *after;
+    int found, beeps;
+    const char *status;
+  };
+  const row cases[] = {
+      {Up, "Disabled", " Enabled", 1, 0, "|"},  // past the first row: the last
+      {Down, "Disabled", " Enabled", 1, 0, "|"},
+      {Down, " Enabled", "Disabled", 1, 0, "|"},
+      {Up, "????", "????", 0, 1, "Use UP / DOWN Arrows To Change Value.|"},
+      {F2, " Enabled", " Enabled", 0, 1, "Use UP / DOWN Arrows To Change Value.|"},
+  };
+  for (const row &c : cases) {
+    WRITESTATUS(0, 0, ST_CLEAR);
+    std::snprintf(forms[1].response, sizeof forms[1].response, "%s", c.before);
+    KEYIN = c.key;
+    const int beeps = HEADLESS_BEEPS();
+    int found = -1;
+    NEXT_CHOICE(forms, 1, ST_ARROWS_CHANGE, &rows[0][0], &found);
+    EXPECT_STREQ(forms[1].response, c.after) << c.before;
+    EXPECT_EQ(found, c.found) << c.before;
+    EXPECT_EQ(HEADLESS_BEEPS() - beeps, c.beeps) << c.before;
+    EXPECT_EQ(STATUS_TEXT(), c.status) << c.before;
+  }
 }
 
 }  // namespace
