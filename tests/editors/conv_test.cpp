@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "codeplug/factory.h"
 #include "codeplug/identity.h"
+#include "codeplug/mdf.h"
 #include "editor_fixture.h"
 #include "editors/editors.h"
 #include "platform/headless.h"
@@ -290,6 +292,38 @@ TEST_F(ConvWide, LatchTimeTypedAndStepped) {
     EXPECT_EQ(At(21 + 30, 7, 8), r.shown) << r.keys << LAST_WAIT().Text();
     EXPECT_EQ(ADBARRAY.radio_opt.Byte37 >> 4, r.stored) << r.keys;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample codeplug's signalling, as the editor reads it: its stored forms
+// are the tables' own.
+TEST_F(ConvPersonality, TheSampleCodeplugShowsItsTonesAndCodes) {
+  ASSERT_EQ(FIND_MODEL(VHF_KEYPAD), 1);
+  prom_array_type image;
+  ASSERT_EQ(FACTORY_SAMPLE_IMAGE(MODELS, "415S000001", 2688, image), 0);
+  int error;
+  ASSERT_EQ(UNPACK(image, &error), 0);
+  struct row {
+    int number;
+    const char *rx_code, *tx_code;
+  };
+  const row rows[] = {
+      {2, "100.0|1Z", "100.0|1Z"},
+      {3, "023  |", "023  |"},
+      {4, "192.8|7A", "754  |"},
+  };
+  for (const row &r : rows) {
+    CONV_PERS_INDEX = r.number;
+    Run(CONV_PERSONALITY, "F10");
+    const bool rx_tone = r.rx_code[5] == '|' && r.rx_code[3] == '.';
+    EXPECT_EQ(At(28, 14, 5) + "|" + (rx_tone ? At(38, 14, 2) : ""), r.rx_code) << r.number;
+    const bool tx_tone = r.tx_code[3] == '.';
+    EXPECT_EQ(At(43, 14, 5) + "|" + (tx_tone ? At(54, 14, 2) : ""), r.tx_code) << r.number;
+  }
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
 }
 
 }  // namespace
