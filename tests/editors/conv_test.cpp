@@ -245,6 +245,17 @@ TEST_F(ConvPersonality, AddingUpToTheLimitAndIntoAVectorWithoutAConventionalEntr
   EXPECT_EQ(LAST_WAIT().Status(), "Additional Inserts Not Allowed.|");
 }
 
+TEST_F(ConvPersonality, AddingWithoutMemoryLeavesTheListAsItWas) {
+  Load(VHF_KEYPAD);
+  ADB_INJECT_ALLOC_FAILURE(1);  // the vector grows, the table cannot
+  Run(CONV_PERSONALITY, "F2 F10");
+  ADB_INJECT_ALLOC_FAILURE(-1);
+  EXPECT_EQ(ADBARRAY.conv_v.no_conv, 1);
+  EXPECT_EQ(CONV_PERS_INDEX, 1);
+  EXPECT_EQ(LAST_WAIT().Status(), "Computer out of memory|");
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+}
+
 TEST_F(ConvPersonality, AnEmptyListOffersAddOnly) {
   Load(VHF_KEYPAD);
   ADBARRAY.conv_v.no_conv = 0;
