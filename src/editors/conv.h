@@ -2,6 +2,8 @@
 // personalities as a record screen sees it, and the bits of a personality.
 #pragma once
 #include "codeplug/blocks.h"
+#include "codeplug/identity.h"
+#include "ui/message_texts.h"
 #include "ui/runner.h"
 
 // conv_pers_block bits.
@@ -22,3 +24,19 @@ int CONV_PERS_COUNT();
 int ADD_CONV_PERS();
 bool CONV_PERS_REFERENCED(int number);
 void REMOVE_CONV_PERS(int number);
+
+// The personalities as both screens step through them (field 1 the
+// personality number); the personality screen adds and deletes as well.
+inline constexpr record_def CONV_PERS_RECORDS = {
+    .index = &CONV_PERS_INDEX,
+    .count = CONV_PERS_COUNT,
+    .limit = MAX_CONV,
+    .number_field = 1,
+    .confirm_popup = POP_DELETE_REFERENCED_WARNING,
+    .referenced_popup = POP_PERSONALITY_REFERENCED,
+    .may_empty = false,
+    .add = ADD_CONV_PERS,
+    .referenced = CONV_PERS_REFERENCED,
+    .remove = REMOVE_CONV_PERS,
+    .moved = nullptr,
+};

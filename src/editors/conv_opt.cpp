@@ -112,44 +112,26 @@ void Encipher_Radio_Information(screen_state &s) {
     p.Byte18 = static_cast<UINT8>((p.Byte18 & ~DTMF_SEL) | (dtmf - 1) << 3);
 }
 
-const record_def RECORDS = {
-    .index = &CONV_PERS_INDEX,
-    .count = CONV_PERS_COUNT,
-    .limit = MAX_CONV,
-    .number_field = F_NUMBER,
-    .confirm_popup = -1,
-    .referenced_popup = 0,
-    .may_empty = false,
-    .add = nullptr,
-    .referenced = nullptr,
-    .remove = nullptr,
-    .moved = nullptr,
-};
+const record_def &RECORDS = CONV_PERS_RECORDS;
 
 const screen_key KEYS[] = {{F3, RECORD_PREV}, {F4, RECORD_NEXT}};
 
-const screen_def CONV_OPT_SCREEN = {
+const screen_def CONV_OPT_SCREEN = EDITOR_SCREEN({
     .path = ":OPT",
     .bar = BAR_PERS_STEP,
     .help_page = HELP_CP_NUMBER,
     .fields = FIELDS,
     .field_count = static_cast<int>(std::size(FIELDS)),
     .first_field = F_NUMBER,
-    .on_no_memory = MEMORY_SILENT,
-    .dots = true,
-    .clear_status_after_edit = true,
     .keys = KEYS,
     .key_count = static_cast<int>(std::size(KEYS)),
-    .option_rows = true,
     .record = &RECORDS,
-    .opened = EDITOR_OPENED,
     .setup = Set_Choice_Array,
     .decipher = Decipher_Radio_Information,
     .check = Input_Error_Check,
     .inc_edit = IncEdit,
     .encipher = Encipher_Radio_Information,
-    .edited = EDITOR_CHANGED,
-};
+});
 
 }  // namespace
 

@@ -451,47 +451,33 @@ void Back_To_Number(screen_state &s) {
 
 void More_Options(screen_state &s) { RECORD_SUBSCREEN(s, CONV_PERSONALITY_OPTION); }
 
-const record_def RECORDS = {
-    .index = &CONV_PERS_INDEX,
-    .count = CONV_PERS_COUNT,
-    .limit = MAX_CONV,
-    .number_field = F_NUMBER,
-    .confirm_popup = POP_DELETE_REFERENCED_WARNING,
-    .referenced_popup = POP_PERSONALITY_REFERENCED,
-    .may_empty = false,
-    .add = ADD_CONV_PERS,
-    .referenced = CONV_PERS_REFERENCED,
-    .remove = REMOVE_CONV_PERS,
-    .moved = Back_To_Number,
-};
+constexpr record_def RECORDS = [] {
+  record_def r = CONV_PERS_RECORDS;
+  r.moved = Back_To_Number;
+  return r;
+}();
 
 const screen_key KEYS[] = {
     {F2, RECORD_ADD}, {F3, RECORD_PREV}, {F4, RECORD_NEXT}, {F5, RECORD_DELETE}, {F9, More_Options},
 };
 
-const screen_def CONV_PERS_SCREEN = {
+const screen_def CONV_PERS_SCREEN = EDITOR_SCREEN({
     .path = ":PERS",
     .bar = BAR_CONV_PERS,
     .help_page = HELP_CP_NUMBER,
     .fields = FIELDS,
     .field_count = static_cast<int>(std::size(FIELDS)),
     .first_field = F_NUMBER,
-    .on_no_memory = MEMORY_SILENT,
-    .dots = true,
     .dots_to = F_AUTO_SCAN,
-    .clear_status_after_edit = true,
     .keys = KEYS,
     .key_count = static_cast<int>(std::size(KEYS)),
-    .option_rows = true,
     .record = &RECORDS,
-    .opened = EDITOR_OPENED,
     .setup = Set_Choice_Array,
     .decipher = Decipher_Radio_Information,
     .check = Input_Error_Check,
     .inc_edit = IncEdit,
     .encipher = Encipher_Radio_Information,
-    .edited = EDITOR_CHANGED,
-};
+});
 
 }  // namespace
 

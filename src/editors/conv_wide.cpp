@@ -88,25 +88,19 @@ void Encipher_Radio_Information(screen_state &s) {
   BYTE37 = static_cast<UINT8>((BYTE37 & ~MN_LATCH_TIME) | (halves << 4));
 }
 
-const screen_def CONV_WIDE_SCREEN = {
+const screen_def CONV_WIDE_SCREEN = EDITOR_SCREEN({
     .path = ":WIDE OPTIONS",
     .bar = BAR_HELP_EXIT,
     .help_page = HELP_CW_SCREEN,
     .fields = FIELDS,
     .field_count = static_cast<int>(std::size(FIELDS)),
     .first_field = F_MONITOR_TYPE,
-    .on_no_memory = MEMORY_SILENT,
-    .dots = true,
-    .clear_status_after_edit = true,
-    .option_rows = true,
-    .opened = EDITOR_OPENED,
     .setup = Set_Choice_Array,
     .decipher = Decipher_Radio_Information,
     .check = Input_Error_Check,
     .inc_edit = IncEdit,
     .encipher = Encipher_Radio_Information,
-    .edited = EDITOR_CHANGED,
-};
+});
 
 }  // namespace
 

@@ -26,6 +26,20 @@ inline void PUT_BIT(UINT8 &byte, UINT8 mask, bool on) { byte = static_cast<UINT8
 void EDITOR_OPENED(screen_state &s);   // status "Use UP / DOWN Arrows To Change Value."
 void EDITOR_CHANGED(screen_state &s);  // the database now differs from what was read
 void EDITOR_NEXT_CHOICE(screen_state &s, int status);  // NEXT_CHOICE on the current field
+// An editor screen's definition with what every editor does: it closes
+// silently without memory, draws dot leaders, clears the status after each
+// edit, has option rows, says how values change on entry, and marks the
+// codeplug changed when a value was edited.
+constexpr screen_def EDITOR_SCREEN(screen_def d) {
+  d.on_no_memory = MEMORY_SILENT;
+  d.dots = true;
+  d.clear_status_after_edit = true;
+  d.option_rows = true;
+  d.opened = EDITOR_OPENED;
+  d.edited = EDITOR_CHANGED;
+  return d;
+}
+
 // The screen's option rows from a list of texts, row by row from row 0
 // (null: an empty row).
 void SET_OPTION_ROWS(screen_state &s, const char *const *texts, int count);

@@ -198,25 +198,19 @@ void Encipher_Radio_Information(screen_state &s) {
   if (row >= ROW_LOW) OPT.Byte21 = static_cast<UINT8>((OPT.Byte21 & ~SCROLL_RATE) | (row - ROW_LOW));
 }
 
-const screen_def RADIO_WIDE_SCREEN = {
+const screen_def RADIO_WIDE_SCREEN = EDITOR_SCREEN({
     .path = ":RADIO OPT.",
     .bar = BAR_HELP_EXIT,
     .help_page = HELP_RW_SWITCHES,
     .fields = FIELDS,
     .field_count = static_cast<int>(std::size(FIELDS)),
     .first_field = F_PWRUP_ALERT,
-    .on_no_memory = MEMORY_SILENT,
-    .dots = true,
-    .clear_status_after_edit = true,
-    .option_rows = true,
-    .opened = EDITOR_OPENED,
     .setup = Set_Choice_Array,
     .decipher = Decipher_Radio_Information,
     .check = Input_Error_Check,
     .inc_edit = IncEdit,
     .encipher = Encipher_Radio_Information,
-    .edited = EDITOR_CHANGED,
-};
+});
 
 }  // namespace
 
