@@ -338,3 +338,32 @@ TEST_F(ConvPersonality, TheSampleCodeplugShowsItsTonesAndCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever bytes a codeplug from outside holds, the screens show them and
+// step through them without reading or writing out of place.
+TEST_F(ConvPersonality, AnyBytesOfAPersonalityAreShownAndSteppedSafely) {
+  Load(VHF_KEYPAD);
+  Personalities(2);
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<UINT8>(seed >> 16);
+  };
+  for (int round = 0; round < 40; ++round) {
+    for (int n = 1; n <= 2; ++n) {
+      UINT8 *bytes = reinterpret_cast<UINT8 *>(&Pers(n));
+      for (size_t i = 2; i < sizeof(conv_pers_block); ++i) bytes[i] = next();
+    }
+    ADBARRAY.radio_opt.Byte37 = next();
+    ADBARRAY.radio_opt.Byte21 = next();
+    Run(CONV_PERSONALITY, "Up Down Tab Up Tab Tab Down Tab Up Tab Tab Tab Up Tab Up Tab Down Tab Up Tab Up F4 F9 Tab Up "
+                          "Tab Up Tab Up Tab Up Tab Down F3 F10 F10");
+    EXPECT_TRUE(LAST_WAIT().Shows("CONVENTIONAL PERSONALITY")) << round;
+    Run(CONV_RADIO_WIDE, "Up Tab Up Tab Up Tab Up F10");
+    Run(RADIO_WIDE_CONFIG, "Up Tab Up Tab Up Tab Up Tab Up Tab Up Tab Up Tab Up Tab Up Tab Up Tab Up Tab Up F10");
+  }
+}
+
+}  // namespace
