@@ -45,7 +45,7 @@ static void Lay_Out(screen_state &s) {
   for (int i = 0; i < l.page_size; ++i) {
     const auto x = static_cast<SINT16>(l.x + l.column_step * (i / l.rows));
     const auto y = static_cast<SINT16>(l.y + i % l.rows);
-    const field_row row{nullptr, x, y, 0, l.width, hidden_dis, false, false, l.msg, 0, {}};
+    const field_row row{nullptr, x, y, 0, l.width, hidden_dis, l.editable, false, l.msg, 0, {}};
     Lay_Out_Row(s.form[s.list_field + i], row, d.help_page);
   }
 }
@@ -300,6 +300,41 @@ void LIST_PAGE(screen_state &s, int pages) {
   s.first = next;
   LIST_LOAD(s);
   s.current = s.list_field;
+}
+
+void LIST_ADD(screen_state &s) {
+  const list_def &l = *s.def->list;
+  const int refused = s.records >= l.limit ? l.limit_status : l.add();
+  if (refused != 0) {
+    WRITESTATUS(0, 0, refused);
+    INVALIDALERT();
+    return;
+  }
+  s.records = l.count();
+  s.first = (s.records - 1) / l.page_size * l.page_size;
+  LIST_LOAD(s);
+  s.current = s.list_field + (s.records - 1) % l.page_size;
+}
+
+void LIST_DELETE(screen_state &s) {
+  const list_def &l = *s.def->list;
+  const int record = s.first + s.current - s.list_field;
+  if (s.records <= l.min_records || s.records == 0 || record < 0 || record >= s.records) {
+    WRITESTATUS(0, 0, ST_NO_MORE_DELETES);
+    INVALIDALERT();
+    return;
+  }
+  if (l.confirm_popup >= 0) {
+    POPWARN(l.confirm_popup, BUTTONS_DELETE_CANCEL, s.def->bar);
+    if (KEYIN != F2) return;
+  }
+  l.remove(record);
+  s.records = l.count();
+  // A page emptied by the delete gives way to the one before it.
+  if (s.first >= s.records && s.first > 0) s.first -= l.page_size;
+  LIST_LOAD(s);
+  const int last_shown = s.list_field + (s.records - 1 - s.first);
+  if (s.records > 0 && s.current > last_shown) s.current = last_shown;
 }
 
 // Whether any field of the screen can ever be current: without one, the

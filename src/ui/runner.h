@@ -52,6 +52,16 @@ struct list_def {
   SINT16 msg;
   void (*row_text)(int record, char *out);  // the value of a listed record
   bool page_counter;  // "Page x of n" on the path line when there is more than one page
+  // A list of records the screen changes: typed into, entries added at the
+  // end (LIST_ADD) and the current one deleted (LIST_DELETE).
+  bool editable = false;
+  int (*count)() = nullptr;   // the records now; s.records follows it after an add or delete
+  int limit = 0;              // LIST_ADD refused at this count with limit_status
+  int limit_status = 0;
+  int min_records = 0;        // LIST_DELETE refused at this count (status 38)
+  int confirm_popup = -1;     // asked with F2 DELETE / F10 CANCEL before a delete; -1: not asked
+  int (*add)() = nullptr;     // appends an entry: 0, or the status text of a refusal
+  void (*remove)(int record) = nullptr;  // removes record (0-based); later ones move down
 };
 
 // A record screen: one record of a list at a time, the record's number in
@@ -147,6 +157,11 @@ void SCREEN_PREV_FIELD(screen_state &s);
 // and a move by whole pages (the beep at either end).
 void LIST_LOAD(screen_state &s);
 void LIST_PAGE(screen_state &s, int pages);
+// An editable list: an entry added at the end, shown current on the last
+// page; the current entry deleted, the page and the current row kept where
+// they still can be.
+void LIST_ADD(screen_state &s);
+void LIST_DELETE(screen_state &s);
 
 // Record screens.  RECORD_SHOW deciphers the shown record (or the empty
 // list) afresh and redraws the screen; the others write the shown record
