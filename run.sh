@@ -25,7 +25,7 @@ fi
 SAMPLE="$PWD/SAMPLE-RADIO.IMG"
 if [ ! -f "$SAMPLE" ]; then
   model=$("$ZPK_ROOT/$B/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
-  "$ZPK_ROOT/$B/zpk415-codeplug" new --model "$model" --serial 415S000001 "$SAMPLE" ||
+  "$ZPK_ROOT/$B/zpk415-codeplug" new --sample --model "$model" --serial 415S000001 "$SAMPLE" ||
     { echo "run.sh: cannot make the sample radio" >&2; exit 1; }
 fi
 # The simulator names its pseudo-terminal on its first line of output.

@@ -90,7 +90,7 @@ void FACTORY_DATABASE(const new_model_record &m, const char *serial, int total_s
   d.zone_chan.zone = static_cast<zone_channel *>(ADB_ALLOC(1, sizeof(zone_channel), &failed));
   d.zone_chan.zone[0].no_channels = 1;
   d.zone_chan.zone[0].talkgroup = static_cast<UINT8 *>(ADB_ALLOC(1, 1, &failed));
-  d.zone_chan.zone[0].talkgroup[0] = 1;  // conventional personality 1
+  d.zone_chan.zone[0].talkgroup[0] = 0x10;  // vector entry 1 (the conventional one), personality 1
   d.zone_v.block_type = T_ZONE_VECT;
   d.zone_v.no_zone = 1;
   d.zone_v.zone_vect = static_cast<UINT16 *>(ADB_ALLOC(1, 2, &failed));

@@ -16,3 +16,10 @@ inline constexpr int FACTORY_DEFAULT_SIZE = 2688;
 void FACTORY_DATABASE(const new_model_record &model, const char *serial, int total_size);
 // The same, packed into `image` (erased to 0xFF first).  Returns PACK's code.
 int FACTORY_IMAGE(const new_model_record &model, const char *serial, int total_size, prom_array_type image);
+
+// A codeplug worth looking at, on the fresh one: conventional personalities
+// with tones and digital codes, on trunked models a trunking system with
+// control channels and a personality with talkgroups, two zones of
+// channels, a scan list, and on keypad models a phone list.
+void FACTORY_SAMPLE_DATABASE(const new_model_record &model, const char *serial, int total_size);
+int FACTORY_SAMPLE_IMAGE(const new_model_record &model, const char *serial, int total_size, prom_array_type image);

@@ -1,7 +1,25 @@
-// The CHANGE/VIEW entries; each takes the calling menu's bar.
+// The CHANGE/VIEW entries and the editing screens; each takes the calling
+// menu's bar.
 #pragma once
 
+// The CHANGE/VIEW sub-menus and the zone screen.
 void RADIO_CONFIGURATION(int bar);
 void TRUNK_CONFIGURATION(int bar);
 void CONV_CONFIGURATION(int bar);
 void ZONECHAN_ASSIGN(int bar);
+
+// Radio-wide screens.
+void RADIO_WIDE_CONFIG(int bar);
+void PHONE_OPTIONS(int bar);
+void SCAN_LISTS(int bar);
+
+// Trunking screens.
+void TRUNK_SYSTEMS(int bar);
+void TRUNK_PERSONALITY(int bar);
+void TRUNK_PERSONALITY_800(int bar);
+void TRUNK_CALL_LIST(int bar);
+
+// Conventional screens.
+void CONV_RADIO_WIDE(int bar);
+void CONV_PERSONALITY(int bar);
+void CONV_PERSONALITY_OPTION(int bar);

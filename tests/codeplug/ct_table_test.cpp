@@ -30,7 +30,7 @@ TEST(CtTable, DigitalCodesAndTheirStoredForms) {
     unsigned char bytes[3];
   } rows[] = {{23, {0x6E, 0x1C, 0xC8}}, {754, {0x04, 0x9F, 0x37}}};
   for (const auto &r : rows) {
-    char bytes[3] = {};
+    unsigned char bytes[3] = {};
     ASSERT_EQ(ENCODE_DCS_CODE(bytes, r.code), 1);
     EXPECT_EQ(std::memcmp(bytes, r.bytes, 3), 0) << r.code;
     unsigned char form[3] = {r.bytes[0], r.bytes[1], r.bytes[2]};
@@ -41,12 +41,10 @@ TEST(CtTable, DigitalCodesAndTheirStoredForms) {
   // Every code of the table comes back from its stored form.
   int decoded = 0;
   for (int code = 0; code <= 777; ++code) {
-    char bytes[3];
+    unsigned char bytes[3];
     if (!ENCODE_DCS_CODE(bytes, code)) continue;
     int back = -1;
-    unsigned char form[3] = {static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]),
-                             static_cast<unsigned char>(bytes[2])};
-    EXPECT_EQ(DECODE_DCS_CODE(&back, form), 1);
+    EXPECT_EQ(DECODE_DCS_CODE(&back, bytes), 1);
     EXPECT_EQ(back, code);
     ++decoded;
   }

@@ -70,6 +70,31 @@ TEST_F(Tool, EveryModelMakesACodeplugThatDumpsAndRepacksByteForByte) {
   }
 }
 
+TEST_F(Tool, SampleCodeplugsHoldSomethingOfEveryKindAndRepackByteForByte) {
+  struct row {
+    const char *model;
+    const char *trunk, *phones;  // what the dump says of them
+  };
+  const row rows[] = {
+      {"Z415LB1C2N0AA001", "system_v.no_trunk = 0", "phone_list.no_phone = 0"},   // conventional only
+      {"Z415VH2T4K0AA001", "system_v.no_trunk = 1", "phone_list.no_phone = 2"},   // trunked, keypad
+      {"Z415EH1T3N0AA001", "system_v.no_trunk = 1", "phone_list.no_phone = 0"},   // 800 MHz
+  };
+  for (const row &r : rows) {
+    const std::string img = dir + "/sample.img", again = dir + "/sample.again";
+    ASSERT_EQ(Tool_Run(std::string("new --sample --model ") + r.model + " --serial 415S000001 " + img).status, 0);
+    const std::string dump = Tool_Run("dump " + img).out;
+    for (const char *line : {"conv_v.no_conv = 5", "zone_chan.no_zones = 2", "scan_mem.no_scan = 0x04", r.trunk, r.phones})
+      EXPECT_NE(dump.find(line), std::string::npos) << r.model << ": " << line;
+    if (std::string(r.trunk).back() == '1') {
+      EXPECT_NE(dump.find("trunk_pers[1].talkgrp_blk.no_talkgrp = 3"), std::string::npos) << r.model;
+      EXPECT_NE(dump.find("blk.no_ctrl_chan = 2"), std::string::npos) << r.model;  // either form
+    }
+    ASSERT_EQ(Tool_Run("repack " + img + " " + again).status, 0) << r.model;
+    EXPECT_EQ(READ_TEXT(img), READ_TEXT(again)) << r.model;
+  }
+}
+
 TEST_F(Tool, DumpsOfTwoCodeplugsDifferOnlyWhereTheyDiffer) {
   const std::string a = dir + "/a.img", b = dir + "/b.img";
   ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401AAA0001 " + a).status, 0);

@@ -25,6 +25,8 @@
 #   zpk_stop_radio                   stop it (also done on every way out)
 #   zpk_start_sample_radio SERIAL    a factory codeplug of the first model in $E2E_WORK/radio.img,
 #                                    its radio started, and COM1 in the pane's shell pointed at it
+#   zpk_read_radio                   F2 READ on the GET/SAVE/PROGRAM menu, back on the menu
+#   zpk_program_radio                F8 PROGRAM (F2 to confirm) on that menu, back on the menu
 #
 # The server is killed, the radio stopped and the temp dir removed on every way out.
 
@@ -221,4 +223,22 @@ zpk_stop_radio() {
     ZPK_RADIO_PID=""
   fi
   return 0
+}
+
+zpk_read_radio() {
+  e2e_keys F2
+  e2e_wait_for "READ RADIO CODEPLUG"
+  e2e_wait_gone "READ RADIO CODEPLUG" 90
+  e2e_screen | grep -qF "Error Number" && e2e_fail "reading the radio failed"
+  e2e_wait_for "GET/SAVE/PROGRAM MENU"
+}
+
+zpk_program_radio() {
+  e2e_keys F8
+  e2e_wait_for "Press F2 to Complete Radio"
+  e2e_keys F2
+  e2e_wait_for "Programming Codeplug Block"
+  e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
+  e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
+  e2e_wait_for "GET/SAVE/PROGRAM MENU"
 }

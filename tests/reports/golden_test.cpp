@@ -70,7 +70,7 @@ void Golden_Touches() {
   c1.Byte16 = 0x09;                              // receive CTC, transmit DCS
   c1.rx_dec[0] = 1708 >> 8;
   c1.rx_dec[1] = 1708 & 0xFF;                    // 179.9 Hz, 6B
-  ENCODE_DCS_CODE(reinterpret_cast<char *>(c1.tx_enc), 23);
+  ENCODE_DCS_CODE(c1.tx_enc, 23);
   c1.Byte17 = static_cast<UINT8>(c1.Byte17 | 0x40);  // transmit code inverted
   c1.Byte18 = 0x98;                              // time-out 4 (60 s), DTMF option 4
   c1.Byte9 = 0x5A;

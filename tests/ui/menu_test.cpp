@@ -314,7 +314,7 @@ TEST_F(MenuTest, PrintNeedsACodeplugAndEditorsAnswerNotSupported) {
 
   RESET_UI();
   RDB_STATUS = RDB_loaded;
-  HEADLESS_KEYS("F6");
+  HEADLESS_KEYS("F8");  // the zone screen is not built yet
   EDITRADIO(BAR_MAIN);
   EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
   RDB_STATUS = RDB_empty;

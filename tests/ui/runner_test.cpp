@@ -165,3 +165,87 @@ TEST_F(Runner, BoxOverBoxOverScreenGivesBackEachInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// An editable list of numbers, four to a page: F2 adds, F5 deletes the
+// current one (after a confirmation), at most six, never the last.
+struct number_list_record {
+  int values[8];
+  int count;
+  int current_at_f9;
+};
+number_list_record NUMBERS;
+
+int Number_Count() { return NUMBERS.count; }
+int Add_Number() {
+  NUMBERS.values[NUMBERS.count] = 100 + NUMBERS.count;
+  ++NUMBERS.count;
+  return 0;
+}
+void Remove_Number(int record) {
+  for (int i = record; i + 1 < NUMBERS.count; ++i) NUMBERS.values[i] = NUMBERS.values[i + 1];
+  --NUMBERS.count;
+}
+void Number_Text(int record, char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%03d", NUMBERS.values[record]); }
+void Count_Records(screen_state &s) { s.records = NUMBERS.count; }
+void Note_Row(screen_state &s) { NUMBERS.current_at_f9 = s.first + s.current - s.list_field; }
+
+const list_def NUMBER_LIST = {4, 10, 5, 20, 4, 3, MSG_ENTER_VALUE, Number_Text, true,
+                              true, Number_Count, 6, ST_NO_MORE_INSERTS, 1, POP_DELETE_REFERENCED_WARNING,
+                              Add_Number, Remove_Number};
+const field_row NUMBER_FIELDS[] = {
+    {"NUMBERS", 30, 2, 0, 0, display_only, false, true, MSG_ARROWS_ENABLE, HELP_NONE, {}},
+};
+const screen_key NUMBER_KEYS[] = {{F2, LIST_ADD}, {F5, LIST_DELETE}, {F9, Note_Row}};
+const screen_def NUMBER_SCREEN = {
+    .path = ":NUMBERS",
+    .bar = BAR_HELP_EXIT,
+    .help_page = HELP_MAIN_MENU,
+    .fields = NUMBER_FIELDS,
+    .field_count = static_cast<int>(std::size(NUMBER_FIELDS)),
+    .first_field = 1,
+    .keys = NUMBER_KEYS,
+    .key_count = static_cast<int>(std::size(NUMBER_KEYS)),
+    .list = &NUMBER_LIST,
+    .opened = Count_Records,
+    .decipher = LIST_LOAD,
+};
+
+class ListRunner : public UiTest {
+ protected:
+  void Run(int count, const char *keys) {
+    NUMBERS = number_list_record{{}, 0, -1};
+    for (int i = 0; i < count; ++i) Add_Number();
+    HEADLESS_KEYS(keys);
+    WATCH_WHEN(WAITING_FOR_LAST_KEY);
+    RUN_SCREEN(NUMBER_SCREEN, BAR_MAIN);
+  }
+};
+
+TEST_F(ListRunner, EntriesAddedAtTheEndAndTheCurrentOneDeleted) {
+  struct row {
+    int count;
+    const char *keys;
+    int after, current;  // records, and the current one at F9
+    const char *status;
+  };
+  const row rows[] = {
+      {4, "F2 F9 F10", 5, 4, "|"},                                   // to the last page, the new one current
+      {6, "F2 F9 F10", 6, 0, "Additional Inserts Not Allowed.|"},    // at the limit
+      {3, "Tab F5 F2 F9 F10", 2, 1, "|"},                            // the second deleted
+      {3, "F5 F10 F9 F10", 3, 0, "|"},                               // F10 cancels
+      {5, "PgDn F5 F2 F9 F10", 4, 0, "|"},                           // page 2 emptied: page 1, the same row
+      {1, "F5 F9 F10", 1, 0, "Additional Deletes Not Allowed.|"},    // never the last
+  };
+  for (const row &r : rows) {
+    Run(r.count, r.keys);
+    EXPECT_EQ(NUMBERS.count, r.after) << r.keys;
+    EXPECT_EQ(NUMBERS.current_at_f9, r.current) << r.keys;
+    EXPECT_EQ(LAST_WAIT().Status(), r.status) << r.keys;
+  }
+  Run(3, "Tab F5 F2 F10");
+  EXPECT_EQ(NUMBERS.values[1], 102);  // the later ones moved down
+}
+
+}  // namespace

@@ -21,11 +21,14 @@
 static const char USAGE[] =
     "usage: zpk415-codeplug COMMAND ...\n"
     "\n"
-    "  new --model MODEL --serial SERIAL [--size BYTES] OUT\n"
+    "  new --model MODEL --serial SERIAL [--size BYTES] [--sample] OUT\n"
     "        write a factory-fresh codeplug image for MODEL (a model number of\n"
     "        ZPK415.MDF) with serial number SERIAL (up to 10 characters); BYTES is\n"
     "        the radio's codeplug size, from what the fresh codeplug takes (721) to\n"
-    "        2688 (default 2688)\n"
+    "        2688 (default 2688); --sample fills it as a radio in service might be:\n"
+    "        conventional personalities with tones and codes, a trunking system and\n"
+    "        personality (trunked models), two zones, a scan list, a phone list\n"
+    "        (keypad models)\n"
     "  dump FILE\n"
     "        decode an image or archive and print every block and field, one a line\n"
     "  repack IN OUT\n"
@@ -128,9 +131,12 @@ int Model_File_Ready() {
 static int Cmd_New(int argc, char **argv) {
   const char *model = nullptr, *serial = nullptr, *out = nullptr;
   int size = FACTORY_DEFAULT_SIZE;
+  bool sample = false;
   for (int i = 0; i < argc; ++i) {
     std::string a = argv[i];
-    if ((a == "--model" || a == "--serial" || a == "--size") && i + 1 < argc) {
+    if (a == "--sample") {
+      sample = true;
+    } else if ((a == "--model" || a == "--serial" || a == "--size") && i + 1 < argc) {
       const char *v = argv[++i];
       if (a == "--model") model = v;
       if (a == "--serial") serial = v;
@@ -157,7 +163,7 @@ static int Cmd_New(int argc, char **argv) {
     return 1;
   }
   prom_array_type image;
-  if (FACTORY_IMAGE(MODELS, serial, size, image) != 0) return 1;
+  if ((sample ? FACTORY_SAMPLE_IMAGE : FACTORY_IMAGE)(MODELS, serial, size, image) != 0) return 1;
   // A radio whose memory is smaller than its codeplug could never be read whole.
   if (PACKED_SIZE > size) return Usage(("--size must be " + std::to_string(PACKED_SIZE) + " to 2688").c_str());
   return Write_Image(out, image) ? 0 : 1;
