@@ -21,6 +21,7 @@ static void Status_Line(int line, const char *text) {
 
 // 0 clears the status lines; a bus error blinks on them until the next status.
 static void Show_Bus_Outcome(int code) {
+  BUS_CAUSE[0][0] = BUS_CAUSE[1][0] = '\0';
   if (code == 0) {
     WRITESTATUS(0, 0, ST_CLEAR);
     return;
@@ -28,6 +29,16 @@ static void Show_Bus_Outcome(int code) {
   Status_Line(0, "Serial Bus Error:");
   if (const char *text = BUS_ERROR_TEXT(code)) Status_Line(1, text);
   WRITESTATUS(1, 0, ST_AS_SET);
+}
+
+// A port that cannot be used: its device and the reason take the first
+// line, above the bus error's own text, and both lines are shown while the
+// bus error's box is open.
+static void Show_Port_Unusable(const char *reason, const char *hint) {
+  Status_Line(0, reason);
+  WRITESTATUS(1, 0, ST_AS_SET);
+  std::snprintf(BUS_CAUSE[0], sizeof BUS_CAUSE[0], "%s", reason);
+  std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%s", hint);
 }
 
 // Both texts are 17 characters, so each overwrites the other.
@@ -58,7 +69,7 @@ void PACK_SHOW_REFUSAL() {
 }
 
 void INSTALL_SCREEN_REPORTERS() {
-  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused};
+  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable};
   CODEC_REPORTER = codec_reporter{UNPACK_ASK_CHECKSUM, PACK_SHOW_REFUSAL, WRITEMODEL};
   HEADER_MODEL = MODEL;
   HEADER_MODEL_NO = MODEL_NO;

@@ -187,6 +187,51 @@ TEST_F(Pty, NegativeAcknowledgeShowsTheBusError) {
   EXPECT_EQ(std::string(reinterpret_cast<char *>(INOUTARRAY), 10), "4711AB0815");
 }
 
+// The simulator stopped and started again on the same link, as a replugged
+// adapter: the port that hung up is opened again and the next read succeeds.
+TEST_F(Pty, PortOpenedAgainAfterTheRadioRestarted) {
+  {
+    radio_process first({"--codeplug", codeplug, "--link", link, "--fast"});
+    ASSERT_FALSE(first.tty.empty());
+    Connect();
+    EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  }
+  GET_SERIAL_NO();  // nobody there: the device went away
+  EXPECT_NE(ERRCODE, 0);
+  radio_process second({"--codeplug", codeplug, "--link", link, "--fast"});
+  ASSERT_FALSE(second.tty.empty());
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  EXPECT_EQ(ERRCODE, 0);
+}
+
+// A port that cannot be used: the bus error's own text stays on the second
+// status line, the device and the reason take the first, and both lines of
+// the reason are on the status lines while the bus error's box is open.
+TEST_F(Pty, PortThatCannotBeUsedIsNamed) {
+  struct row {
+    std::string device;
+    std::string reason;
+  };
+  const std::string plain_file = dir.Path() + "/plain";
+  WRITE_FILE(plain_file, std::vector<UINT8>(4, 0));
+  const row rows[] = {
+      {dir.Path() + "/ttyUSB9", dir.Path() + "/ttyUSB9: no such device"},
+      {plain_file, plain_file + ": not a serial port"},
+  };
+  for (const row &r : rows) {
+    setenv("ZPK415_COM1", r.device.c_str(), 1);
+    RIB_PORT = 1;
+    SETBAUD(9600, 3);
+    COLCTR = 0;
+    GET_SERIAL_NO();
+    EXPECT_EQ(ERRCODE, 0x1) << r.device;
+    EXPECT_EQ(std::string(STATUSLINE[0]), r.reason.substr(0, 39)) << r.device;
+    EXPECT_STREQ(STATUSLINE[1], " 0x1 - Time out on receive");
+    EXPECT_EQ(std::string(BUS_CAUSE[0]), r.reason.substr(0, 39));
+    RESETBAUD();
+  }
+}
+
 TEST_F(Pty, RefusesBadArguments) {
   struct row {
     std::vector<std::string> args;
