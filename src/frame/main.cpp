@@ -118,7 +118,9 @@ void MAIN_MENU() {
   INSTALL_SCREEN_REPORTERS();
   LANGUAGE = 1;
   DEFAULTINSTALL(0);
-  if (READINSTALLDATA() != 0) {
+  // A file that is there but cannot be read is not a first run: the
+  // defaults stand, the user is told, and the file is left alone.
+  if (READINSTALLDATA() == CFG_MISSING) {
     // First run: begin with the PC configuration; the defaults stand.
     COLOR(TEXT_COLOR, BACK_COLOR);
     CLRSCR();
