@@ -86,8 +86,24 @@ static terminal_glyphs Choose_Glyphs() {
   return usable(acsc) && usable(smacs) ? GLYPHS_ACS : GLYPHS_ASCII;
 }
 
+static bool Fetch_Key(int wait_ms);
+
+// Input that came while the program was busy is taken now (keys are queued
+// as typed), so a resize is seen at the next screen update even while a
+// transfer runs and reads no keys.
+static void Take_Pending_Input() {
+  static bool taking = false;  // a resize redraws through here again
+  if (taking) return;
+  taking = true;
+  for (int i = 0; i < 64 && Fetch_Key(0); ++i) {
+  }
+  taking = false;
+}
+
 static void Terminal_Present() {
-  if (Screen == nullptr || Too_Small) return;
+  if (Screen == nullptr) return;
+  Take_Pending_Input();
+  if (Too_Small) return;
   bool changed = false;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     for (int col = 0; col < SCREEN_COLS; ++col) {

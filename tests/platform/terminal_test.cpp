@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -27,6 +28,7 @@ struct terminal_kind {
   bool no_color = false;
   const char *term = "xterm-256color";
   const char *locale = "C.UTF-8";
+  bool resize = false;  // made smaller while the program only updates the screen
 };
 
 // The program side: every code page 437 code on the screen (and a highlight
@@ -49,6 +51,18 @@ struct terminal_kind {
   VIDEO_RAM[12][7] = video_cell{'U', 0x01};
   if (CONSOLE_OPEN() != 1) _exit(2);
   VIDEO_PRESENT();
+  if (kind.resize) {
+    // As a transfer does: screen updates, no key read.
+    Say("<R>");
+    for (int i = 0; i < 20; ++i) {
+      usleep(50000);
+      VIDEO_PRESENT();
+    }
+    Say("<P>");
+    CONSOLE_CLOSE();
+    Say("<E>");
+    _exit(0);
+  }
   Say("<A>");
   VIDEO_PRESENT();
   Say("<B>");
@@ -101,6 +115,13 @@ static terminal_run Run_On_Pseudo_Terminal(terminal_kind kind) {
     ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;  // the child closed the terminal
     run.output.append(buf, static_cast<std::size_t>(n));
+    if (kind.resize && !keys_sent && run.output.find("<R>") != std::string::npos) {
+      keys_sent = true;
+      winsize smaller{};
+      smaller.ws_row = 20;
+      smaller.ws_col = 60;
+      ioctl(master, TIOCSWINSZ, &smaller);
+    }
     if (!keys_sent && run.output.find("<K>") != std::string::npos) {
       keys_sent = true;
       // F1, Up (keypad mode), Alt+1, then a lone Esc and a letter, then Backspace.
@@ -245,4 +266,15 @@ TEST(TerminalConsole, FramesWithoutUnicode) {
     const std::string text = Without_Sequences(screen);
     EXPECT_NE(text.find(r.expect), std::string::npos) << r.term << "\n" << text;
   }
+}
+
+// A terminal made smaller while the program only updates the screen (a read
+// or a programming running) shows the notice at the next update.
+TEST(TerminalConsole, ResizeIsSeenWithoutAKeyRead) {
+  terminal_kind kind;
+  kind.resize = true;
+  terminal_run run = Run_On_Pseudo_Terminal(kind);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+  const std::string after = Without_Sequences(Between(run.output, "<R>", "<P>"));
+  EXPECT_NE(after.find("Please enlarge the terminal to at least 80 x 25"), std::string::npos) << after;
 }
