@@ -2,7 +2,9 @@
 // main menu with its guards, and shutdown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sys/wait.h>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -196,4 +198,37 @@ TEST_F(MainTest, DamagedOrUnreadableConfigurationFile) {
   EXPECT_EQ(Before_Key(0, 21, 30, 25), "Press Any Key To Continue");
   EXPECT_EQ(Before_Key(1, 4, 42, 30), "Config File Could Not Be Read:");
   EXPECT_TRUE(std::filesystem::is_directory("ZPK415.CFG"));
+}
+
+// The programs from the shell: help and version, and a bus latency setting
+// that is not a number of milliseconds refused before the screen is taken.
+TEST(Programs, HelpVersionAndRefusedSettings) {
+  const struct {
+    std::string command;
+    int status;
+    const char *says;
+  } cases[] = {
+      {"zpk415 --help", 0, "usage: zpk415"},
+      {"zpk415 --version", 0, "zpk415 R01.00.01"},
+      {"zpk415 --frobnicate", 2, "usage: zpk415"},
+      {"zpk415-codeplug --version", 0, "zpk415-codeplug R01.00.01"},
+      {"zpk415-radio --help", 0, "usage: zpk415-radio"},
+      {"zpk415-radio --version", 0, "zpk415-radio R01.00.01"},
+      {"ZPK415_BUS_LATENCY_MS=abc zpk415", 2, "ZPK415_BUS_LATENCY_MS must be a whole number"},
+      {"ZPK415_BUS_LATENCY_MS=1001 zpk415", 2, "not \"1001\""},
+      {"ZPK415_BUS_LATENCY_MS=-1 zpk415", 2, "not \"-1\""},
+      {"ZPK415_BUS_LATENCY_MS=20ms zpk415", 2, "not \"20ms\""},
+  };
+  for (const auto &c : cases) {
+    const std::string cmd = "cd " ZPK_BUILD_DIR " && PATH=" ZPK_BUILD_DIR ":$PATH " + c.command + " </dev/null 2>&1";
+    std::FILE *p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[1024];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int st = pclose(p);
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, c.status) << c.command << "\n" << out;
+    EXPECT_NE(out.find(c.says), std::string::npos) << c.command << "\n" << out;
+  }
 }

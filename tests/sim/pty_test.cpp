@@ -236,11 +236,18 @@ TEST_F(Pty, RefusesBadArguments) {
   struct row {
     std::vector<std::string> args;
   };
+  const std::string empty = dir.Path() + "/empty.bin", huge = dir.Path() + "/huge.bin";
+  WRITE_FILE(empty, {});
+  WRITE_FILE(huge, std::vector<UINT8>(0x10000 - 0x0D80 + 1, 0xFF));
   const row rows[] = {
       {{}},
       {{"--codeplug", "/nonexistent/radio.bin"}},
       {{"--codeplug", "X", "--fault", "loud@1"}},
       {{"--codeplug", "X", "--what"}},
+      {{"--codeplug", codeplug, "--sw-version", "R07.02.01"}},
+      {{"--codeplug", codeplug, "--sw-version", ""}},
+      {{"--codeplug", empty}},
+      {{"--codeplug", huge}},
   };
   for (const row &r : rows) {
     radio_process radio(r.args);
