@@ -3,6 +3,7 @@
 #include "frame/reporters.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
@@ -14,6 +15,8 @@
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
+
+static inline constexpr int STATUS_WIDTH = 38;  // columns 42 to 79
 
 static void Status_Line(int line, const char *text) {
   std::snprintf(STATUSLINE[line], sizeof STATUSLINE[line], "%s", text);
@@ -35,10 +38,19 @@ static void Show_Bus_Outcome(int code) {
 // line, above the bus error's own text, and both lines are shown while the
 // bus error's box is open.
 static void Show_Port_Unusable(const char *reason, const char *hint) {
-  Status_Line(0, reason);
+  // A long device path gives way at its start, so the reason stays whole
+  // within the status window.
+  const size_t width = STATUS_WIDTH;
+  char line[sizeof STATUSLINE[0]];
+  const size_t n = std::strlen(reason);
+  if (n <= width)
+    std::snprintf(line, sizeof line, "%s", reason);
+  else
+    std::snprintf(line, sizeof line, "...%s", reason + n - (width - 3));
+  Status_Line(0, line);
   WRITESTATUS(1, 0, ST_AS_SET);
-  std::snprintf(BUS_CAUSE[0], sizeof BUS_CAUSE[0], "%s", reason);
-  std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%s", hint);
+  std::snprintf(BUS_CAUSE[0], sizeof BUS_CAUSE[0], "%s", line);
+  std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%.*s", static_cast<int>(width), hint);
 }
 
 // Both texts are 17 characters, so each overwrites the other.
