@@ -191,18 +191,26 @@ TEST_F(Pty, NegativeAcknowledgeShowsTheBusError) {
 }
 
 // The simulator stopped and started again on the same link, as a replugged
-// adapter: the port that hung up is opened again and the next read succeeds.
+// adapter: the port that hung up is opened again and the next read
+// succeeds, whether or not an exchange failed in between.
 TEST_F(Pty, PortOpenedAgainAfterTheRadioRestarted) {
+  const std::vector<std::string> args = {"--codeplug", codeplug, "--link", link, "--fast"};
   {
-    radio_process first({"--codeplug", codeplug, "--link", link, "--fast"});
+    radio_process first(args);
     ASSERT_FALSE(first.tty.empty());
     Connect();
     EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
   }
+  {
+    radio_process second(args);
+    ASSERT_FALSE(second.tty.empty());
+    EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+    EXPECT_EQ(ERRCODE, 0);
+  }
   GET_SERIAL_NO();  // nobody there: the device went away
   EXPECT_NE(ERRCODE, 0);
-  radio_process second({"--codeplug", codeplug, "--link", link, "--fast"});
-  ASSERT_FALSE(second.tty.empty());
+  radio_process third(args);
+  ASSERT_FALSE(third.tty.empty());
   EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
   EXPECT_EQ(ERRCODE, 0);
 }
