@@ -30,7 +30,7 @@ static const char USAGE[] =
     "usage: zpk415-radio --codeplug FILE [--link PATH] [--fast] [--log FILE]\n"
     "                    [--fault KIND@N]... [--sw-version TEXT]\n"
     "       zpk415-radio --help | --version\n"
-    "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead\n"
+    "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead bad-write\n"
     "  TEXT: the radio's software version, 1 to 8 characters (default R07.02.0)\n";
 
 static void Usage() { std::fputs(USAGE, stderr); }

@@ -28,7 +28,7 @@ struct fault_name_record {
 static const fault_name_record Fault_Names[] = {
     {"no-echo", FAULT_NO_ECHO}, {"bad-echo", FAULT_BAD_ECHO},   {"no-ack", FAULT_NO_ACK},
     {"nak", FAULT_NAK},         {"no-reply", FAULT_NO_REPLY},   {"bad-crc", FAULT_BAD_CRC},
-    {"refuse-write", FAULT_REFUSE_WRITE}, {"dead", FAULT_DEAD},
+    {"refuse-write", FAULT_REFUSE_WRITE}, {"dead", FAULT_DEAD}, {"bad-write", FAULT_BAD_WRITE},
 };
 
 int SIM_ADD_FAULT(const char *text) {

@@ -18,6 +18,7 @@ enum sim_fault_kind : int {
   FAULT_BAD_CRC,       // the reply's checksum wrong
   FAULT_REFUSE_WRITE,  // a memory write answered with 0x85, not applied
   FAULT_DEAD,          // from this frame on nothing at all comes back
+  FAULT_BAD_WRITE,     // a memory write stored with its first byte inverted, answered as accepted
 };
 
 struct sim_fault_record {

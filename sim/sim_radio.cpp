@@ -191,10 +191,18 @@ static void Write_Memory_Frame(const UINT8 *body, int length, UINT64 at_us) {
   if (length < 7) return;
   const int address = body[5] << 8 | body[6];
   const bool refused = SIM_FAULT_NOW(FAULT_REFUSE_WRITE);
-  if (refused)
+  if (refused) {
     SIM_LOG_NOTE("fault refuse-write");
-  else
+  } else if (SIM_FAULT_NOW(FAULT_BAD_WRITE)) {
+    // Memory that does not keep what it was given: only a read back shows it.
+    SIM_LOG_NOTE("fault bad-write");
+    UINT8 data[FLXP_BUFF_SIZE];
+    std::memcpy(data, body + 7, static_cast<size_t>(length - 7));
+    if (length > 7) data[0] = static_cast<UINT8>(~data[0]);
+    Write_Memory(address, data, length - 7);
+  } else {
     Write_Memory(address, body + 7, length - 7);
+  }
   const UINT8 reply[] = {0xF2, OP_WRITE, static_cast<UINT8>(refused ? 0x85 : 0x00)};
   if (!SIM_FAULT_NOW(FAULT_NO_REPLY)) SIM_SEND_REPLY(reply, 3, at_us);
 }

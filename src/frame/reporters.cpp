@@ -10,6 +10,7 @@
 #include "radio/flxp.h"
 #include "radio/reporter.h"
 #include "reports/report_frame.h"
+#include "transfer/transfer.h"
 #include "ui/help.h"
 #include "ui/keybars.h"
 #include "ui/menu.h"
@@ -82,6 +83,7 @@ void PACK_SHOW_REFUSAL() {
 
 void INSTALL_SCREEN_REPORTERS() {
   RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable};
+  TRANSFER_PROGRESS = SCREEN_TRANSFER_PROGRESS;
   CODEC_REPORTER = codec_reporter{UNPACK_ASK_CHECKSUM, PACK_SHOW_REFUSAL, WRITEMODEL};
   HEADER_MODEL = MODEL;
   HEADER_MODEL_NO = MODEL_NO;

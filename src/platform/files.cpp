@@ -348,7 +348,7 @@ int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n) {
   if (replacing) {
     // The new file takes the old one's place whole: owner and permissions.
     Keep_Owner(fd, old);
-    if (fchmod(fd, old.st_mode & 07777) != 0) {
+    if (fchmod(fd, old.st_mode & 0777) != 0) {  // the set-id bits are not carried to new bytes
       Fail(errno);
       ok = false;
     }

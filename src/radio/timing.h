@@ -1,4 +1,4 @@
-// Serial port set-up and the coarse waits on the time of day.
+// Serial port set-up, the port of the interface box and the bus tick.
 #pragma once
 #include "platform/types.h"
 

@@ -55,20 +55,23 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   if (PACKED_SIZE > size) return *status = CP_TOO_BIG;
 
   ERRCODE = 0;
-  DISPLAY_SCALE();
-  TRANSFER_WRITE_AT(21, 8, "Programming Codeplug Block     of   .");
   const int total = size / WRITE_BLOCK_SIZE;
-  TRANSFER_WRITE_NUMBER(55, 8, total);
+  const transfer_progress_record &p = TRANSFER_PROGRESS;
+  if (p.begin != nullptr) p.begin(total, 1);
   ZP_TESTMODE_REQ(0, 2);
   int offset = 0, sent = 0;
   bool refused = false;
   do {
     const int block = offset / WRITE_BLOCK_SIZE + 1;
-    TRANSFER_WRITE_NUMBER(48, 8, block);
     const int count = std::min<int>(WRITE_BLOCK_SIZE, PROM_SIZE - offset);
-    std::memcpy(INOUTARRAY, image + offset, static_cast<size_t>(count));
-    INCREMENT_SCALE(block, total);
-    refused = PROGRAM_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count)) != 0;
+    if (p.block != nullptr) p.block(block, total, 1);
+    // Writing a block again is harmless: a lost answer may be retried.
+    for (int attempt = 1;; ++attempt) {
+      std::memcpy(INOUTARRAY, image + offset, static_cast<size_t>(count));
+      refused = PROGRAM_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count)) != 0;
+      if (ERRCODE == 0 || attempt > TRANSFER_RETRIES) break;
+      if (p.retry != nullptr) p.retry(block, attempt, ERRCODE);
+    }
     // A block the radio refused was not stored; one whose answer was lost
     // may have been.
     if (!refused) ++sent;
@@ -91,17 +94,22 @@ static void Show_Too_Big() {
              BUTTONS_ABORT, BAR_TRANSFER);
 }
 
+int PACK_STAMPED(prom_array_type image) {
+  STAMP_PROGRAMMING();
+  std::memset(image, 0xFF, CODEPLUG_END);
+  int status = 0;
+  PACK(image, &status);
+  return status;
+}
+
 // After warning 14 was answered with F2: stamp, pack and write.  A failure
 // gives back the database as it was, stamp included, so that F8 can be
 // tried again or the codeplug saved.
 static void Program_Confirmed(prom_array_type image) {
   const RDB_status_type before = RDB_STATUS;
   const programming_stamp kept = Held_Stamp();
-  STAMP_PROGRAMMING();
   WRITESTATUS(0, 0, ST_VALIDATING);
-  std::memset(image, 0xFF, CODEPLUG_END);
-  int status = 0;
-  PACK(image, &status);
+  int status = PACK_STAMPED(image);
   WRITESTATUS(0, 0, ST_CLEAR);
   if (status != 0) {
     Put_Stamp(kept);  // PACK refused before it wrote anything

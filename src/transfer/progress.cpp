@@ -63,6 +63,28 @@ void INCREMENT_SCALE(int done, int total) {
   BLOCK_COUNT = std::max(BLOCK_COUNT, end);
 }
 
+transfer_progress_record TRANSFER_PROGRESS;
+int TRANSFER_RETRIES = 0;
+
+static void Screen_Begin(int total, int programming) {
+  DISPLAY_SCALE();
+  if (programming) {
+    TRANSFER_WRITE_AT(21, 8, "Programming Codeplug Block     of   .");
+    TRANSFER_WRITE_NUMBER(55, 8, total);
+  } else {
+    TRANSFER_WRITE_AT(23, 8, "Reading Codeplug Block      of   .");
+    TRANSFER_WRITE_NUMBER(54, 8, total);
+  }
+}
+
+// The block number first, then the scale, as the block is sent.
+static void Screen_Block(int block, int total, int programming) {
+  TRANSFER_WRITE_NUMBER(programming ? 48 : 46, 8, block);
+  INCREMENT_SCALE(block, total);
+}
+
+const transfer_progress_record SCREEN_TRANSFER_PROGRESS = {Screen_Begin, Screen_Block, nullptr};
+
 void PROG_DATE_TEXT(char out[11]) {
   for (int i = 0; i < 5; ++i) {
     out[2 * i] = static_cast<char>('0' + (PROG_DATE[i] >> 4));

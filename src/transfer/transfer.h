@@ -12,6 +12,22 @@ inline constexpr int CP_WRITE_REFUSED = 0x2A;   // the radio refused a block wri
 // Bytes of one block read or written.
 extern UINT16 READ_BLOCK_SIZE, WRITE_BLOCK_SIZE;
 
+// What a block transfer tells while it runs: the screens draw the progress
+// scale, the command-line tool a line on standard error.  Null entries say
+// nothing.  `programming` is 1 for a write, 0 for a read.
+struct transfer_progress_record {
+  void (*begin)(int total, int programming);
+  void (*block)(int block, int total, int programming);
+  // Block `block` failed with bus error `code` and is tried again (attempt 1..).
+  void (*retry)(int block, int attempt, int code);
+};
+extern transfer_progress_record TRANSFER_PROGRESS;
+// The screens' progress: the scale and the block counter of the work area.
+extern const transfer_progress_record SCREEN_TRANSFER_PROGRESS;
+// How often a block whose exchange failed is tried again before the transfer
+// fails with its bus error: 0 for the screens (a failure ends at once).
+extern int TRANSFER_RETRIES;
+
 // Cells of the progress scale already filled.
 extern int BLOCK_COUNT;
 
@@ -31,6 +47,9 @@ void Program_EEPROM(int bar, prom_array_type image);
 int DOWNLOAD(prom_array_type image, int *status, int *written = nullptr);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();
+// What a programming writes: the database stamped and packed into the image
+// (erased first); PACK's code (0 success).
+int PACK_STAMPED(prom_array_type image);
 
 void DISPLAY_SCALE();
 void INCREMENT_SCALE(int done, int total);

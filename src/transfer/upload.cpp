@@ -20,19 +20,21 @@ int UPLOAD(prom_array_type image, int *status) {
   // What this radio does not send is erased memory, never the blocks of the
   // codeplug read or loaded before: a short codeplug must fail its unpack.
   std::memset(image, 0xFF, PROM_SIZE);
-  DISPLAY_SCALE();
-  TRANSFER_WRITE_AT(23, 8, "Reading Codeplug Block      of   .");
   const int total = size / READ_BLOCK_SIZE;
-  TRANSFER_WRITE_NUMBER(54, 8, total);
+  const transfer_progress_record &p = TRANSFER_PROGRESS;
+  if (p.begin != nullptr) p.begin(total, 0);
   ZP_TESTMODE_REQ(0, 2);
   int offset = 0;
   do {
     const int block = offset / READ_BLOCK_SIZE + 1;
-    TRANSFER_WRITE_NUMBER(46, 8, block);
+    if (p.block != nullptr) p.block(block, total, 0);
     const int count = std::min<int>(READ_BLOCK_SIZE, PROM_SIZE - offset);
-    READ_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count));
+    for (int attempt = 1;; ++attempt) {
+      READ_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count));
+      if (ERRCODE == 0 || attempt > TRANSFER_RETRIES) break;
+      if (p.retry != nullptr) p.retry(block, attempt, ERRCODE);
+    }
     if (ERRCODE == 0) std::memcpy(image + offset, INOUTARRAY, static_cast<size_t>(count));
-    INCREMENT_SCALE(block, total);
     offset += READ_BLOCK_SIZE;
   } while (ERRCODE == 0 && offset < size);
   // The failing block's error is the outcome; the reset that follows must

@@ -1,6 +1,6 @@
 // Screen primitives on the 80x25 video memory: the current window and
 // attribute, cursor, fast writes that wrap and scroll inside the window, the
-// single-level pop-up save area, the main screen outline and the beep.
+// stack of pop-up regions, the main screen outline and the beep.
 #include "ui/screen.h"
 
 #include <algorithm>

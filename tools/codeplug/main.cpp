@@ -13,6 +13,7 @@
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
 #include "dump.h"
+#include "tool.h"
 #include "platform/files.h"
 #include "transfer/archive.h"
 #include "ui/message_texts.h"
@@ -39,16 +40,25 @@ static const char USAGE[] =
     "        write the image held in an archive file\n"
     "  models\n"
     "        list the model numbers and product lines of ZPK415.MDF\n"
+    "  diff A B\n"
+    "        the fields that differ between two images or archives, one a line\n"
+    "        (exit status 1 when they differ)\n"
+    "  read --port DEV [--image] OUT\n"
+    "        read the radio on serial device DEV into an archive (or an image)\n"
+    "  program --port DEV [--backup-dir DIR] [--force-model] IN\n"
+    "        program IN into the radio: the radio's codeplug is saved in DIR first\n"
+    "        (default ./backups), the model must match, every block is tried up\n"
+    "        to 3 times more, and the radio is read back and compared\n"
     "  --help, --version\n"
     "\n"
     "ZPK415.MDF is found in the current directory, else beside this program.\n"
     "Images are files of 3188 bytes (shorter files are read as erased beyond their end);\n"
     "archive files are recognised by their header.\n";
 
-static const char *Me = "zpk415-codeplug";
+const char *Me = "zpk415-codeplug";
 static const char TOOLS_VERSION[] = "R01.00.01";
 
-static int Usage(const char *why) {
+int Usage(const char *why) {
   if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
   std::fprintf(stderr, "%s", USAGE);
   return 2;
@@ -115,12 +125,12 @@ static int Read_Codeplug_File(const char *path, prom_array_type image, bool imag
   return 1;
 }
 
-static int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_File(path, image, true); }
+int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_File(path, image, true); }
 
 // Output files are written as the program writes its own: to a temporary
 // file beside them, made durable and renamed over the old one, so a failure
 // leaves the old file whole (and a read-only one is not replaced).
-static int Write_File(const char *path, const UINT8 *data, size_t n) {
+int Write_File(const char *path, const UINT8 *data, size_t n) {
   if (FILE_SAVE_ATOMIC(path, data, static_cast<SINT32>(n)) == 0) return 1;
   std::fprintf(stderr, "%s: cannot write %s: %s\n", Me, path, std::strerror(FILE_LAST_ERRNO()));
   return 0;
@@ -130,7 +140,7 @@ static int Write_Image(const char *path, const prom_array_type image) { return W
 
 static int Unpacks(const char *path, prom_array_type image);
 
-static int Unpacked(const char *path, prom_array_type image) {
+int Unpacked(const char *path, prom_array_type image) {
   if (!Read_Image(path, image)) return 0;
   return Unpacks(path, image);
 }
@@ -144,7 +154,7 @@ static int Unpacks(const char *path, prom_array_type image) {
   return 1;
 }
 
-static int Model_File_Ready() {
+int Model_File_Ready() {
   char path[512];
   MDF_PATH(path, sizeof path);
   int check = CHECK_MDF();
@@ -290,6 +300,12 @@ int main(int argc, char **argv) {
     rc = Cmd_Extract(argc - 2, argv + 2);
   } else if (cmd == "models") {
     rc = Cmd_Models(argc - 2, argv + 2);
+  } else if (cmd == "diff") {
+    rc = CMD_DIFF(argc - 2, argv + 2);
+  } else if (cmd == "read") {
+    rc = CMD_READ(argc - 2, argv + 2);
+  } else if (cmd == "program") {
+    rc = CMD_PROGRAM(argc - 2, argv + 2);
   } else {
     rc = Usage(("unknown command " + cmd).c_str());
   }

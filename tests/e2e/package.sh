@@ -1,0 +1,40 @@
+# The Debian package: built from the build directory with cpack, it holds
+# the three programs, their data files, manual pages and the udev rule, and
+# the programs it installs find their data files where it puts them.
+set -u
+BUILD_DIR="${1:?build directory}"
+for tool in cpack dpkg-deb; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
+done
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "package: $*" >&2; exit 1; }
+
+(cd "$BUILD_DIR" && cpack -B "$WORK/out" >"$WORK/cpack.log" 2>&1) || { cat "$WORK/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$WORK"/out/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no .deb made"
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||; s|/$||' | sort >"$WORK/files"
+for wanted in usr/bin/zpk415 usr/bin/zpk415-codeplug usr/bin/zpk415-radio \
+              usr/share/zpk415/ZPK415.HLP usr/share/zpk415/ZPK415.MDF \
+              usr/share/man/man1/zpk415.1.gz usr/share/man/man1/zpk415-codeplug.1.gz \
+              usr/share/man/man1/zpk415-radio.1.gz usr/lib/udev/rules.d/60-zpk415.rules; do
+  grep -qx "$wanted" "$WORK/files" || fail "$wanted missing from the package"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = zpk415 ] || fail "package name"
+dpkg-deb -f "$deb" Depends | grep -q libncursesw6 || fail "no dependency on the terminal library"
+
+# Installed into a directory of its own, the codeplug tool finds the model
+# file under share/zpk415, wherever it is started from.
+dpkg-deb -x "$deb" "$WORK/root"
+(cd "$WORK" && "$WORK/root/usr/bin/zpk415-codeplug" models >"$WORK/models" 2>&1) || { cat "$WORK/models" >&2; fail "installed tool did not find its model file"; }
+[ -s "$WORK/models" ] || fail "no models listed"
+
+# The manual pages format without complaint.
+if command -v man >/dev/null 2>&1; then
+  for page in "$WORK"/root/usr/share/man/man1/*.1.gz; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+  done
+fi
+echo "package ok: $(basename "$deb")"

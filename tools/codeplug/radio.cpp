@@ -1,0 +1,304 @@
+// zpk415-codeplug read and program: the program's own exchange with a radio
+// (identification, test mode, 16-byte blocks, reset), from the shell, for
+// technicians who look after many radios.  Programming saves the radio's
+// codeplug first, checks the model, retries a block whose answer was lost,
+// and reads the radio back to compare.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "codeplug/codec.h"
+#include "codeplug/identity.h"
+#include "platform/console.h"
+#include "platform/serial.h"
+#include "radio/commands.h"
+#include "radio/flxp.h"
+#include "radio/timing.h"
+#include "tool.h"
+#include "transfer/archive.h"
+#include "transfer/transfer.h"
+
+// A block whose exchange failed is tried this many times more.
+inline constexpr int BLOCK_RETRIES = 3;
+
+// Progress on standard error: a line rewritten in place on a terminal, one
+// line per transfer otherwise.
+struct progress_state {
+  bool terminal;
+  const char *what;  // "reading" or "programming"
+  std::time_t started;
+  int total;
+};
+static progress_state Progress;
+
+static void Progress_Begin(int total, int programming) {
+  Progress.what = programming ? "programming" : "reading";
+  Progress.started = std::time(nullptr);
+  Progress.total = total;
+}
+
+static void Progress_Block(int block, int total, int) {
+  if (!Progress.terminal) return;
+  const long elapsed = static_cast<long>(std::time(nullptr) - Progress.started);
+  const long left = block > 1 ? elapsed * (total - block + 1) / (block - 1) : 0;
+  std::fprintf(stderr, "\r%s: %s block %d of %d, %ld:%02ld left   ", Me, Progress.what, block, total, left / 60,
+               left % 60);
+  std::fflush(stderr);
+}
+
+static void Progress_Retry(int block, int attempt, int code) {
+  std::fprintf(stderr, "%s%s: block %d: %s, trying again (%d of %d)\n", Progress.terminal ? "\n" : "", Me, block,
+               BUS_ERROR_TEXT(code) ? BUS_ERROR_TEXT(code) : "bus error", attempt, BLOCK_RETRIES);
+}
+
+static void Progress_End(const char *serial, int status) {
+  if (Progress.terminal) std::fprintf(stderr, "\r%*s\r", 60, "");
+  if (status == 0) std::fprintf(stderr, "%s: %s: %s %d blocks\n", Me, serial, Progress.what, Progress.total);
+}
+
+// The bus error (or transfer status) in words.
+static std::string Failure_Text(int status) {
+  char text[96];
+  if (status >= 1 && status <= 12 && BUS_ERROR_TEXT(status) != nullptr)
+    std::snprintf(text, sizeof text, "serial bus error%s", BUS_ERROR_TEXT(status));
+  else if (status == CP_SIZE_INVALID)
+    std::snprintf(text, sizeof text, "the radio reports no usable codeplug size");
+  else if (status == CP_SERIAL_MISMATCH)
+    std::snprintf(text, sizeof text, "the serial number does not match the radio's");
+  else if (status == CP_TOO_BIG)
+    std::snprintf(text, sizeof text, "the codeplug is larger than the radio's codeplug memory");
+  else if (status == CP_WRITE_REFUSED)
+    std::snprintf(text, sizeof text, "the radio refused a write");
+  else
+    std::snprintf(text, sizeof text, "error 0x%04X: %s", status, CP_CODE_TEXT(status));
+  return text;
+}
+
+// The port is the interface box's COM1 for the exchange; it is given back as
+// found on every way out, Ctrl-C included.
+static void Give_Port_Back(int sig) {
+  SERIAL_RESTORE_SIGNAL_SAFE();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+static void Open_Port(const char *device) {
+  setenv("ZPK415_COM1", device, 1);
+  RIB_PORT = 1;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Give_Port_Back);
+  SETBAUD(9600, 3);
+  Progress.terminal = isatty(2) != 0;
+  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
+  TRANSFER_RETRIES = BLOCK_RETRIES;
+}
+
+// The radio's whole codeplug into `image`, as READ reads it; 0 or a status.
+static int Read_Radio(prom_array_type image) {
+  READ_RADIO_SOFTWARE();
+  int status = 0;
+  UPLOAD(image, &status);
+  return status;
+}
+
+// The bytes a programming of a radio of `size` bytes writes (whole blocks).
+static int Written_Extent(int size) {
+  const int blocks = (size + WRITE_BLOCK_SIZE - 1) / WRITE_BLOCK_SIZE;
+  return std::min(blocks * WRITE_BLOCK_SIZE, PROM_SIZE);
+}
+
+struct radio_options {
+  const char *port = nullptr, *file = nullptr, *backup_dir = "backups";
+  bool image = false, force_model = false;
+};
+
+// --port DEV and one file; `allowed` the other options of the command.
+static int Parse(int argc, char **argv, radio_options &o, bool program) {
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--port" && i + 1 < argc) {
+      o.port = argv[++i];
+    } else if (program && a == "--backup-dir" && i + 1 < argc) {
+      o.backup_dir = argv[++i];
+    } else if (program && a == "--force-model") {
+      o.force_model = true;
+    } else if (!program && a == "--image") {
+      o.image = true;
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage(("unknown or incomplete option " + a).c_str());
+    } else if (o.file == nullptr) {
+      o.file = argv[i];
+    } else {
+      return Usage("more than one file");
+    }
+  }
+  if (o.port == nullptr) return Usage("--port DEV is needed");
+  if (o.file == nullptr) return Usage(program ? "no codeplug file to program" : "no output file");
+  return 0;
+}
+
+// An archive of `image` (as SAVE writes it), or the image itself.
+static void File_Bytes(const prom_array_type image, bool as_image, std::vector<UINT8> &bytes) {
+  if (as_image)
+    bytes.assign(image, image + PROM_SIZE);
+  else
+    ARCHIVE_ENCODE(image, ARCHIVE_SAVE_LAST, bytes);
+}
+
+int CMD_READ(int argc, char **argv) {
+  radio_options o;
+  if (int usage = Parse(argc, argv, o, false)) return usage;
+  if (!Model_File_Ready()) return 1;
+  Open_Port(o.port);
+  prom_array_type image;
+  const int status = Read_Radio(image);
+  RESETBAUD();
+  if (status != 0) {
+    Progress_End(o.port, status);
+    std::fprintf(stderr, "%s: %s: reading failed: %s\n", Me, o.port, Failure_Text(status).c_str());
+    return 1;
+  }
+  int error = 0;
+  const int unpacked = UNPACK(image, &error);
+  Progress_End(unpacked == 0 ? SERIAL_NO : o.port, 0);
+  if (unpacked != 0) {
+    std::fprintf(stderr, "%s: %s: the codeplug read does not decode: error 0x%04X: %s\n", Me, o.port, error,
+                 CP_CODE_TEXT(error));
+    return 1;
+  }
+  std::vector<UINT8> bytes;
+  File_Bytes(image, o.image, bytes);
+  if (!Write_File(o.file, bytes.data(), bytes.size())) return 1;
+  std::printf("%s %s %s\n", SERIAL_NO, MODEL_NO, o.file);
+  return 0;
+}
+
+// A backup is never written over: a new name, made whole under a hidden
+// name first and linked in only if no file has that name.
+static bool Save_Backup(const char *dir, const prom_array_type image, const char *serial, std::string &saved) {
+  if (mkdir(dir, 0777) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "%s: cannot make the backup directory %s: %s\n", Me, dir, std::strerror(errno));
+    return false;
+  }
+  std::string name;
+  for (const char *c = serial; *c != '\0'; ++c) {
+    const bool plain = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9');
+    name += plain ? *c : '_';
+  }
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  std::vector<UINT8> bytes;
+  File_Bytes(image, false, bytes);
+  const std::string temp = std::string(dir) + "/.backup-" + std::to_string(getpid());
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  bool ok = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+  const int write_errno = errno;
+  if (fd >= 0 && close(fd) != 0) ok = false;
+  if (!ok) {
+    unlink(temp.c_str());
+    std::fprintf(stderr, "%s: cannot write a backup in %s: %s\n", Me, dir, std::strerror(write_errno));
+    return false;
+  }
+  for (int n = 1; n < 100; ++n) {
+    saved = std::string(dir) + "/" + name + "-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".arc";
+    if (link(temp.c_str(), saved.c_str()) == 0) {
+      unlink(temp.c_str());
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  const int link_errno = errno;
+  unlink(temp.c_str());
+  std::fprintf(stderr, "%s: cannot name a backup in %s: %s\n", Me, dir, std::strerror(link_errno));
+  return false;
+}
+
+// The radio's model memory against the codeplug's model; an erased or
+// unknown model never matches.
+static bool Same_Model(const char *radio_model) { return std::strncmp(radio_model, MODEL_NO, 16) == 0; }
+
+static int Program(const radio_options &o, prom_array_type image) {
+  // The codeplug to write, stamped and packed as F8 PROGRAM writes it.
+  char model[17], serial[11];
+  std::snprintf(model, sizeof model, "%s", MODEL_NO);
+  std::snprintf(serial, sizeof serial, "%s", SERIAL_NO);
+  if (int error = PACK_STAMPED(image)) {
+    std::fprintf(stderr, "%s: %s: cannot be packed: error 0x%04X: %s\n", Me, o.file, error, CP_CODE_TEXT(error));
+    return 1;
+  }
+  const char *radio_model = GET_MODEL_NO();
+  if (ERRCODE != 0) {
+    std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(ERRCODE).c_str());
+    return 1;
+  }
+  std::snprintf(MODEL_NO, sizeof MODEL_NO, "%s", model);
+  if (!Same_Model(radio_model) && !o.force_model) {
+    std::fprintf(stderr, "%s: the radio is a %.16s, %s is for a %s: not programmed (--force-model to program it)\n",
+                 Me, radio_model, o.file, model);
+    return 1;
+  }
+  prom_array_type before;
+  int status = Read_Radio(before);
+  Progress_End(serial, status);
+  if (status != 0) {
+    std::fprintf(stderr, "%s: %s: the radio could not be read for its backup: %s; not programmed\n", Me, o.port,
+                 Failure_Text(status).c_str());
+    return 1;
+  }
+  std::string backup;
+  if (!Save_Backup(o.backup_dir, before, serial, backup)) {
+    std::fprintf(stderr, "%s: no backup, so the radio was not programmed\n", Me);
+    return 1;
+  }
+  std::fprintf(stderr, "%s: backup of the radio in %s\n", Me, backup.c_str());
+  std::snprintf(SERIAL_NO, sizeof SERIAL_NO, "%s", serial);
+  int written = 0;
+  DOWNLOAD(image, &status, &written);
+  Progress_End(serial, status);
+  if (status != 0) {
+    std::fprintf(stderr, "%s: %s: programming failed: %s; %s\n", Me, o.port, Failure_Text(status).c_str(),
+                 written > 0 ? "the radio is partly written: program it again before it is used"
+                             : "the radio was not changed");
+    return 1;
+  }
+  const UINT16 size = GET_CP_SIZE();
+  prom_array_type after;
+  status = ERRCODE != 0 ? ERRCODE : Read_Radio(after);
+  Progress_End(serial, status);
+  if (status != 0) {
+    std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, o.port,
+                 Failure_Text(status).c_str());
+    return 1;
+  }
+  for (int at = 0; at < Written_Extent(size); ++at) {
+    if (after[at] == image[at]) continue;
+    std::fprintf(stderr, "%s: verify failed: the radio holds 0x%02X at 0x%04X where 0x%02X was written; program it again\n",
+                 Me, after[at], CODEPLUG_BASE + at, image[at]);
+    return 1;
+  }
+  std::printf("%s %s programmed and verified; backup %s\n", serial, model, backup.c_str());
+  return 0;
+}
+
+int CMD_PROGRAM(int argc, char **argv) {
+  radio_options o;
+  if (int usage = Parse(argc, argv, o, true)) return usage;
+  if (!Model_File_Ready()) return 1;
+  prom_array_type image;
+  if (!Unpacked(o.file, image)) return 1;
+  Open_Port(o.port);
+  const int rc = Program(o, image);
+  RESETBAUD();
+  return rc;
+}

@@ -1,0 +1,22 @@
+// What the commands of zpk415-codeplug share: the program's name for its
+// messages, the usage text, and reading and writing codeplug files.
+#pragma once
+#include <cstddef>
+
+#include "codeplug/codec.h"
+
+extern const char *Me;
+int Usage(const char *why);  // 2, after the usage text on standard error
+
+// An image file, or an archive file (recognised by its header) whose image is
+// taken out of it; 1, or 0 after saying why.
+int Read_Image(const char *path, prom_array_type image);
+// The same, unpacked into the radio database; 1, or 0 after saying why.
+int Unpacked(const char *path, prom_array_type image);
+// Written whole or not at all, as the program saves; 1, or 0 after saying why.
+int Write_File(const char *path, const UINT8 *data, size_t n);
+int Model_File_Ready();
+
+int CMD_DIFF(int argc, char **argv);
+int CMD_READ(int argc, char **argv);
+int CMD_PROGRAM(int argc, char **argv);
