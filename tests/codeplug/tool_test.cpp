@@ -46,6 +46,22 @@ std::vector<std::string> Models() {
   return models;
 }
 
+// A command line, its exit status and what it says.
+struct tool_case {
+  std::string args;
+  int status;
+  const char *says;
+};
+
+template <size_t N>
+void Expect_Runs(const tool_case (&cases)[N]) {
+  for (const tool_case &c : cases) {
+    run_result r = Tool_Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
 class Tool : public ::testing::Test {
  protected:
   scratch_dir scratch_;
@@ -99,11 +115,7 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
     f.seekp(8);
     f.put('#');  // inside the serial number: the block's checksum fails
   }
-  const struct {
-    std::string args;
-    int status;
-    const char *says;
-  } cases[] = {
+  const tool_case cases[] = {
       {"dump " + img, 1, "unpack error 0x5800"},
       {"dump " + dir + "/missing.img", 1, "cannot open"},
       {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", 1, "not in the model definition file"},
@@ -121,11 +133,7 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"", 2, "usage:"},
       {"--help", 0, "new --model MODEL --serial SERIAL"},
   };
-  for (const auto &c : cases) {
-    run_result r = Tool_Run(c.args);
-    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
-  }
+  Expect_Runs(cases);
 }
 
 // Every command that writes a file replaces it the way the program saves an
@@ -190,22 +198,14 @@ TEST_F(Tool, DamagedImagesAndArchivesAreRefusedAlike) {
   UINT32 seed = 7;
   for (char &c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
   std::ofstream(junk, std::ios::binary) << noise;
-  const struct {
-    std::string args;
-    int status;
-    const char *says;
-  } cases[] = {
+  const tool_case cases[] = {
       {"dump " + cut, 1, "cut.arc: not a valid archive"},
       {"extract " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
       {"repack " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
       {"archive " + junk + " " + dir + "/junk.arc", 1, "unpack error 0x"},
       {"archive --force " + junk + " " + dir + "/junk.arc", 0, ""},
   };
-  for (const auto &c : cases) {
-    run_result r = Tool_Run(c.args);
-    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
-  }
+  Expect_Runs(cases);
   EXPECT_FALSE(std::filesystem::exists(dir + "/x.img"));
   EXPECT_EQ(Tool_Run("extract " + dir + "/junk.arc " + dir + "/back.img").status, 0);
   // As it was, up to the last byte an archive keeps.
