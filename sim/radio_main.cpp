@@ -26,12 +26,17 @@ static UINT64 Now_Us() {
   return static_cast<UINT64>(ts.tv_sec) * 1000000u + static_cast<UINT64>(ts.tv_nsec) / 1000u;
 }
 
-static void Usage() {
-  std::fprintf(stderr,
-               "usage: zpk415-radio --codeplug FILE [--link PATH] [--fast] [--log FILE]\n"
-               "                    [--fault KIND@N]... [--sw-version TEXT]\n"
-               "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead bad-write lost-ack\n");
-}
+static const char USAGE[] =
+    "usage: zpk415-radio --codeplug FILE [--link PATH] [--fast] [--log FILE]\n"
+    "                    [--fault KIND@N]... [--sw-version TEXT]\n"
+    "       zpk415-radio --help | --version\n"
+    "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead bad-write lost-ack\n"
+    "  TEXT: the radio's software version, 1 to 8 characters (default R07.02.0)\n";
+
+static void Usage() { std::fputs(USAGE, stderr); }
+
+// The radio's memory from the codeplug's start: what FILE may hold.
+static inline constexpr long MAX_CODEPLUG_FILE = SIM_MEMORY_SIZE - SIM_CODEPLUG_BASE;
 
 struct options_record {
   const char *codeplug = nullptr;
@@ -57,7 +62,13 @@ static int Parse(int argc, char **argv, options_record &opt) {
         return 0;
       }
     } else if (std::strcmp(a, "--sw-version") == 0 && has_value) {
-      std::snprintf(SIM.sw_version, sizeof SIM.sw_version, "%s", argv[++i]);
+      const char *text = argv[++i];
+      const size_t n = std::strlen(text);
+      if (n == 0 || n >= sizeof SIM.sw_version) {
+        std::fprintf(stderr, "zpk415-radio: --sw-version takes 1 to 8 characters, not \"%s\"\n", text);
+        return 0;
+      }
+      std::snprintf(SIM.sw_version, sizeof SIM.sw_version, "%s", text);
     } else {
       std::fprintf(stderr, "zpk415-radio: unexpected argument \"%s\"\n", a);
       return 0;
@@ -143,10 +154,27 @@ int main(int argc, char **argv) {
   // would add up over a transfer.  Where it is refused the pacing is coarser.
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   SIM_RESET_STATE();
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(USAGE, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("zpk415-radio R01.00.01\n");
+    return 0;
+  }
   options_record opt;
   if (Parse(argc, argv, opt) == 0) {
     Usage();
     return 2;
+  }
+  struct stat file{};
+  if (stat(opt.codeplug, &file) == 0 && S_ISREG(file.st_mode) && (file.st_size == 0 || file.st_size > MAX_CODEPLUG_FILE)) {
+    if (file.st_size == 0)
+      std::fprintf(stderr, "zpk415-radio: codeplug %s is empty\n", opt.codeplug);
+    else
+      std::fprintf(stderr, "zpk415-radio: codeplug %s is larger than the radio's memory (%ld bytes from 0x0D80)\n",
+                   opt.codeplug, MAX_CODEPLUG_FILE);
+    return 1;
   }
   if (SIM_LOAD_CODEPLUG(opt.codeplug) == 0) {
     std::fprintf(stderr, "zpk415-radio: cannot read codeplug %s: %s\n", opt.codeplug, std::strerror(errno));

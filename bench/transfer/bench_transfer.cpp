@@ -11,6 +11,9 @@
 //
 //   bench_transfer [BUILD_DIR [RUNS]]   (default: the build directory holding
 //                                        it, one run; with more, the medians)
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -127,8 +130,70 @@ static double Echo_Round_Trip_Ms(int count) {
   return Median(times);
 }
 
+// The whole program on a pseudo-terminal as a user has it: the bytes of a
+// key written, and the time until the last byte of the screen it draws
+// (the output then quiet for `quiet_ms`).  SETUP (F9) from the main menu and
+// back (F10), `keys` times; the mean of each key to its last byte, or -1.
+static double Terminal_Key_To_Screen_Ms(const std::string &build, const std::string &dir, int keys) {
+  const std::string program = build + "/zpk415";
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("NO_COLOR");
+    execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  const int quiet_ms = 40;
+  // Reads until the output has been quiet for quiet_ms; the time of its last byte.
+  auto Drain = [&](double from) {
+    double last = from;
+    char buf[8192];
+    for (;;) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, quiet_ms) <= 0) return last;
+      if (read(master, buf, sizeof buf) <= 0) return last;
+      last = Now_Ms();
+    }
+  };
+  auto Send = [&](const char *bytes) {
+    const ssize_t ignored = write(master, bytes, std::strlen(bytes));
+    (void)ignored;
+  };
+  Drain(Now_Ms());
+  Send(" ");  // past the title screen
+  Drain(Now_Ms());
+  double total = 0;
+  for (int i = 0; i < keys; ++i) {
+    const double t0 = Now_Ms();
+    Send(i % 2 == 0 ? "\x1b[20~" : "\x1b[21~");  // F9, F10
+    total += Drain(t0) - t0;
+  }
+  Send("\x1b[21~");
+  Drain(Now_Ms());
+  Send("\x1b[21~");  // and the leaving confirmed
+  Drain(Now_Ms());
+  int status = 0;
+  for (int i = 0; i < 50 && waitpid(child, &status, WNOHANG) == 0; ++i) usleep(20000);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(master);
+  return total / keys;
+}
+
 int main(int argc, char **argv) {
   std::string build = argc > 1 ? argv[1] : std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/')) + "/../..";
+  // Absolute, as the program under test runs in the benchmark's directory.
+  if (char *absolute = realpath(build.c_str(), nullptr)) {
+    build = absolute;
+    std::free(absolute);
+  }
   const int runs = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 50) : 1;
   char dir_template[] = "/tmp/zpk-bench-XXXXXX";
   if (mkdtemp(dir_template) == nullptr) return 1;
@@ -235,6 +300,31 @@ int main(int argc, char **argv) {
   t0 = Now_Ms();
   LOAD_SAVE(BAR_MAIN);
   std::printf("%-28s %9.2f ms each (mean of %d)\n", "menu key to drawn screen", (Now_Ms() - t0) / (keys + 1), keys + 1);
+  // An archive directory of 30,000 files: listing it and reading every
+  // page's names, as the GET screen does when it opens and pages.
+  const std::string many = dir + "/many";
+  Run({"/bin/mkdir", "-p", many});
+  for (int i = 0; i < 30000; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/%08d.01", i);
+    std::ofstream(many + name).put('\0');
+  }
+  t0 = Now_Ms();
+  SETARCHIVE(many.c_str());
+  long shown = 0;
+  for (int i = 0; i < FILELIST_FILE_COUNT(); ++i) shown += FILELIST_FILE(i)->name[0] != ' ';
+  std::printf("%-28s %9.2f ms (%ld files listed and every page read)\n", "open and page 30000 archives", Now_Ms() - t0,
+              shown);
+
+  // The same through the terminal backend, as the user feels it.
+  // A configuration in its directory, so there is no first-run setup.
+  UINT8 record[INSTALL_RECORD_SIZE];
+  BUILD_INSTALL_RECORD(record);
+  std::ofstream(dir + "/ZPK415.CFG", std::ios::binary).write(reinterpret_cast<const char *>(record), sizeof record);
+  const int terminal_keys = 20;
+  const double terminal_ms = Terminal_Key_To_Screen_Ms(build, dir, terminal_keys);
+  std::printf("%-28s %9.2f ms each (mean of %d; key bytes in, last screen byte out, on a pseudo-terminal)\n",
+              "terminal key to screen", terminal_ms, terminal_keys);
   std::printf("Goal: ratios under 1.05.\n");
 
   RESETBAUD();

@@ -1,8 +1,8 @@
 // libFuzzer target for READINSTALLDATA: any bytes as ZPK415.CFG.  Every text
 // the record carries must come out terminated within its 65 characters (the
-// file's texts need not be), a record that loads must save back as it was
-// read, and the setup screens must draw and edit whatever colours and
-// paths were loaded.
+// file's texts need not be), every value loaded must be within its range, a
+// record with nothing out of range must save back as it was read, and the
+// setup screens must draw and edit whatever colours and paths were loaded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +52,18 @@ static void Check_Texts() {
   Check_Text(RPTRDISK);
 }
 
+// What was loaded is within range, whatever the file held.
+static void Check_Ranges() {
+  const SINT16 colours[] = {STATUS_COLOR, OUTLINE_COLOR, TEXT_COLOR, HEADER_COLOR, MESSAGE_COLOR, HIGH_COLOR, ERROR_COLOR};
+  for (SINT16 c : colours)
+    if (c < 0 || c > 15) __builtin_trap();
+  if (BACK_COLOR < 0 || BACK_COLOR > 7) __builtin_trap();
+  if ((RIB_PORT != 1 && RIB_PORT != 2) || (MODEM_PORT != 1 && MODEM_PORT != 2)) __builtin_trap();
+  for (const char *path : {DATADISK, BACKUPDISK, PLOXDISK})
+    for (const char *c = path; *c != '\0'; ++c)
+      if (*c < 0x20 || *c > 0x7E) __builtin_trap();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::FILE *f = std::fopen("ZPK415.CFG", "wb");
   if (f == nullptr) std::abort();
@@ -62,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   DEFAULTINSTALL(0);
   UINT8 before[INSTALL_RECORD_SIZE];
   BUILD_INSTALL_RECORD(before);
+  CONFIG_FILE_NOTE = 0;
   int rc = READINSTALLDATA();
   Check_Texts();
-  if (rc == 0) {
+  if (rc == 0) Check_Ranges();
+  if (rc == 0 && CONFIG_FILE_NOTE == 0) {
     // What was loaded is written back as it was read: every 16-bit value,
     // and each text up to its terminator (the rest of a field is written
     // as zeros); the type and the two unused colours are written as 0.

@@ -2,6 +2,7 @@
 // 223-byte record, 16-bit values low byte first) and the archive path check.
 #include "frame/config.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -34,21 +35,31 @@ enum : int {
 };
 
 // The colour roles in record order, with their colour and monochrome defaults.
+// A value beyond `max` (a foreground past 15 blinks, a background past 7
+// is a foreground) came from a damaged file.
 struct colour_role_row {
   int offset;
   SINT16 *role;
   SINT16 colour, mono;
+  SINT16 max;
 };
 static const colour_role_row Colour_Roles[] = {
-    {CFG_STATUS_COLOR, &STATUS_COLOR, 15, 7},
-    {CFG_OUTLINE_COLOR, &OUTLINE_COLOR, 12, 7},
-    {CFG_TEXT_COLOR, &TEXT_COLOR, 14, 7},
-    {CFG_HEADER_COLOR, &HEADER_COLOR, 11, 15},
-    {CFG_MESSAGE_COLOR, &MESSAGE_COLOR, 15, 15},
-    {CFG_HIGH_COLOR, &HIGH_COLOR, 15, 15},
-    {CFG_ERROR_COLOR, &ERROR_COLOR, 15, 15},
-    {CFG_BACK_COLOR, &BACK_COLOR, 1, 0},
+    {CFG_STATUS_COLOR, &STATUS_COLOR, 15, 7, 15},
+    {CFG_OUTLINE_COLOR, &OUTLINE_COLOR, 12, 7, 15},
+    {CFG_TEXT_COLOR, &TEXT_COLOR, 14, 7, 15},
+    {CFG_HEADER_COLOR, &HEADER_COLOR, 11, 15, 15},
+    {CFG_MESSAGE_COLOR, &MESSAGE_COLOR, 15, 15, 15},
+    {CFG_HIGH_COLOR, &HIGH_COLOR, 15, 15, 15},
+    {CFG_ERROR_COLOR, &ERROR_COLOR, 15, 15, 15},
+    {CFG_BACK_COLOR, &BACK_COLOR, 1, 0, 7},
 };
+
+// The two ports the record names, 1 (COM1) or 2 (COM2), and their defaults.
+struct port_row {
+  int offset;
+  SINT16 fallback;
+};
+static const port_row Record_Ports[] = {{CFG_RIB_PORT, 1}, {CFG_MODEM_PORT, 2}};
 
 // The three paths the record carries.
 struct path_row {
@@ -82,6 +93,37 @@ static void Put_Text(UINT8 *rec, int at, const char *text) {
   std::memcpy(rec + at, text, strnlen(text, CFG_PATH_SIZE));
 }
 
+// A path is printable text within its field; anything else is garbage.
+static bool Path_Readable(const UINT8 *rec, int at) {
+  for (int i = 0; i < CFG_PATH_SIZE && rec[at + i] != 0; ++i)
+    if (rec[at + i] < 0x20 || rec[at + i] > 0x7E) return false;
+  return true;
+}
+
+// The path at `at`, or the default (blanks) when the field is damaged;
+// false then.
+static bool Get_Path(const UINT8 *rec, int at, char *out) {
+  if (Path_Readable(rec, at)) {
+    Get_Text(rec, at, out);
+    return true;
+  }
+  std::memset(out, ' ', 64);
+  out[64] = '\0';
+  return false;
+}
+
+static bool Get_Colours(const UINT8 *rec) {
+  bool whole = true;
+  const bool mono = MONOCHROME();
+  for (const auto &row : Colour_Roles) {
+    const SINT16 v = Get_Le16(rec, row.offset);
+    const bool in_range = v >= 0 && v <= row.max;
+    *row.role = in_range ? v : (mono ? row.mono : row.colour);
+    whole = whole && in_range;
+  }
+  return whole;
+}
+
 void CONFIG_FILE_NAME(char *out, int size) {
   std::snprintf(out, static_cast<size_t>(size), "%s.CFG", ROOT_FILENAME[0] ? ROOT_FILENAME : "ZPK415");
 }
@@ -90,35 +132,55 @@ int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]) {
   char name[32];
   CONFIG_FILE_NAME(name, sizeof name);
   int fd = FILE_OPEN(name, FILE_READ_ONLY);
-  if (fd < 0) return 1;
+  if (fd < 0) return FILE_LAST_ERRNO() == ENOENT || FILE_LAST_ERRNO() == ENOTDIR ? CFG_MISSING : CFG_UNREADABLE;
   SINT32 got = FILE_READ(fd, rec, INSTALL_RECORD_SIZE);
   FILE_CLOSE(fd);
-  return got == INSTALL_RECORD_SIZE ? 0 : 1;
+  if (got < 0) return CFG_UNREADABLE;
+  return got == INSTALL_RECORD_SIZE ? 0 : CFG_MISSING;
 }
 
 int SAVED_ARCHIVE_PATH(char out[CFG_PATH_SIZE + 1]) {
   UINT8 rec[INSTALL_RECORD_SIZE];
   if (READ_INSTALL_RECORD(rec) != 0) return 1;
-  Get_Text(rec, CFG_DATADISK, out);
+  Get_Path(rec, CFG_DATADISK, out);
   return 0;
 }
 
 int READ_SAVED_COLOURS() {
   UINT8 rec[INSTALL_RECORD_SIZE];
   if (READ_INSTALL_RECORD(rec) != 0) return 1;
-  for (const auto &row : Colour_Roles) *row.role = Get_Le16(rec, row.offset);
+  Get_Colours(rec);
   return 0;
 }
 
+int CONFIG_FILE_NOTE = 0;
+
 int READINSTALLDATA() {
   UINT8 rec[INSTALL_RECORD_SIZE];
-  if (READ_INSTALL_RECORD(rec) != 0) return 1;
-  for (const auto &row : Colour_Roles) *row.role = Get_Le16(rec, row.offset);
-  for (const auto &row : Record_Paths) Get_Text(rec, row.offset, row.path);
-  RIB_PORT = static_cast<UINT16>(Get_Le16(rec, CFG_RIB_PORT));
-  MODEM_PORT = Get_Le16(rec, CFG_MODEM_PORT);
+  const int read = READ_INSTALL_RECORD(rec);
+  if (read == CFG_UNREADABLE) CONFIG_FILE_NOTE = ST_CONFIG_UNREADABLE;
+  if (read != 0) return read;
+  bool whole = Get_Colours(rec);
+  for (const auto &row : Record_Paths) whole = Get_Path(rec, row.offset, row.path) && whole;
+  SINT16 ports[2];
+  for (int i = 0; i < 2; ++i) {
+    const SINT16 v = Get_Le16(rec, Record_Ports[i].offset);
+    const bool in_range = v == 1 || v == 2;
+    ports[i] = in_range ? v : Record_Ports[i].fallback;
+    whole = whole && in_range;
+  }
+  RIB_PORT = static_cast<UINT16>(ports[0]);
+  MODEM_PORT = ports[1];
   LANGUAGE = Get_Le16(rec, CFG_LANGUAGE);
+  // The file itself stays as it is until the user saves.
+  if (!whole) CONFIG_FILE_NOTE = ST_CONFIG_VALUES_REPLACED;
   return 0;
+}
+
+void SHOW_CONFIG_FILE_NOTE() {
+  if (CONFIG_FILE_NOTE == 0) return;
+  WRITESTATUS(0, 0, CONFIG_FILE_NOTE);
+  CONFIG_FILE_NOTE = 0;
 }
 
 void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]) {

@@ -2,7 +2,15 @@
 #pragma once
 #include "platform/types.h"
 
+// 0 when the file was read (damaged fields take their defaults), else
+// CFG_MISSING (no whole record: a first run) or CFG_UNREADABLE.
 int READINSTALLDATA();
+inline constexpr int CFG_MISSING = 1;
+inline constexpr int CFG_UNREADABLE = 2;
+// The status the last READINSTALLDATA left for the user (values replaced,
+// file unreadable), or 0; SHOW_CONFIG_FILE_NOTE shows it once.
+extern int CONFIG_FILE_NOTE;
+void SHOW_CONFIG_FILE_NOTE();
 int SAVEINSTALLDATA();
 void DEFAULTINSTALL(int mode);
 void PROGRAMMER_CONFIGURE(int bar);
@@ -12,7 +20,7 @@ void INSTALL_CRITICAL_ERR_HANDLER();
 // The configuration record and its file (ZPK415.CFG in the current directory).
 inline constexpr int INSTALL_RECORD_SIZE = 223;
 void CONFIG_FILE_NAME(char *out, int size);
-int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // 0 when a whole record was read
+int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // 0 when a whole record was read, else as READINSTALLDATA
 void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // from the current settings
 // From the saved file only (1 when there is none): the archive path, and the
 // colour roles.

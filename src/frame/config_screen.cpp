@@ -108,6 +108,9 @@ static void Save(screen_state &s) {
   Apply_Entries(s);
   s.current = FIELD_PATH;
   First_Status_Line(SAVEINSTALLDATA() == 0 ? 4 : 5);
+  // The chosen port opened afresh: a device replugged or swapped is found.
+  RESETBAUD();
+  SETBAUD(9600, 3);
 }
 
 static const screen_key CONFIG_KEYS[] = {{Home, To_Path}, {F6, Communications_Test}, {F8, Save}};

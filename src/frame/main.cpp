@@ -33,9 +33,19 @@ static void Make_Version(const char *code, char *out) {
   out[at] = '\0';
 }
 
+static const char RELEASE_DATE[] = "22-Nov-96";
+
+const char *PROGRAM_VERSION() {
+  static char text[40];
+  char version[16];
+  Make_Version(RELEASE_MARKER_COPY + 18, version);
+  std::snprintf(text, sizeof text, "%s, %s", version + 1, RELEASE_DATE);
+  return text;
+}
+
 int MAIN() {
   std::snprintf(DISK_SN, sizeof DISK_SN, "%.5s", RELEASE_MARKER + 25);
-  std::snprintf(RLSE_DATE, sizeof RLSE_DATE, "%s", "22-Nov-96");
+  std::snprintf(RLSE_DATE, sizeof RLSE_DATE, "%s", RELEASE_DATE);
   std::snprintf(RADIO_NAME, sizeof RADIO_NAME, "%s", "ZPK415");
   Make_Version(RELEASE_MARKER_COPY + 18, VERSION_NO);
   MODEL_NO[0] = '\0';
@@ -108,7 +118,9 @@ void MAIN_MENU() {
   INSTALL_SCREEN_REPORTERS();
   LANGUAGE = 1;
   DEFAULTINSTALL(0);
-  if (READINSTALLDATA() != 0) {
+  // A file that is there but cannot be read is not a first run: the
+  // defaults stand, the user is told, and the file is left alone.
+  if (READINSTALLDATA() == CFG_MISSING) {
     // First run: begin with the PC configuration; the defaults stand.
     COLOR(TEXT_COLOR, BACK_COLOR);
     CLRSCR();

@@ -92,6 +92,12 @@ static bool Leaving_Confirmed() {
   return KEYIN == F10;
 }
 
+// What reading ZPK415.CFG found wrong is said once, on the first menu.
+static bool Show_Config_Note() {
+  SHOW_CONFIG_FILE_NOTE();
+  return true;
+}
+
 static const menu_def MAIN_MENU_DEF = {
     "MAIN", "MAIN MENU", BAR_MAIN, nullptr, HELP_MAIN_MENU,
     {nullptr, "F1  - HELP", "F2  - SERVICE Radio Alignment",
@@ -99,6 +105,6 @@ static const menu_def MAIN_MENU_DEF = {
      "F5  - PRINT Codeplug Data", "F6  - FILE Maintenance", "F7  -", "F8  -", "F9  - SETUP Computer Configuration",
      "F10 - EXIT Radio Programmer Program, Return to DOS"},
     {nullptr, nullptr, Service_Entry, LOAD_SAVE, Change_Entry, PRINT, ARCHIVE_MENU, nullptr, nullptr, OTHER},
-    nullptr, false, false, nullptr, nullptr, Leaving_Confirmed, true};
+    nullptr, false, false, nullptr, Show_Config_Note, Leaving_Confirmed, true};
 
 void MAIN_MENU_LOOP() { RUN_MENU(MAIN_MENU_DEF, BAR_MAIN); }

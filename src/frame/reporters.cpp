@@ -3,6 +3,7 @@
 #include "frame/reporters.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
@@ -16,12 +17,15 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 
+static inline constexpr int STATUS_WIDTH = 38;  // columns 42 to 79
+
 static void Status_Line(int line, const char *text) {
   std::snprintf(STATUSLINE[line], sizeof STATUSLINE[line], "%s", text);
 }
 
 // 0 clears the status lines; a bus error blinks on them until the next status.
 static void Show_Bus_Outcome(int code) {
+  BUS_CAUSE[0][0] = BUS_CAUSE[1][0] = '\0';
   if (code == 0) {
     WRITESTATUS(0, 0, ST_CLEAR);
     return;
@@ -29,6 +33,25 @@ static void Show_Bus_Outcome(int code) {
   Status_Line(0, "Serial Bus Error:");
   if (const char *text = BUS_ERROR_TEXT(code)) Status_Line(1, text);
   WRITESTATUS(1, 0, ST_AS_SET);
+}
+
+// A port that cannot be used: its device and the reason take the first
+// line, above the bus error's own text, and both lines are shown while the
+// bus error's box is open.
+static void Show_Port_Unusable(const char *reason, const char *hint) {
+  // A long device path gives way at its start, so the reason stays whole
+  // within the status window.
+  const size_t width = STATUS_WIDTH;
+  char line[sizeof STATUSLINE[0]];
+  const size_t n = std::strlen(reason);
+  if (n <= width)
+    std::snprintf(line, sizeof line, "%s", reason);
+  else
+    std::snprintf(line, sizeof line, "...%s", reason + n - (width - 3));
+  Status_Line(0, line);
+  WRITESTATUS(1, 0, ST_AS_SET);
+  std::snprintf(BUS_CAUSE[0], sizeof BUS_CAUSE[0], "%s", line);
+  std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%.*s", static_cast<int>(width), hint);
 }
 
 // Both texts are 17 characters, so each overwrites the other.
@@ -59,7 +82,7 @@ void PACK_SHOW_REFUSAL() {
 }
 
 void INSTALL_SCREEN_REPORTERS() {
-  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused};
+  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable};
   TRANSFER_PROGRESS = SCREEN_TRANSFER_PROGRESS;
   CODEC_REPORTER = codec_reporter{UNPACK_ASK_CHECKSUM, PACK_SHOW_REFUSAL, WRITEMODEL};
   HEADER_MODEL = MODEL;

@@ -18,19 +18,27 @@ static int Last_Critical = 0;
 static file_op Fault_Op = FILE_OP_ANY;
 static int Fault_Errno = 0;
 static int Fault_Count = 0;
+static int Fault_Skip = 0;  // matching operations let through before the fault
 
 void FILE_SET_CRITICAL_HOOK(critical_error_hook hook) { Crit_Hook = hook; }
 critical_error_hook FILE_CRITICAL_HOOK() { return Crit_Hook; }
 
-void FILE_INJECT_FAILURE(file_op op, int err, int count) {
+void FILE_INJECT_FAILURE_AFTER(file_op op, int skip, int err, int count) {
   Fault_Op = op;
   Fault_Errno = err;
   Fault_Count = count > 0 ? count : 0;
+  Fault_Skip = skip > 0 ? skip : 0;
 }
+
+void FILE_INJECT_FAILURE(file_op op, int err, int count) { FILE_INJECT_FAILURE_AFTER(op, 0, err, count); }
 
 // An injected fault for this kind of operation, consumed; 0 when none.
 static int Injected(file_op op) {
   if (Fault_Count <= 0 || (Fault_Op != FILE_OP_ANY && Fault_Op != op)) return 0;
+  if (Fault_Skip > 0) {
+    Fault_Skip--;
+    return 0;
+  }
   Fault_Count--;
   return Fault_Errno;
 }

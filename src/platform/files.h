@@ -76,3 +76,5 @@ int FILE_LAST_CRITICAL();                     // its critical code, 0 when ordin
 enum file_op { FILE_OP_ANY, FILE_OP_OPEN, FILE_OP_READ, FILE_OP_WRITE, FILE_OP_SYNC, FILE_OP_CLOSE,
                FILE_OP_RENAME, FILE_OP_DELETE, FILE_OP_MKDIR };
 void FILE_INJECT_FAILURE(file_op op, int err, int count);
+// The same after `skip` such operations have gone through.
+void FILE_INJECT_FAILURE_AFTER(file_op op, int skip, int err, int count);

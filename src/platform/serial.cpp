@@ -2,6 +2,7 @@
 #include "platform/serial.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -21,6 +22,7 @@ struct port_slot_record {
   termios saved_tio{};
   bool latency_set = false;  // the driver's low-latency mode was switched on here
   char path[256] = {};
+  int problem = 0;  // errno of the last failed open or of the device going away; 0 when usable
 };
 
 static port_slot_record Port_Slot[2];
@@ -32,6 +34,12 @@ static UINT64 Wire_Us = 0;  // virtual time of the wire, at least the virtual cl
 static UINT8 In_Buf[512];
 static UINT32 Char_Us = 1042;  // a character on the line: 10 bits at 9600 baud
 static int In_Head = 0, In_Count = 0;
+// The line settings last programmed, applied again when a port is reopened.
+static int Line_Baud = 9600, Line_Control = 3;
+static bool Line_Set = false;
+// When the bytes written so far will have left the port: a wait for a reply
+// counts from then, not from the write.
+static UINT64 Tx_Done_Us = 0;
 
 static UINT64 Monotonic_Us() {
   timespec ts{};
@@ -112,6 +120,30 @@ void SERIAL_ATTACH_PEER(const serial_peer *peer) {
   Wire_Us = 0;
 }
 
+// Open the slot's device; its settings are saved when the slot holds none.
+static bool Open_Slot(port_slot_record &want) {
+  const int fd = open(want.path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    want.problem = errno;
+    return false;
+  }
+  termios found{};
+  if (tcgetattr(fd, &found) != 0) {
+    want.problem = errno;
+    close(fd);
+    return false;
+  }
+  if (!want.saved) {
+    want.saved_tio = found;
+    want.saved = true;
+  }
+  want.fd = fd;
+  want.problem = 0;
+  want.latency_set = Set_Low_Latency(fd, true);
+  Tx_Done_Us = 0;
+  return true;
+}
+
 int SERIAL_SELECT(int slot, const char *path) {
   if (Peer != nullptr) return 1;
   if (slot < 0 || slot > 1 || path == nullptr) return 0;
@@ -120,21 +152,47 @@ int SERIAL_SELECT(int slot, const char *path) {
   SERIAL_CLOSE_ALL();
   Current_Slot = slot;
   if (std::strcmp(want.path, path) != 0) want.saved = false;  // another device: its own settings
-  std::strncpy(want.path, path, sizeof want.path - 1);
-  const int fd = open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return 0;
-  termios found{};
-  if (tcgetattr(fd, &found) != 0) {
-    close(fd);
-    return 0;
+  std::snprintf(want.path, sizeof want.path, "%s", path);
+  return Open_Slot(want) ? 1 : 0;
+}
+
+// The device went away (unplugged, or the far end of a pseudo-terminal
+// closed): it is closed, and opened again by the next exchange.  Whatever
+// answers at that path then is a new device, with settings of its own.
+static void Device_Gone(int error) {
+  if (Current_Slot < 0) return;
+  port_slot_record &slot = Port_Slot[Current_Slot];
+  Close_Slot(slot);
+  slot.saved = false;
+  slot.problem = error;
+  In_Count = 0;
+}
+
+static bool Is_Device_Gone(int error) { return error == EIO || error == ENXIO || error == ENODEV; }
+
+int SERIAL_OPEN_AGAIN() {
+  if (Peer != nullptr) return 1;
+  if (Current_Slot < 0) return 0;
+  port_slot_record &slot = Port_Slot[Current_Slot];
+  if (slot.fd >= 0) {
+    // A device that hung up since the last exchange is given up now, so
+    // this exchange already goes to whatever answers at the path.
+    pollfd p{slot.fd, 0, 0};
+    const timespec none{0, 0};
+    if (ppoll(&p, 1, &none, nullptr) != 1 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) return 1;
+    Device_Gone(EIO);
   }
-  if (!want.saved) {
-    want.saved_tio = found;
-    want.saved = true;
-  }
-  want.fd = fd;
-  want.latency_set = Set_Low_Latency(fd, true);
+  if (!Open_Slot(slot)) return 0;
+  if (Line_Set) SERIAL_SET_LINE(Line_Baud, Line_Control);
   return 1;
+}
+
+int SERIAL_PROBLEM(const char **path) {
+  if (Peer != nullptr || Current_Slot < 0) return 0;
+  const port_slot_record &slot = Port_Slot[Current_Slot];
+  if (slot.fd >= 0) return 0;
+  if (path != nullptr) *path = slot.path;
+  return slot.problem != 0 ? slot.problem : ENODEV;
 }
 
 struct baud_row_record {
@@ -146,6 +204,9 @@ static const baud_row_record Baud_Table[] = {
 };
 
 void SERIAL_SET_LINE(int baud, int line_control) {
+  Line_Baud = baud;
+  Line_Control = line_control;
+  Line_Set = true;
   const int fd = Fd();
   if (fd < 0) return;
   termios t{};
@@ -175,8 +236,9 @@ void SERIAL_SET_LINE(int baud, int line_control) {
   tcflush(fd, TCIOFLUSH);
 }
 
-// Read what the device has without waiting; false when the device is gone.
-// With VMIN and VTIME at 0 a terminal answers "nothing yet" with 0 bytes.
+// Read what the device has without waiting; false when the device is gone
+// (it is then closed).  With VMIN and VTIME at 0 a terminal answers "nothing
+// yet" with 0 bytes.
 static bool Fill_Input(int fd) {
   if (In_Count > 0) return true;
   In_Head = 0;
@@ -185,7 +247,9 @@ static bool Fill_Input(int fd) {
     In_Count = static_cast<int>(got);
     return true;
   }
-  return got == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  if (got == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return true;
+  Device_Gone(errno);
+  return false;
 }
 
 static void Sleep_Us(UINT64 us) {
@@ -207,29 +271,41 @@ void SERIAL_DISCARD_INPUT() {
   const int fd = Fd();
   if (fd < 0) return;
   tcflush(fd, TCIFLUSH);
-  for (int i = 0; i < 64 && Fill_Input(fd) && In_Count > 0; ++i) In_Count = 0;
-}
-
-// Wait until the byte written has left the port, at most until `deadline`.
-// tcdrain would be exact but may wait for ever on a wedged adapter, so the
-// driver's output queue is polled, and then the UART's shift register where
-// the driver tells it.
-static bool Drain_Until(int fd, UINT64 deadline) {
-  for (;;) {
-    int queued = 0;
-    if (ioctl(fd, TIOCOUTQ, &queued) != 0) return true;  // no queue to watch
-    bool empty = queued <= 0;
-#if defined(TIOCSERGETLSR) && defined(TIOCSER_TEMT)
-    unsigned int lsr = 0;
-    if (empty && ioctl(fd, TIOCSERGETLSR, &lsr) == 0) empty = (lsr & TIOCSER_TEMT) != 0;
-#endif
-    if (empty) return true;
-    const UINT64 now = Monotonic_Us();
-    if (now >= deadline) return false;
-    Sleep_Us(deadline - now < 50 ? deadline - now : 50);
+  for (int i = 0; i < 64; ++i) {
+    const int now_fd = Fd();
+    if (now_fd < 0 || !Fill_Input(now_fd) || In_Count == 0) break;
+    In_Count = 0;
   }
 }
 
+// Nothing here waits for the driver's output queue to empty: every byte
+// the program sends comes back as an echo, and the echo is the proof that it
+// has left the wire.  A wait for a reply counts from the moment the bytes
+// written have left (Tx_Done_Us), so it is not cut short by the queue.
+
+static timespec Span(UINT64 us) {
+  return timespec{static_cast<std::time_t>(us / 1000000u), static_cast<long>(us % 1000000u) * 1000L};
+}
+
+// Wait for the device to be ready for `events` until `deadline`.  Returns 1
+// when it may be, 0 at the deadline, -1 when the device went away (it is
+// then closed).  Bytes that arrived before a hang-up are still taken.
+static int Wait_Ready(int fd, short events, UINT64 deadline) {
+  const UINT64 now = Monotonic_Us();
+  if (now >= deadline) return 0;
+  pollfd p{fd, events, 0};
+  const timespec ts = Span(deadline - now);
+  const int n = ppoll(&p, 1, &ts, nullptr);
+  if (n == 0) return 0;
+  if (n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) return 1;
+  if ((events & POLLIN) != 0 && (p.revents & POLLIN) != 0 && Fill_Input(fd) && In_Count > 0) return 1;
+  if (Fd() >= 0) Device_Gone((p.revents & POLLNVAL) != 0 ? ENODEV : EIO);
+  return -1;
+}
+
+// The byte is handed to the driver; its echo, which every sender waits for,
+// proves it has left the wire, so the driver's queue is not watched here
+// (SERIAL_DRAIN does that where nothing else tells).
 int SERIAL_PUT(UINT8 byte, UINT32 timeout_us) {
   if (Peer != nullptr) {
     const UINT64 done = Wire_Now() + Peer->char_us;
@@ -239,18 +315,22 @@ int SERIAL_PUT(UINT8 byte, UINT32 timeout_us) {
   }
   const int fd = Fd();
   if (fd < 0) return 1;  // nothing attached: the byte is lost, as with a dead box
-  const UINT64 deadline = Monotonic_Us() + timeout_us;
+  // Bytes still queued before this one delay it; the time out is on top.
+  UINT64 now = Monotonic_Us();
+  const UINT64 queued_until = Tx_Done_Us > now ? Tx_Done_Us : now;
+  const UINT64 deadline = queued_until + timeout_us;
   for (;;) {
     const ssize_t put = write(fd, &byte, 1);
-    // The byte itself takes a character time to leave; the time out is on top.
-    if (put == 1) return Drain_Until(fd, Monotonic_Us() + Char_Us + timeout_us) ? 1 : 0;
-    if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return 0;
-    const UINT64 now = Monotonic_Us();
-    if (now >= deadline) return 0;
-    pollfd p{fd, POLLOUT, 0};
-    const UINT64 left = deadline - now;
-    timespec ts{static_cast<std::time_t>(left / 1000000u), static_cast<long>(left % 1000000u) * 1000L};
-    ppoll(&p, 1, &ts, nullptr);
+    if (put == 1) {
+      now = Monotonic_Us();
+      Tx_Done_Us = (Tx_Done_Us > now ? Tx_Done_Us : now) + Char_Us;
+      return 1;
+    }
+    if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+      if (Is_Device_Gone(errno)) Device_Gone(errno);
+      return 0;
+    }
+    if (Wait_Ready(fd, POLLOUT, deadline) <= 0) return 0;
   }
 }
 
@@ -265,29 +345,24 @@ int SERIAL_GET(UINT8 *byte, UINT32 timeout_us) {
     Wire_Advance_To(now + timeout_us);
     return 0;
   }
-  const int fd = Fd();
-  const UINT64 deadline = Monotonic_Us() + timeout_us;
+  // The wait counts from the moment the last byte written has left.
+  const UINT64 now = Monotonic_Us();
+  const UINT64 deadline = (Tx_Done_Us > now ? Tx_Done_Us : now) + timeout_us;
   for (;;) {
-    if (fd >= 0 && !Fill_Input(fd)) {
-      // A device that went away answers nothing: wait the time out.
-      const UINT64 now = Monotonic_Us();
-      if (now < deadline) Sleep_Us(deadline - now);
-      return 0;
-    }
     if (In_Count > 0) {
       *byte = In_Buf[In_Head++];
       --In_Count;
       return 1;
     }
-    const UINT64 now = Monotonic_Us();
-    if (now >= deadline) return 0;
+    const int fd = Fd();
     if (fd < 0) {
-      Sleep_Us(deadline - now);
+      // Nothing to listen to answers nothing: wait the time out.
+      const UINT64 at = Monotonic_Us();
+      if (at < deadline) Sleep_Us(deadline - at);
       return 0;
     }
-    pollfd p{fd, POLLIN, 0};
-    const UINT64 left = deadline - now;
-    timespec ts{static_cast<std::time_t>(left / 1000000u), static_cast<long>(left % 1000000u) * 1000L};
-    ppoll(&p, 1, &ts, nullptr);
+    const int ready = Wait_Ready(fd, POLLIN, deadline);
+    if (ready == 0) return 0;
+    if (ready > 0 && In_Count == 0) Fill_Input(fd);
   }
 }

@@ -29,6 +29,16 @@ void SERIAL_ATTACH_PEER(const serial_peer *peer);
 // open, 0 when it is missing or refuses (every exchange then times out).
 int SERIAL_SELECT(int slot, const char *path);
 
+// Before an exchange: a port whose device hung up is closed, and a port
+// closed because its device went away or could not be opened is opened
+// again, with the line settings last programmed.
+// Returns 1 when the port is open (or the virtual wire attached).
+int SERIAL_OPEN_AGAIN();
+
+// Why the port in use cannot be used: the system's error number, with *path
+// set to its device; 0 when it is open (or no port is in use).
+int SERIAL_PROBLEM(const char **path);
+
 // Program baud rate and line control (the UART's bits: word length in bits
 // 0-1, two stop bits in bit 2, parity in bits 3-4) on the port in use.
 void SERIAL_SET_LINE(int baud, int line_control);
@@ -41,11 +51,13 @@ void SERIAL_RESTORE_SIGNAL_SAFE();
 // Drop bytes that arrived before now.
 void SERIAL_DISCARD_INPUT();
 
-// Send one byte and wait until it has left the port.  Returns 1, or 0 when
-// the transmitter did not take it within timeout_us.
+// Send one byte.  Returns 1, or 0 when the transmitter did not take it
+// within timeout_us of the bytes before it having left.  A hang-up or error
+// of the device closes it (SERIAL_OPEN_AGAIN opens it again).
 int SERIAL_PUT(UINT8 byte, UINT32 timeout_us);
 
-// Wait up to timeout_us for a received byte.  Returns 1 with *byte set, or 0.
+// Wait for a received byte up to timeout_us after the bytes sent have left.
+// Returns 1 with *byte set, or 0.
 int SERIAL_GET(UINT8 *byte, UINT32 timeout_us);
 
 UINT64 SERIAL_NOW_US();

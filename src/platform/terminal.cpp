@@ -6,6 +6,8 @@
 #include <term.h>
 
 #include <clocale>
+#include <langinfo.h>
+#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 
 static SCREEN *Screen = nullptr;
 static int Colours = 0;                 // 16, 8 or 0 (monochrome)
+static terminal_glyphs Glyphs = GLYPHS_UNICODE;
 static video_cell Shown[SCREEN_ROWS][SCREEN_COLS];
 static bool Shown_Valid = false;        // false: send every cell next time
 static int Shown_Cursor_Row = -1, Shown_Cursor_Col = -1, Shown_Cursor_Vis = -1;
@@ -56,15 +59,51 @@ static void Put_Cell(int row, int col, video_cell cell) {
   if (s.bold) a |= A_BOLD;
   if (s.blink) a |= A_BLINK;
   if (s.reverse) a |= A_REVERSE;
-  wchar_t text[2] = {static_cast<wchar_t>(CP437_UNICODE[cell.ch]), 0};
+  if (s.underline) a |= A_UNDERLINE;
+  // Not every terminal hides text: a hidden cell is sent as a blank.
+  const UINT8 ch = s.invisible ? static_cast<UINT8>(' ') : cell.ch;
+  // The bottom-right cell cannot advance the cursor; curses still stores it.
+  if (Glyphs != GLYPHS_UNICODE) {
+    const terminal_glyph g = TERMINAL_GLYPH(ch);
+    const chtype shown = Glyphs == GLYPHS_ACS && g.acs != 0 ? NCURSES_ACS(g.acs) : static_cast<chtype>(static_cast<unsigned char>(g.ascii));
+    mvaddch(row, col, shown | a | static_cast<chtype>(COLOR_PAIR(s.pair)));
+    return;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(CP437_UNICODE[ch]), 0};
   cchar_t cc;
   setcchar(&cc, text, a, static_cast<short>(s.pair), nullptr);
-  // The bottom-right cell cannot advance the cursor; curses still stores it.
   mvadd_wch(row, col, &cc);
 }
 
+// Unicode where the locale can show it; else the terminal's alternate
+// character set for lines and blocks; else plain ASCII.
+static terminal_glyphs Choose_Glyphs() {
+  const char *codeset = nl_langinfo(CODESET);
+  if (codeset != nullptr && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0)) return GLYPHS_UNICODE;
+  const char *acsc = tigetstr("acsc");
+  const char *smacs = tigetstr("smacs");
+  auto usable = [](const char *cap) { return cap != nullptr && cap != reinterpret_cast<char *>(-1) && cap[0] != '\0'; };
+  return usable(acsc) && usable(smacs) ? GLYPHS_ACS : GLYPHS_ASCII;
+}
+
+static bool Fetch_Key(int wait_ms);
+
+// Input that came while the program was busy is taken now (keys are queued
+// as typed), so a resize is seen at the next screen update even while a
+// transfer runs and reads no keys.
+static void Take_Pending_Input() {
+  static bool taking = false;  // a resize redraws through here again
+  if (taking) return;
+  taking = true;
+  for (int i = 0; i < 64 && Fetch_Key(0); ++i) {
+  }
+  taking = false;
+}
+
 static void Terminal_Present() {
-  if (Screen == nullptr || Too_Small) return;
+  if (Screen == nullptr) return;
+  Take_Pending_Input();
+  if (Too_Small) return;
   bool changed = false;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     for (int col = 0; col < SCREEN_COLS; ++col) {
@@ -216,6 +255,7 @@ int TERMINAL_OPEN() {
   keypad(stdscr, TRUE);
   set_escdelay(25);
   Start_Colours();
+  Glyphs = Choose_Glyphs();
   char reset[256];
   Reset_Sequence(reset, sizeof reset);
   SIGNALS_INSTALL(STDOUT_FILENO, found, reset);

@@ -67,9 +67,16 @@ terminal_style TERMINAL_STYLE(UINT8 attr, int colours) {
   terminal_style s{};
   s.blink = (attr & 0x80) != 0;
   if (colours <= 0) {
-    // As a monochrome adapter: a light background is inverse video.
-    s.reverse = bg != 0;
+    // As a monochrome display shows it: black on light grey is reverse,
+    // black on black is not shown, a blue foreground is underlined, and
+    // everything else is normal; the intensity bit is intense.
     s.bold = bright;
+    if (fg == 0 && bg == 7)
+      s.reverse = true;
+    else if (fg == 0 && bg == 0)
+      s.invisible = !bright;
+    else if (fg == 1)
+      s.underline = true;
     return s;
   }
   s.bg = PC_TO_CURSES[bg];
@@ -82,4 +89,37 @@ terminal_style TERMINAL_STYLE(UINT8 attr, int colours) {
     s.bold = bright;
   }
   return s;
+}
+
+struct glyph_row {
+  UINT8 cp437;
+  int acs;  // the VT100 alternate-set letter, as curses' ACS_ names use it
+  char ascii;
+};
+// Single and double lines are the same line on a terminal without Unicode.
+static const glyph_row GLYPHS[] = {
+    {0xB3, 'x', '|'}, {0xBA, 'x', '|'}, {0xC4, 'q', '-'}, {0xCD, 'q', '='},   // lines
+    {0xDA, 'l', '+'}, {0xC9, 'l', '+'}, {0xD5, 'l', '+'}, {0xD6, 'l', '+'},   // top left
+    {0xBF, 'k', '+'}, {0xBB, 'k', '+'}, {0xB8, 'k', '+'}, {0xB7, 'k', '+'},   // top right
+    {0xC0, 'm', '+'}, {0xC8, 'm', '+'}, {0xD4, 'm', '+'}, {0xD3, 'm', '+'},   // bottom left
+    {0xD9, 'j', '+'}, {0xBC, 'j', '+'}, {0xBE, 'j', '+'}, {0xBD, 'j', '+'},   // bottom right
+    {0xC3, 't', '+'}, {0xCC, 't', '+'}, {0xC6, 't', '+'}, {0xC7, 't', '+'},   // tee pointing right
+    {0xB4, 'u', '+'}, {0xB9, 'u', '+'}, {0xB5, 'u', '+'}, {0xB6, 'u', '+'},   // tee pointing left
+    {0xC2, 'w', '+'}, {0xCB, 'w', '+'}, {0xD1, 'w', '+'}, {0xD2, 'w', '+'},   // tee pointing down
+    {0xC1, 'v', '+'}, {0xCA, 'v', '+'}, {0xCF, 'v', '+'}, {0xD0, 'v', '+'},   // tee pointing up
+    {0xC5, 'n', '+'}, {0xCE, 'n', '+'}, {0xD8, 'n', '+'}, {0xD7, 'n', '+'},   // cross
+    {0xDB, '0', '#'}, {0xDC, '0', '#'}, {0xDF, '0', '#'}, {0xDD, '0', '#'}, {0xDE, '0', '#'},  // blocks
+    {0xB0, 'h', ':'}, {0xB1, 'a', '#'}, {0xB2, 'a', '#'},                      // shades
+    {0xFE, '~', '*'}, {0xF9, '~', '.'}, {0xFA, '~', '.'}, {0x07, '~', '*'},    // bullets
+    {0x1E, '-', '^'}, {0x1F, '.', 'v'}, {0x10, '+', '>'}, {0x11, ',', '<'},    // arrows
+    {0x18, '-', '^'}, {0x19, '.', 'v'}, {0x1A, '+', '>'}, {0x1B, ',', '<'},
+    {0xF8, 'f', 'o'}, {0xF1, 'g', '#'}, {0xF3, 'y', '<'}, {0xF2, 'z', '>'},    // degree, plus-minus, <=, >=
+    {0xE3, '{', 'p'}, {0x9C, '}', 'L'},                                        // pi, pound
+};
+
+terminal_glyph TERMINAL_GLYPH(UINT8 c) {
+  for (const glyph_row &row : GLYPHS)
+    if (row.cp437 == c) return terminal_glyph{row.acs, row.ascii};
+  const char32_t u = CP437_UNICODE[c];
+  return terminal_glyph{0, u >= 0x20 && u < 0x7F ? static_cast<char>(u) : (u == 0x20 || c == 0 || c == 0xFF ? ' ' : '?')};
 }

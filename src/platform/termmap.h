@@ -17,5 +17,19 @@ int TERMINAL_ALT_KEY_TO_BIOS(int code);
 struct terminal_style {
   int fg, bg, pair;
   bool bold, blink, reverse;
+  bool underline = false, invisible = false;  // a monochrome display's own attributes
 };
 terminal_style TERMINAL_STYLE(UINT8 attr, int colours);
+
+// How the line, corner, block and shade characters of code page 437 reach a
+// terminal whose locale cannot show them as Unicode: through the terminal's
+// alternate character set, or as plain ASCII where it has none.
+enum terminal_glyphs { GLYPHS_UNICODE, GLYPHS_ACS, GLYPHS_ASCII };
+struct terminal_glyph {
+  int acs;     // the curses ACS letter ('q' for ACS_HLINE ...), 0 for none
+  char ascii;  // the plain stand-in
+};
+// The glyph of code page 437 code `c` for a terminal without Unicode: the
+// ACS letter and the ASCII stand-in; ASCII text and characters without a
+// stand-in give acs 0 and their own character or '?'.
+terminal_glyph TERMINAL_GLYPH(UINT8 c);

@@ -70,6 +70,9 @@ static void Sent_Byte(UINT8 byte) {
 
 void FLXP_TX() {
   VIDEO_PRESENT();  // texts shown before a long transfer must be seen during it
+  // A port closed because its device went away (or could not be opened) is
+  // tried again, so a replugged adapter or a restarted box is found.
+  SERIAL_OPEN_AGAIN();
   // Stale bytes are dropped once, here: later in the exchange they are the
   // acknowledgement or the start of the reply.
   SERIAL_DISCARD_INPUT();
@@ -161,4 +164,8 @@ radio_reporter RADIO_REPORTER;
 
 void ZP_SCIERRORPRINT(int code) {
   if (RADIO_REPORTER.bus_outcome != nullptr) RADIO_REPORTER.bus_outcome(code);
+  char reason[300];
+  const char *hint = "";
+  if (code != 0 && RADIO_REPORTER.port_unusable != nullptr && PORT_PROBLEM(reason, sizeof reason, &hint) != 0)
+    RADIO_REPORTER.port_unusable(reason, hint);
 }

@@ -10,5 +10,8 @@ struct radio_reporter {
   void (*transmitter)(int on, int row);
   // The radio answered a memory write with a refusal.
   void (*write_refused)();
+  // After a failed exchange on a port that cannot be used: the device and
+  // the reason, and a second line of advice (may be "").
+  void (*port_unusable)(const char *reason, const char *hint);
 };
 extern radio_reporter RADIO_REPORTER;

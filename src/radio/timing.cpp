@@ -1,7 +1,10 @@
 // The interface box's port, the bus tick and the coarse delay.
 #include "radio/timing.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/console.h"
 #include "platform/serial.h"
@@ -36,14 +39,61 @@ void CAL_TIMER2_COUNTS() {
   TM2_COUNT = static_cast<UINT16>(1000000000u / (static_cast<UINT32>(TM_BAUD) * 1678u));
 }
 
-// ZPK415_BUS_LATENCY_MS: whole milliseconds, 0 to 1000; anything else keeps
-// the default.
-static void Read_Latency_Setting() {
+// ZPK415_BUS_LATENCY_MS: whole milliseconds, 0 to 1000.
+int BUS_LATENCY_SETTING(UINT16 *ms) {
   const char *text = std::getenv("ZPK415_BUS_LATENCY_MS");
-  if (text == nullptr || text[0] == '\0') return;
+  if (text == nullptr || text[0] == '\0') return 1;
   char *end = nullptr;
-  const long ms = std::strtol(text, &end, 10);
-  if (*end == '\0' && ms >= 0 && ms <= 1000) BUS_LATENCY_MS = static_cast<UINT16>(ms);
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno != 0 || value < 0 || value > 1000) return -1;
+  if (ms != nullptr) *ms = static_cast<UINT16>(value);
+  return 0;
+}
+
+static void Read_Latency_Setting() { BUS_LATENCY_SETTING(&BUS_LATENCY_MS); }
+
+struct port_reason_row {
+  int error;
+  const char *reason;
+  const char *hint;  // a second line, or ""
+};
+// What a technician can do something about, in the program's words.
+static const port_reason_row Port_Reasons[] = {
+    {ENOENT, "no such device", ""},
+    {ENXIO, "no such device", ""},
+    {ENODEV, "no such device", ""},
+    {EACCES, "permission denied", "(is the user in the dialout group?)"},
+    {EPERM, "permission denied", "(is the user in the dialout group?)"},
+    {EBUSY, "in use by another program", ""},
+    {ENOTTY, "not a serial port", ""},
+    {EINVAL, "not a serial port", ""},
+    {EIO, "device went away", "(plugged back in? try again)"},
+    {ENOTDIR, "no such device", ""},
+};
+
+int PORT_PROBLEM(char *reason, int size, const char **hint) {
+  const char *path = nullptr;
+  const int error = SERIAL_PROBLEM(&path);
+  if (error == 0) return 0;
+  const char *words = nullptr;
+  const char *second = "";
+  for (const port_reason_row &row : Port_Reasons)
+    if (row.error == error) {
+      words = row.reason;
+      second = row.hint;
+      break;
+    }
+  char fallback[64];
+  if (words == nullptr) {
+    // Anything else in the system's own words, in the case of ours.
+    std::snprintf(fallback, sizeof fallback, "%s", std::strerror(error));
+    if (fallback[0] >= 'A' && fallback[0] <= 'Z') fallback[0] = static_cast<char>(fallback[0] - 'A' + 'a');
+    words = fallback;
+  }
+  std::snprintf(reason, static_cast<size_t>(size), "%s: %s", path, words);
+  if (hint != nullptr) *hint = second;
+  return error;
 }
 
 void CHANGEBAUD(int baud, int line_control) {

@@ -21,6 +21,16 @@ void CAL_TIMER2_COUNTS();
 // (ZPK415_BUS_LATENCY_MS, read by SETBAUD; default 20).
 extern UINT16 BUS_LATENCY_MS;
 
+// The setting ZPK415_BUS_LATENCY_MS: 0 with *ms set, 1 when not set, -1
+// when it is not a whole number from 0 to 1000 (refused at start-up).
+int BUS_LATENCY_SETTING(UINT16 *ms);
+
+// Why the interface box's port cannot be used, when it cannot: the device
+// and the reason ("/dev/ttyUSB9: no such device") into `reason`, a second
+// line of advice (or "") in *hint, and the system's error number returned;
+// 0 when the port is open.
+int PORT_PROBLEM(char *reason, int size, const char **hint);
+
 // Microseconds of `ticks` bus ticks, with or without the adapter allowance.
 UINT32 TICKS_US(int ticks);
 UINT32 BUS_WAIT_US(int ticks);

@@ -9,6 +9,7 @@
 #include "transfer/archive.h"
 #include "transfer/dirlist.h"
 #include "transfer/screens.h"
+#include "transfer/transfer.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -56,6 +57,7 @@ void PROPOSE_ARCHIVE_FILENAME() {
 int LOAD_ARCHIVE(prom_array_type image, const char *name, int bar) {
   char path[ARCHIVE_PATH_SIZE];
   ARCHIVE_FULL_NAME(path, sizeof path, name);
+  if (!MODEL_FILE_READY(bar)) return 1;
   if (READ_CODEPLUG(image, path) != 0) return 1;  // its status text stays
   WRITESTATUS(0, 0, ST_VALIDATING);
   RADIO_SW_VER[0] = '\0';

@@ -82,25 +82,40 @@ static file_entry_record Make_Entry(UINT8 kind, const std::string &shown) {
   return e;
 }
 
+// Directory or regular file, from the entry's own type where the file
+// system gives it (a stat of every entry of a large directory is slow); 0
+// for anything else or a name that has gone.
+static int Entry_Kind(DIR *d, const dirent *de) {
+#ifdef DT_DIR
+  if (de->d_type == DT_DIR) return FILE_KIND_DIR;
+  if (de->d_type == DT_REG) return FILE_KIND_FILE;
+  if (de->d_type != DT_UNKNOWN && de->d_type != DT_LNK) return 0;
+#endif
+  struct stat st;
+  if (fstatat(dirfd(d), de->d_name, &st, 0) != 0) return 0;
+  if (S_ISDIR(st.st_mode)) return FILE_KIND_DIR;
+  return S_ISREG(st.st_mode) ? FILE_KIND_FILE : 0;
+}
+
 int SETARCHIVE(const char *path) {
   const std::string dir = Directory_Of(path);
   DIR *d = opendir(dir.c_str());
   if (d == nullptr) return 0;
   FILELIST.entries.clear();
+  FILELIST.files.clear();
   std::vector<file_entry_record> found;
   while (const dirent *de = readdir(d)) {
     const char *name = de->d_name;
     // Hidden names (and "." itself) are not listed; ".." is the parent entry.
     if (name[0] == '.' && std::strcmp(name, "..") != 0) continue;
     if (Is_Temporary(name)) continue;
-    struct stat st;
-    if (stat((dir + "/" + name).c_str(), &st) != 0) continue;
-    const bool is_dir = S_ISDIR(st.st_mode);
-    if (!is_dir && !S_ISREG(st.st_mode)) continue;
     const size_t len = std::strlen(name);
     // A name the screens cannot show whole could not be used again.
-    if (len > static_cast<size_t>(is_dir ? FILE_NAME_WIDTH - 2 : FILE_NAME_WIDTH)) continue;
-    if (name[len - 1] == ' ') continue;
+    if (len > static_cast<size_t>(FILE_NAME_WIDTH) || name[len - 1] == ' ') continue;
+    const int kind = Entry_Kind(d, de);
+    if (kind == 0) continue;
+    const bool is_dir = kind == FILE_KIND_DIR;
+    if (is_dir && len > static_cast<size_t>(FILE_NAME_WIDTH - 2)) continue;
     if (std::strcmp(name, "..") == 0)
       found.push_back(Make_Entry(FILE_KIND_PARENT, "[..]"));
     else if (is_dir)
@@ -115,18 +130,15 @@ int SETARCHIVE(const char *path) {
     return std::strcmp(a.name, b.name) < 0;
   });
   FILELIST.entries = std::move(found);
+  // Indexed once, so a page of names is found without counting from the start.
+  for (size_t i = 0; i < FILELIST.entries.size(); ++i)
+    if (FILELIST.entries[i].kind == FILE_KIND_FILE) FILELIST.files.push_back(static_cast<int>(i));
   return 1;
 }
 
-int FILELIST_FILE_COUNT() {
-  return static_cast<int>(std::count_if(FILELIST.entries.begin(), FILELIST.entries.end(),
-                                        [](const file_entry_record &e) { return e.kind == FILE_KIND_FILE; }));
-}
+int FILELIST_FILE_COUNT() { return static_cast<int>(FILELIST.files.size()); }
 
 const file_entry_record *FILELIST_FILE(int index) {
-  for (const file_entry_record &e : FILELIST.entries) {
-    if (e.kind != FILE_KIND_FILE) continue;
-    if (index-- == 0) return &e;
-  }
-  return nullptr;
+  if (index < 0 || index >= FILELIST_FILE_COUNT()) return nullptr;
+  return &FILELIST.entries[static_cast<size_t>(FILELIST.files[static_cast<size_t>(index)])];
 }

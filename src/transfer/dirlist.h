@@ -25,6 +25,7 @@ struct file_entry_record {
 // The one directory list, replaced by every SETARCHIVE.
 struct file_list_record {
   std::vector<file_entry_record> entries;
+  std::vector<int> files;  // where in `entries` each archive file (kind 1) is, in order
 };
 extern file_list_record FILELIST;
 

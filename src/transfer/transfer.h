@@ -33,6 +33,9 @@ extern int BLOCK_COUNT;
 
 // F2 READ: identify, read and unpack; the outcome is RDB_STATUS and the pop-ups.
 void Read_EEPROM(int bar, prom_array_type image);
+// The model file is there and valid; otherwise its pop-up is shown and 0
+// returned.  Asked before a codeplug is read from the radio or an archive.
+int MODEL_FILE_READY(int bar);
 int UPLOAD(prom_array_type image, int *status);
 // F8 PROGRAM: stamp, pack, check and write the radio.  Only a programming
 // that succeeded leaves its stamp in the database.

@@ -46,16 +46,15 @@ int UPLOAD(prom_array_type image, int *status) {
   return *status;
 }
 
-void Read_EEPROM(int bar, prom_array_type image) {
+int MODEL_FILE_READY(int bar) {
   const int mdf = CHECK_MDF();
-  if (mdf == -1) {
-    POPMDF();
-    return;
-  }
-  if (mdf == 1) {
-    POPWARN(POP_WRONG_MDF, BUTTONS_ABORT, bar);
-    return;
-  }
+  if (mdf == -1) POPMDF();
+  if (mdf == 1) POPWARN(POP_WRONG_MDF, BUTTONS_ABORT, bar);
+  return mdf == 0 ? 1 : 0;
+}
+
+void Read_EEPROM(int bar, prom_array_type image) {
+  if (!MODEL_FILE_READY(bar)) return;
   if (RDB_STATUS == RDB_changed) {
     POPWARN(POP_CHANGES_LOST, BUTTONS_CONTINUE_ABORT, bar);
     if (KEYIN != F2) return;

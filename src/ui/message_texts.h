@@ -4,7 +4,7 @@
 #pragma once
 
 inline constexpr int MESSAGE_COUNT = 65;
-inline constexpr int STATUS_COUNT = 69;
+inline constexpr int STATUS_COUNT = 71;
 inline constexpr int POP_COUNT = 84;
 
 struct half_line_pair {
@@ -168,6 +168,8 @@ enum status_no : int {
   ST_PLACEHOLDER_67 = 67,       // "Status 67"
   ST_PLACEHOLDER_68 = 68,       // "Status 68"
   ST_PLACEHOLDER_69 = 69,       // "Status 69"
+  ST_CONFIG_VALUES_REPLACED = 70,  // "Config File Held Bad Values: Defaults" / "Used. F8 On SETUP Saves Them."
+  ST_CONFIG_UNREADABLE = 71,    // "Config File Could Not Be Read:" / "Defaults In Use. File Left As Is."
 };
 
 // Pop-up warnings: POPWARN(n, buttons, bar), ASSIGN_POPWARNING_STRINGS(n, ...);

@@ -12,6 +12,7 @@
 
 BlockOfhalfLines MESSAGELINE;
 BlockOfhalfLines STATUSLINE;
+BlockOfhalfLines BUS_CAUSE;
 SINT16 PREV_STATUS = ST_NONE_SHOWN;
 SINT16 PREV_MSG = MSG_NONE_SHOWN;
 
@@ -114,8 +115,9 @@ static bool Accepts(const button_set &set, KeyValue key) {
   return false;
 }
 
-void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, int buttons, int bar) {
-  (void)bar;
+// The box; `status` (or empty lines) is shown on the status lines while it is open.
+static void Pop_Box(const char *l1, const char *l2, const char *l3, const char *l4, int buttons,
+                    const BlockOfhalfLines *status) {
   if (buttons < BUTTONS_CONTINUE_QUIT || buttons > BUTTONS_OK) buttons = BUTTONS_ABORT;
   const button_set &set = BUTTON_SETS[buttons + 1];
   int rows = 7;
@@ -125,7 +127,12 @@ void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, 
   std::memcpy(kept_msg, MESSAGELINE, sizeof kept_msg);
   UINT8 kept_attr = ATTR;
   if (set.message != 0) WRITEMESSAGE(set.message);
-  WRITESTATUS(0, 0, ST_CLEAR);
+  if (status != nullptr && (*status)[0][0] != '\0') {
+    std::memcpy(STATUSLINE, *status, sizeof STATUSLINE);
+    WRITESTATUS(0, 0, ST_AS_SET);
+  } else {
+    WRITESTATUS(0, 0, ST_CLEAR);
+  }
 
   // The frame keeps the caller's attribute; only the interior turns red.
   POP_WINDOW(19, 10, 61, rows + 12);
@@ -157,6 +164,11 @@ void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, 
   WRITEMESSAGE(MSG_AS_SET);
   WRITESTATUS(0, 0, ST_CLEAR);
   ATTR = kept_attr;
+}
+
+void POPWARNING(const char *l1, const char *l2, const char *l3, const char *l4, int buttons, int bar) {
+  (void)bar;
+  Pop_Box(l1, l2, l3, l4, buttons, nullptr);
 }
 
 void ASSIGN_POPWARNING_STRINGS(int n, char *l1, char *l2, char *l3, char *l4) {
@@ -204,8 +216,9 @@ void POPERROR(int code, int bar) {
   for (const error_text &e : ERROR_TEXTS)
     if (low >= e.low && low <= e.high) l2 = e.text;
   bool bus = low >= 1 && low <= 12;
-  POPWARNING(l1, l2, bus ? "Make sure radio is turned on." : "",
-             bus ? "Check RIB, power, cables, & connections." : "", BUTTONS_ABORT, bar);
+  (void)bar;
+  Pop_Box(l1, l2, bus ? "Make sure radio is turned on." : "", bus ? "Check RIB, power, cables, & connections." : "",
+          BUTTONS_ABORT, bus ? &BUS_CAUSE : nullptr);
 }
 
 int POPMDF() {

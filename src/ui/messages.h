@@ -8,6 +8,10 @@
 typedef char BlockOfhalfLines[2][40];
 extern BlockOfhalfLines MESSAGELINE;
 extern BlockOfhalfLines STATUSLINE;
+// What the program knows of the cause of the last bus error (a port that
+// cannot be used), or empty lines: shown on the status lines while the bus
+// error's box is open.
+extern BlockOfhalfLines BUS_CAUSE;
 // Number of the status last shown, and of the message last shown by form
 // editing; ENTERMENU sets them to ST_NONE_SHOWN and MSG_NONE_SHOWN so the
 // next ones are drawn.

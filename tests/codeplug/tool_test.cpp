@@ -46,6 +46,22 @@ std::vector<std::string> Models() {
   return models;
 }
 
+// A command line, its exit status and what it says.
+struct tool_case {
+  std::string args;
+  int status;
+  const char *says;
+};
+
+template <size_t N>
+void Expect_Runs(const tool_case (&cases)[N]) {
+  for (const tool_case &c : cases) {
+    run_result r = Tool_Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
 class Tool : public ::testing::Test {
  protected:
   scratch_dir scratch_;
@@ -124,11 +140,7 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
     f.seekp(8);
     f.put('#');  // inside the serial number: the block's checksum fails
   }
-  const struct {
-    std::string args;
-    int status;
-    const char *says;
-  } cases[] = {
+  const tool_case cases[] = {
       {"dump " + img, 1, "unpack error 0x5800"},
       {"dump " + dir + "/missing.img", 1, "cannot open"},
       {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", 1, "not in the model definition file"},
@@ -137,15 +149,16 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"new --model Z415EH1T3N0AA001 --serial 1 --size 9000 x", 2, "--size"},
       {"new --model Z415EH1T3N0AA001 --serial 1 --size 720 " + dir + "/x.img", 2, "--size must be 721 to 2688"},
       {"repack " + img, 2, "repack needs IN and OUT"},
+      {"new --model Z415EH1T3N0AA001 --serial ../x/y x", 2, "letters and digits only"},
+      {"new --model Z415EH1T3N0AA001 --serial 401\xC3\x84T x", 2, "letters and digits only"},
+      {"new --model Z415EH1T3N0AA001 --serial 401 /nonexist/dir/x.bin", 1, "/nonexist/dir/x.bin: No such file"},
+      {"archive " + img + " " + dir + "/x.arc", 1, "not archived (--force archives it as it is)"},
+      {"--version", 0, "zpk415-codeplug R"},
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},
       {"--help", 0, "new --model MODEL --serial SERIAL"},
   };
-  for (const auto &c : cases) {
-    run_result r = Tool_Run(c.args);
-    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
-  }
+  Expect_Runs(cases);
 }
 
 // Every command that writes a file replaces it the way the program saves an
@@ -196,4 +209,30 @@ TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
   // Nothing half-written is left beside the files.
   for (const auto &e : std::filesystem::directory_iterator(dir))
     EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+// A damaged image is archived only when asked; a cut-short archive is named
+// the same by every command that reads it.
+TEST_F(Tool, DamagedImagesAndArchivesAreRefusedAlike) {
+  const std::string img = dir + "/ok.img", arc = dir + "/ok.arc", cut = dir + "/cut.arc", junk = dir + "/junk.img";
+  ASSERT_EQ(Tool_Run("new --model Z415UH2T4K0AA001 --serial 401CUT0001 " + img).status, 0);
+  ASSERT_EQ(Tool_Run("archive " + img + " " + arc).status, 0);
+  std::string bytes = READ_TEXT(arc);
+  std::ofstream(cut, std::ios::binary) << bytes.substr(0, 500);
+  std::string noise(3188, '\0');
+  UINT32 seed = 7;
+  for (char &c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  std::ofstream(junk, std::ios::binary) << noise;
+  const tool_case cases[] = {
+      {"dump " + cut, 1, "cut.arc: not a valid archive"},
+      {"extract " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
+      {"repack " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
+      {"archive " + junk + " " + dir + "/junk.arc", 1, "unpack error 0x"},
+      {"archive --force " + junk + " " + dir + "/junk.arc", 0, ""},
+  };
+  Expect_Runs(cases);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/x.img"));
+  EXPECT_EQ(Tool_Run("extract " + dir + "/junk.arc " + dir + "/back.img").status, 0);
+  // As it was, up to the last byte an archive keeps.
+  EXPECT_TRUE(READ_TEXT(dir + "/back.img").substr(0, 2689) == noise.substr(0, 2689));
 }

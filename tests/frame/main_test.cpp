@@ -2,7 +2,10 @@
 // main menu with its guards, and shutdown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sys/wait.h>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,8 +14,12 @@
 #include "frame/config.h"
 #include "frame/globals.h"
 #include "platform/headless.h"
+#include "radio/timing.h"
+#include "transfer/dirlist.h"
+#include "support/files.h"
 #include "support/scratch_dir.h"
 #include "support/toolkit.h"
+#include "ui/screen.h"
 
 // A change of the database's state, made while the program waited for a
 // given key of the script.
@@ -150,4 +157,78 @@ TEST_F(MainTest, FirstRunOpensSetupBeforeTheTitleScreen) {
   EXPECT_EQ(Before_Key(0, 5, 2, 11), ":SETUP     ");  // before the main menu has a path
   EXPECT_EQ(Before_Key(1, 21, 30, 25), "Press Any Key To Continue");
   EXPECT_EQ(Before_Key(2, 8, 37, 9), "MAIN MENU");
+}
+
+// A damaged ZPK415.CFG: every field out of its range takes its default, the
+// user is told once, on the first menu, and the file stays as it was until
+// the user saves; a file that cannot be read is not a first run.
+TEST_F(MainTest, DamagedOrUnreadableConfigurationFile) {
+  std::vector<UINT8> rec(223, 0);
+  UINT32 seed = 12345;
+  for (UINT8 &b : rec) b = static_cast<UINT8>((seed = seed * 1103515245u + 12345u) >> 16);
+  rec[16] = 3;  // the background in range
+  rec[17] = 0;
+  std::memcpy(&rec[87], "/good/path", 11);
+  WRITE_FILE("ZPK415.CFG", rec);
+  Run("Space F10 F10");
+  EXPECT_EQ(Before_Key(1, 4, 42, 37), "Config File Held Bad Values: Defaults");
+  EXPECT_EQ(Before_Key(1, 5, 42, 29), "Used. F8 On SETUP Saves Them.");
+  EXPECT_EQ(TEXT_COLOR, 14);
+  EXPECT_EQ(STATUS_COLOR, 15);
+  EXPECT_EQ(BACK_COLOR, 3);
+  EXPECT_STREQ(DATADISK, "/good/path");
+  EXPECT_EQ(std::string(PLOXDISK), std::string(64, ' '));
+  EXPECT_TRUE(RIB_PORT == 1 || RIB_PORT == 2);
+  EXPECT_TRUE(MODEM_PORT == 1 || MODEM_PORT == 2);
+  EXPECT_EQ(READ_FILE("ZPK415.CFG"), rec);
+  EXPECT_EQ(CONFIG_FILE_NOTE, 0);  // said once
+
+  // A whole record in range says nothing.
+  Saved_Configuration();
+  FORGET_WAITS();
+  Run("Space F10 F10");
+  EXPECT_EQ(Before_Key(1, 4, 42, 20), std::string(20, ' '));
+
+  // Unreadable (here a directory by that name): no first-run setup, the
+  // user told, nothing replaced.
+  std::filesystem::remove("ZPK415.CFG");
+  std::filesystem::create_directory("ZPK415.CFG");
+  FORGET_WAITS();
+  Run("Space F10 F10");
+  EXPECT_EQ(Before_Key(0, 21, 30, 25), "Press Any Key To Continue");
+  EXPECT_EQ(Before_Key(1, 4, 42, 30), "Config File Could Not Be Read:");
+  EXPECT_TRUE(std::filesystem::is_directory("ZPK415.CFG"));
+}
+
+// The programs from the shell: help and version, and a bus latency setting
+// that is not a number of milliseconds refused before the screen is taken.
+TEST(Programs, HelpVersionAndRefusedSettings) {
+  const struct {
+    std::string command;
+    int status;
+    const char *says;
+  } cases[] = {
+      {"zpk415 --help", 0, "usage: zpk415"},
+      {"zpk415 --version", 0, "zpk415 R01.00.01"},
+      {"zpk415 --frobnicate", 2, "usage: zpk415"},
+      {"zpk415-codeplug --version", 0, "zpk415-codeplug R01.00.01"},
+      {"zpk415-radio --help", 0, "usage: zpk415-radio"},
+      {"zpk415-radio --version", 0, "zpk415-radio R01.00.01"},
+      {"ZPK415_BUS_LATENCY_MS=abc zpk415", 2, "ZPK415_BUS_LATENCY_MS must be a whole number"},
+      {"ZPK415_BUS_LATENCY_MS=1001 zpk415", 2, "not \"1001\""},
+      {"ZPK415_BUS_LATENCY_MS=-1 zpk415", 2, "not \"-1\""},
+      {"ZPK415_BUS_LATENCY_MS=20ms zpk415", 2, "not \"20ms\""},
+  };
+  for (const auto &c : cases) {
+    const std::string cmd = "cd " ZPK_BUILD_DIR " && PATH=" ZPK_BUILD_DIR ":$PATH " + c.command + " </dev/null 2>&1";
+    std::FILE *p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[1024];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int st = pclose(p);
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, c.status) << c.command << "\n" << out;
+    EXPECT_NE(out.find(c.says), std::string::npos) << c.command << "\n" << out;
+  }
 }

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -22,11 +23,22 @@ static void Say(const char *marker) {
   (void)ignored;
 }
 
-// The program side: every code page 437 code on the screen, then a present
-// without changes, one changed cell, and six keys read back through a pipe.
-[[noreturn]] static void Program_Side(int result_fd, bool no_color) {
+// The terminal the program side runs on.
+struct terminal_kind {
+  bool no_color = false;
+  const char *term = "xterm-256color";
+  const char *locale = "C.UTF-8";
+  bool resize = false;  // made smaller while the program only updates the screen
+};
+
+// The program side: every code page 437 code on the screen (and a highlight
+// 'H' and an underlined 'U'), then a present without changes, one changed
+// cell, and six keys read back through a pipe.
+[[noreturn]] static void Program_Side(int result_fd, terminal_kind kind) {
   HEADLESS_CLOSE();  // earlier tests in this process chose the headless console
-  setenv("TERM", "xterm-256color", 1);
+  setenv("TERM", kind.term, 1);
+  setenv("LC_ALL", kind.locale, 1);
+  const bool no_color = kind.no_color;
   if (no_color) {
     setenv("NO_COLOR", "1", 1);
   } else {
@@ -35,8 +47,22 @@ static void Say(const char *marker) {
   for (auto &row : VIDEO_RAM)
     for (auto &cell : row) cell = video_cell{' ', 0x1E};
   for (int code = 0; code < 256; ++code) VIDEO_RAM[code / 80][code % 80] = video_cell{static_cast<UINT8>(code), 0x1F};
+  VIDEO_RAM[12][5] = video_cell{'H', 0x70};
+  VIDEO_RAM[12][7] = video_cell{'U', 0x01};
   if (CONSOLE_OPEN() != 1) _exit(2);
   VIDEO_PRESENT();
+  if (kind.resize) {
+    // As a transfer does: screen updates, no key read.
+    Say("<R>");
+    for (int i = 0; i < 20; ++i) {
+      usleep(50000);
+      VIDEO_PRESENT();
+    }
+    Say("<P>");
+    CONSOLE_CLOSE();
+    Say("<E>");
+    _exit(0);
+  }
   Say("<A>");
   VIDEO_PRESENT();
   Say("<B>");
@@ -64,7 +90,7 @@ struct terminal_run {
   int status = -1;
 };
 
-static terminal_run Run_On_Pseudo_Terminal(bool no_color) {
+static terminal_run Run_On_Pseudo_Terminal(terminal_kind kind) {
   terminal_run run;
   int results[2];
   if (pipe(results) != 0) return run;
@@ -75,7 +101,7 @@ static terminal_run Run_On_Pseudo_Terminal(bool no_color) {
   pid_t child = forkpty(&master, nullptr, nullptr, &size);
   if (child == 0) {
     close(results[0]);
-    Program_Side(results[1], no_color);
+    Program_Side(results[1], kind);
   }
   close(results[1]);
   bool keys_sent = false;
@@ -89,6 +115,13 @@ static terminal_run Run_On_Pseudo_Terminal(bool no_color) {
     ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;  // the child closed the terminal
     run.output.append(buf, static_cast<std::size_t>(n));
+    if (kind.resize && !keys_sent && run.output.find("<R>") != std::string::npos) {
+      keys_sent = true;
+      winsize smaller{};
+      smaller.ws_row = 20;
+      smaller.ws_col = 60;
+      ioctl(master, TIOCSWINSZ, &smaller);
+    }
     if (!keys_sent && run.output.find("<K>") != std::string::npos) {
       keys_sent = true;
       // F1, Up (keypad mode), Alt+1, then a lone Esc and a letter, then Backspace.
@@ -148,7 +181,7 @@ static std::string Without_Sequences(const std::string &s) {
 }
 
 TEST(TerminalConsole, CellsGlyphsKeysAndOnlyChangesSent) {
-  terminal_run run = Run_On_Pseudo_Terminal(false);
+  terminal_run run = Run_On_Pseudo_Terminal({});
   ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
   ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.output;
 
@@ -170,12 +203,78 @@ TEST(TerminalConsole, CellsGlyphsKeysAndOnlyChangesSent) {
   EXPECT_EQ(run.mono, 0);
 }
 
+// The attribute sequences sent (ESC [ ... m), each with the character that
+// follows it.
+static std::vector<std::pair<std::string, char>> Attribute_Changes(const std::string &s) {
+  std::vector<std::pair<std::string, char>> changes;
+  for (std::size_t at = s.find("\x1b["); at != std::string::npos; at = s.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == ';')) ++end;
+    if (end + 1 < s.size() && s[end] == 'm') changes.emplace_back(s.substr(at + 2, end - at - 2), s[end + 1]);
+  }
+  return changes;
+}
+
+static bool Has_Mode(const std::string &sgr, const char *mode) {
+  const std::string padded = ";" + sgr + ";";
+  return padded.find(std::string(";") + mode + ";") != std::string::npos;
+}
+
+// As a monochrome display: only the highlight is reverse, the blue
+// foreground is underlined, the bright white on blue is intense and plain.
 TEST(TerminalConsole, NoColorGivesAMonochromeDisplay) {
-  terminal_run run = Run_On_Pseudo_Terminal(true);
+  terminal_kind kind;
+  kind.no_color = true;
+  terminal_run run = Run_On_Pseudo_Terminal(kind);
   ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
   EXPECT_EQ(run.mono, 1);
   std::string screen = Between(run.output, "", "<A>");
   EXPECT_EQ(screen.find("\x1b[44m"), std::string::npos) << "a blue background was sent";
   EXPECT_EQ(screen.find("\x1b[97m"), std::string::npos) << "a white foreground was sent";
   EXPECT_NE(screen.find("\xE2\x98\xBA"), std::string::npos);
+  std::string reverse, underline;
+  for (const auto &[sgr, next] : Attribute_Changes(screen)) {
+    if (Has_Mode(sgr, "7")) reverse += next;
+    if (Has_Mode(sgr, "4")) underline += next;
+  }
+  EXPECT_EQ(reverse, "H");
+  EXPECT_EQ(underline, "U");
+}
+
+// Without a UTF-8 locale the lines and blocks go through the terminal's
+// alternate character set, or as ASCII where it has none; nothing is blank.
+TEST(TerminalConsole, FramesWithoutUnicode) {
+  struct row {
+    const char *term;
+    const char *expect;  // in the text of the first screen
+    bool alternate_set;
+  };
+  // Codes 0xC8 to 0xCE: corners, tees, a line and a cross.
+  const row rows[] = {
+      {"xterm-256color", "mlvwtqn", true},  // 0xC8 to 0xCE as ACS letters
+      {"sun", "+++++=+", false},
+  };
+  for (const row &r : rows) {
+    terminal_kind kind;
+    kind.term = r.term;
+    kind.locale = "C";
+    terminal_run run = Run_On_Pseudo_Terminal(kind);
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    const std::string screen = Between(run.output, "", "<A>");
+    EXPECT_EQ(screen.find("\xE2"), std::string::npos) << r.term << ": UTF-8 sent to a C locale";
+    EXPECT_EQ(screen.find("\x1b(0") != std::string::npos, r.alternate_set) << r.term;
+    const std::string text = Without_Sequences(screen);
+    EXPECT_NE(text.find(r.expect), std::string::npos) << r.term << "\n" << text;
+  }
+}
+
+// A terminal made smaller while the program only updates the screen (a read
+// or a programming running) shows the notice at the next update.
+TEST(TerminalConsole, ResizeIsSeenWithoutAKeyRead) {
+  terminal_kind kind;
+  kind.resize = true;
+  terminal_run run = Run_On_Pseudo_Terminal(kind);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+  const std::string after = Without_Sequences(Between(run.output, "<R>", "<P>"));
+  EXPECT_NE(after.find("Please enlarge the terminal to at least 80 x 25"), std::string::npos) << after;
 }

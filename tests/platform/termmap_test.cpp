@@ -57,11 +57,19 @@ TEST(TerminalColours, AttributesToColoursPairsAndModes) {
       {0x0F, 0, {0, 0, 0, true, false, false}},
       {0x70, 0, {0, 0, 0, false, false, true}},
       {0x8F, 0, {0, 0, 0, true, true, false}},
+      // a monochrome display: only black on grey is reverse, whatever the background
+      {0x1E, 0, {0, 0, 0, true, false, false}},
+      {0x17, 0, {0, 0, 0, false, false, false}},
+      {0x78, 0, {0, 0, 0, true, false, true}},
+      {0x01, 0, {0, 0, 0, false, false, false, true, false}},
+      {0x09, 0, {0, 0, 0, true, false, false, true, false}},
+      {0x00, 0, {0, 0, 0, false, false, false, false, true}},
   };
   for (const row &r : rows) {
     terminal_style s = TERMINAL_STYLE(r.attr, r.colours);
-    EXPECT_EQ((std::vector<int>{s.fg, s.bg, s.pair, s.bold, s.blink, s.reverse}),
-              (std::vector<int>{r.want.fg, r.want.bg, r.want.pair, r.want.bold, r.want.blink, r.want.reverse}))
+    EXPECT_EQ((std::vector<int>{s.fg, s.bg, s.pair, s.bold, s.blink, s.reverse, s.underline, s.invisible}),
+              (std::vector<int>{r.want.fg, r.want.bg, r.want.pair, r.want.bold, r.want.blink, r.want.reverse,
+                                r.want.underline, r.want.invisible}))
         << "attr " << int(r.attr) << " colours " << r.colours;
   }
 }

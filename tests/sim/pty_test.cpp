@@ -17,9 +17,12 @@
 #include "frame/reporters.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
+#include "support/console.h"
 #include "support/files.h"
 #include "support/radio_bench.h"
 #include "support/scratch_dir.h"
+#include "transfer/transfer.h"
+#include "ui/keybars.h"
 #include "ui/messages.h"
 
 namespace {
@@ -187,15 +190,94 @@ TEST_F(Pty, NegativeAcknowledgeShowsTheBusError) {
   EXPECT_EQ(std::string(reinterpret_cast<char *>(INOUTARRAY), 10), "4711AB0815");
 }
 
+// The simulator stopped and started again on the same link, as a replugged
+// adapter: the port that hung up is opened again and the next read
+// succeeds, whether or not an exchange failed in between.
+TEST_F(Pty, PortOpenedAgainAfterTheRadioRestarted) {
+  const std::vector<std::string> args = {"--codeplug", codeplug, "--link", link, "--fast"};
+  {
+    radio_process first(args);
+    ASSERT_FALSE(first.tty.empty());
+    Connect();
+    EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  }
+  {
+    radio_process second(args);
+    ASSERT_FALSE(second.tty.empty());
+    EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+    EXPECT_EQ(ERRCODE, 0);
+  }
+  GET_SERIAL_NO();  // nobody there: the device went away
+  EXPECT_NE(ERRCODE, 0);
+  radio_process third(args);
+  ASSERT_FALSE(third.tty.empty());
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  EXPECT_EQ(ERRCODE, 0);
+}
+
+// A port that cannot be used: the bus error's own text stays on the second
+// status line, the device and the reason take the first, and both lines of
+// the reason are on the status lines while the bus error's box is open.
+TEST_F(Pty, PortThatCannotBeUsedIsNamed) {
+  struct row {
+    std::string device;
+    std::string reason;  // how the first line ends (a long path gives way at its start)
+  };
+  const std::string plain_file = dir.Path() + "/plain";
+  WRITE_FILE(plain_file, std::vector<UINT8>(4, 0));
+  const row rows[] = {
+      {dir.Path() + "/ttyUSB9", "/ttyUSB9: no such device"},
+      {plain_file, "/plain: not a serial port"},
+  };
+  auto Ends_With = [](const std::string &s, const std::string &tail) {
+    return s.size() <= 38 && s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  for (const row &r : rows) {
+    setenv("ZPK415_COM1", r.device.c_str(), 1);
+    RIB_PORT = 1;
+    SETBAUD(9600, 3);
+    COLCTR = 0;
+    GET_SERIAL_NO();
+    EXPECT_EQ(ERRCODE, 0x1) << r.device;
+    EXPECT_TRUE(Ends_With(STATUSLINE[0], r.reason)) << STATUSLINE[0];
+    EXPECT_STREQ(STATUSLINE[1], " 0x1 - Time out on receive");
+    EXPECT_STREQ(BUS_CAUSE[0], STATUSLINE[0]);
+    RESETBAUD();
+  }
+}
+
+// READ from a device that is not there: the bus error's box as always, and
+// the device and its reason on the status lines while it is open.
+TEST_F(Pty, ReadNamesTheMissingDeviceInTheBusErrorsBox) {
+  setenv("ZPK415_COM1", (dir.Path() + "/ttyUSB9").c_str(), 1);
+  RIB_PORT = 1;
+  SETBAUD(9600, 3);
+  TEST_CONSOLE_OPEN();
+  INSTALL_SCREEN_REPORTERS();
+  HEADLESS_KEYS("F10");
+  static prom_array_type image;
+  Read_EEPROM(BAR_TRANSFER, image);
+  const screen_shot &box = KEY_WAIT(0);
+  EXPECT_TRUE(box.Shows("Make sure radio is turned on.")) << box.Text();
+  EXPECT_NE(box.At(4, 42, 38).find("/ttyUSB9: no such device"), std::string::npos) << box.Text();
+}
+
 TEST_F(Pty, RefusesBadArguments) {
   struct row {
     std::vector<std::string> args;
   };
+  const std::string empty = dir.Path() + "/empty.bin", huge = dir.Path() + "/huge.bin";
+  WRITE_FILE(empty, {});
+  WRITE_FILE(huge, std::vector<UINT8>(0x10000 - 0x0D80 + 1, 0xFF));
   const row rows[] = {
       {{}},
       {{"--codeplug", "/nonexistent/radio.bin"}},
       {{"--codeplug", "X", "--fault", "loud@1"}},
       {{"--codeplug", "X", "--what"}},
+      {{"--codeplug", codeplug, "--sw-version", "R07.02.01"}},
+      {{"--codeplug", codeplug, "--sw-version", ""}},
+      {{"--codeplug", empty}},
+      {{"--codeplug", huge}},
   };
   for (const row &r : rows) {
     radio_process radio(r.args);

@@ -116,6 +116,21 @@ TEST_F(Transfer, MissingModelFileMeansNoBusTraffic) {
   EXPECT_TRUE(LAST_WAIT().Shows("Model Definition File")) << LAST_WAIT().Text();
 }
 
+// GET checks the model file before it loads an archive, as READ does.
+TEST_F(Transfer, GetWithoutTheModelFileShowsItsPopUp) {
+  Load_Radio(SERIAL_A);
+  Read();
+  ASSERT_EQ(SAVE_ARCHIVE(image_, "A.ARC", BAR_LOAD_SAVE), 0);
+  RDB_STATUS = RDB_empty;
+  MDF_SET_PATH((Dir() + "/NONE.MDF").c_str());
+  TEST_CONSOLE_OPEN();
+  HEADLESS_KEYS("F8 F10 F10");
+  Load_EEPROM_Disk(BAR_LOAD_SAVE, image_);
+  EXPECT_TRUE(KEY_WAIT(1).Shows("Model Definition File")) << KEY_WAIT(1).Text();
+  EXPECT_FALSE(KEY_WAIT(1).Shows("Operation Was Aborted"));
+  EXPECT_EQ(RDB_STATUS, RDB_empty);
+}
+
 TEST_F(Transfer, BusErrorMidReadKeepsTheDatabaseAndReportsTheBlock) {
   Load_Radio(SERIAL_B);
   Read();  // a codeplug in memory that the failed read must leave alone
@@ -433,7 +448,8 @@ TEST_F(Transfer, GetScreenReportsAnArchiveItCannotOpen) {
     TEST_CONSOLE_OPEN();
     HEADLESS_KEYS("F8 F10");
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
-    FILE_INJECT_FAILURE(FILE_OP_OPEN, c.err, 1);  // the listing does not open files
+    // The listing does not open files; the model file is opened first.
+    FILE_INJECT_FAILURE_AFTER(FILE_OP_OPEN, 1, c.err, 1);
     Load_EEPROM_Disk(BAR_LOAD_SAVE, image_);
     FILE_INJECT_FAILURE(FILE_OP_ANY, 0, 0);
     EXPECT_TRUE(LAST_WAIT().Shows(c.status)) << c.status << "\n" << LAST_WAIT().Text();

@@ -2,6 +2,7 @@
 // shell, on the program's own codec.
 //
 // Exit status: 0 success, 1 a codeplug or file error, 2 a usage error.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "tool.h"
 #include "platform/files.h"
 #include "transfer/archive.h"
+#include "ui/message_texts.h"
 
 #include <vector>
 
@@ -23,7 +25,8 @@ static const char USAGE[] =
     "\n"
     "  new --model MODEL --serial SERIAL [--size BYTES] [--sample] OUT\n"
     "        write a factory-fresh codeplug image for MODEL (a model number of\n"
-    "        ZPK415.MDF) with serial number SERIAL (up to 10 characters); BYTES is\n"
+    "        ZPK415.MDF) with serial number SERIAL (1 to 10 letters and digits);\n"
+    "        BYTES is\n"
     "        the radio's codeplug size, from what the fresh codeplug takes (721) to\n"
     "        2688 (default 2688); --sample fills it as a radio in service might be:\n"
     "        conventional personalities with tones and codes, a trunking system and\n"
@@ -33,8 +36,9 @@ static const char USAGE[] =
     "        decode an image or archive and print every block and field, one a line\n"
     "  repack IN OUT\n"
     "        decode an image or archive and pack it again into an image\n"
-    "  archive IMAGE OUT\n"
-    "        write IMAGE as an archive file (as SAVE writes it)\n"
+    "  archive [--force] IMAGE OUT\n"
+    "        write IMAGE as an archive file (as SAVE writes it); an image the\n"
+    "        program could not read is refused unless --force is given\n"
     "  extract ARCHIVE OUT\n"
     "        write the image held in an archive file\n"
     "  models\n"
@@ -52,12 +56,14 @@ static const char USAGE[] =
     "        a printed report of the PRINT menus, as text on standard output; KIND:\n"
     "        radio-wide conventional-wide phone scan zone-channels call-list\n"
     "        conventional-personality trunked-personality trunking-system\n"
+    "  --help, --version\n"
     "\n"
     "ZPK415.MDF is found in the current directory, else beside this program.\n"
     "Images are files of 3188 bytes (shorter files are read as erased beyond their end);\n"
     "archive files are recognised by their header.\n";
 
 const char *Me = "zpk415-codeplug";
+static const char TOOLS_VERSION[] = "R01.00.01";
 
 int Usage(const char *why) {
   if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
@@ -70,33 +76,63 @@ int Usage(const char *why) {
 static int Refuse_Checksum() { return 0; }
 static void Say_Refusal() { std::fprintf(stderr, "%s: the codeplug does not fit the radio's memory\n", Me); }
 
-// An image file, or an archive file (recognised by its header) whose image
-// is taken out of it.
-int Read_Image(const char *path, prom_array_type image) {
+// A whole input file (at most `limit` bytes and one more, to tell a longer
+// file); the system's reason on failure.
+static int Read_Whole(const char *path, std::vector<UINT8> &file, size_t limit) {
   std::FILE *f = std::fopen(path, "rb");
   if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot open %s\n", Me, path);
+    std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, std::strerror(errno));
     return 0;
   }
-  std::vector<UINT8> file(ARCHIVE_MAX_FILE + 1);
-  size_t n = std::fread(file.data(), 1, file.size(), f);
-  bool failed = std::ferror(f) != 0;
+  file.assign(limit + 1, 0);
+  const size_t n = std::fread(file.data(), 1, file.size(), f);
+  const int failed = std::ferror(f) != 0 ? errno : 0;
   std::fclose(f);
-  if (failed || n == 0) {
-    std::fprintf(stderr, "%s: %s: %s\n", Me, path, failed ? "read error" : "empty file");
+  file.resize(n);
+  if (failed != 0) {
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, std::strerror(failed));
+    return 0;
+  }
+  return 1;
+}
+
+// A file that begins as an archive does (a valid header check and the
+// identification text) is one, even when it is cut short or damaged.
+static bool Looks_Like_Archive(const std::vector<UINT8> &file) {
+  return file.size() >= static_cast<size_t>(ARCHIVE_HEADER_SIZE + ARCHIVE_ID_MATCH) &&
+         file[4] == computeOneByteChecksum(file.data(), 4) &&
+         std::memcmp(file.data() + ARCHIVE_HEADER_SIZE, ARCHIVE_ID_TEXT, ARCHIVE_ID_MATCH) == 0;
+}
+
+// The image of an archive file, or with `images_too` of an image file.  One
+// reader, so every command says the same of the same file.
+static int Read_Codeplug_File(const char *path, prom_array_type image, bool images_too) {
+  std::vector<UINT8> file;
+  if (!Read_Whole(path, file, ARCHIVE_MAX_FILE)) return 0;
+  if (file.empty()) {
+    std::fprintf(stderr, "%s: %s: empty file\n", Me, path);
     return 0;
   }
   std::memset(image, 0xFF, PROM_SIZE);
-  if (n <= static_cast<size_t>(ARCHIVE_MAX_FILE) && ARCHIVE_DECODE(file.data(), static_cast<long>(n), image, nullptr) == 0)
-    return 1;
-  if (n > static_cast<size_t>(PROM_SIZE)) {
+  const int status = file.size() > static_cast<size_t>(ARCHIVE_MAX_FILE)
+                         ? ST_NOT_AN_ARCHIVE
+                         : ARCHIVE_DECODE(file.data(), static_cast<long>(file.size()), image, nullptr);
+  if (status == 0) return 1;
+  if (!images_too || Looks_Like_Archive(file)) {
+    std::fprintf(stderr, "%s: %s: %s\n", Me, path,
+                 status == ST_CANNOT_READ_FILE ? "cannot be read as an archive (cut short)" : "not a valid archive");
+    return 0;
+  }
+  if (file.size() > static_cast<size_t>(PROM_SIZE)) {
     std::fprintf(stderr, "%s: %s: neither an archive nor an image (longer than 3188 bytes)\n", Me, path);
     return 0;
   }
   std::memset(image, 0xFF, PROM_SIZE);
-  std::memcpy(image, file.data(), n);
+  std::memcpy(image, file.data(), file.size());
   return 1;
 }
+
+int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_File(path, image, true); }
 
 // Output files are written as the program writes its own: to a temporary
 // file beside them, made durable and renamed over the old one, so a failure
@@ -109,8 +145,14 @@ int Write_File(const char *path, const UINT8 *data, size_t n) {
 
 static int Write_Image(const char *path, const prom_array_type image) { return Write_File(path, image, PROM_SIZE); }
 
+static int Unpacks(const char *path, prom_array_type image);
+
 int Unpacked(const char *path, prom_array_type image) {
   if (!Read_Image(path, image)) return 0;
+  return Unpacks(path, image);
+}
+
+static int Unpacks(const char *path, prom_array_type image) {
   int error;
   if (UNPACK(image, &error) != 0) {
     std::fprintf(stderr, "%s: %s: unpack error 0x%04X: %s\n", Me, path, error, CP_CODE_TEXT(error));
@@ -126,6 +168,17 @@ int Model_File_Ready() {
   if (check == 0) return 1;
   std::fprintf(stderr, "%s: %s: %s\n", Me, path, check < 0 ? "model definition file not found" : "not a valid model definition file");
   return 0;
+}
+
+// What a serial number holds: letters and digits, 1 to its field's 10.
+static bool Serial_Number_Text(const char *serial) {
+  const size_t n = std::strlen(serial);
+  if (n == 0 || n > 10) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const char c = serial[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
 }
 
 static int Cmd_New(int argc, char **argv) {
@@ -155,7 +208,7 @@ static int Cmd_New(int argc, char **argv) {
     }
   }
   if (model == nullptr || serial == nullptr || out == nullptr) return Usage("new needs --model, --serial and OUT");
-  if (std::strlen(serial) == 0 || std::strlen(serial) > 10) return Usage("the serial number has 1 to 10 characters");
+  if (!Serial_Number_Text(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
   if (std::strlen(model) != 16) return Usage("a model number has 16 characters");
   if (!Model_File_Ready()) return 1;
   if (FIND_MODEL(model) != 1) {
@@ -189,9 +242,24 @@ static int Cmd_Repack(int argc, char **argv) {
 }
 
 static int Cmd_Archive(int argc, char **argv) {
-  if (argc != 2) return Usage("archive takes IMAGE and OUT");
+  // --force archives an image as it is, damaged or not.
+  const bool force = argc >= 1 && std::strcmp(argv[0], "--force") == 0;
+  if (force) {
+    --argc;
+    ++argv;
+  }
+  if (argc != 2) return Usage("archive takes [--force] IMAGE and OUT");
   prom_array_type image;
   if (!Read_Image(argv[0], image)) return 1;
+  if (!force) {
+    // An archive the program would refuse to load is not written.
+    prom_array_type checked;
+    std::memcpy(checked, image, PROM_SIZE);
+    if (!Model_File_Ready() || !Unpacks(argv[0], checked)) {
+      std::fprintf(stderr, "%s: not archived (--force archives it as it is)\n", Me);
+      return 1;
+    }
+  }
   std::vector<UINT8> file;
   ARCHIVE_ENCODE(image, ARCHIVE_SAVE_LAST, file);
   return Write_File(argv[1], file.data(), file.size()) ? 0 : 1;
@@ -199,21 +267,8 @@ static int Cmd_Archive(int argc, char **argv) {
 
 static int Cmd_Extract(int argc, char **argv) {
   if (argc != 2) return Usage("extract takes ARCHIVE and OUT");
-  std::FILE *f = std::fopen(argv[0], "rb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot open %s\n", Me, argv[0]);
-    return 1;
-  }
-  std::vector<UINT8> file(ARCHIVE_MAX_FILE + 1);
-  size_t n = std::fread(file.data(), 1, file.size(), f);
-  std::fclose(f);
   prom_array_type image;
-  std::memset(image, 0xFF, PROM_SIZE);
-  const int status = n > static_cast<size_t>(ARCHIVE_MAX_FILE) ? 54 : ARCHIVE_DECODE(file.data(), static_cast<long>(n), image, nullptr);
-  if (status != 0) {
-    std::fprintf(stderr, "%s: %s: %s\n", Me, argv[0], status == 53 ? "cannot be read as an archive" : "not a valid archive");
-    return 1;
-  }
+  if (!Read_Codeplug_File(argv[0], image, false)) return 1;
   return Write_Image(argv[1], image) ? 0 : 1;
 }
 
@@ -233,6 +288,10 @@ int main(int argc, char **argv) {
   std::string cmd = argv[1];
   if (cmd == "--help" || cmd == "-h" || cmd == "help") {
     std::printf("%s", USAGE);
+    return 0;
+  }
+  if (cmd == "--version") {
+    std::printf("%s %s\n", Me, TOOLS_VERSION);
     return 0;
   }
   MAKE_GLOBAL_POINTERS();
