@@ -22,6 +22,7 @@
 #include "platform/serial.h"
 #include "radio/commands.h"
 #include "radio/flxp.h"
+#include "radio/reporter.h"
 #include "radio/timing.h"
 #include "tool.h"
 #include "transfer/archive.h"
@@ -83,6 +84,15 @@ static std::string Failure_Text(int status) {
   return text;
 }
 
+// A port that cannot be used is named with the system's reason, once.
+static std::string Port_Reason;
+static void Note_Port_Unusable(const char *reason, const char *hint) {
+  if (!Port_Reason.empty()) return;
+  Port_Reason = reason;
+  if (hint != nullptr && hint[0] != '\0') Port_Reason += std::string(" ") + hint;
+  std::fprintf(stderr, "%s: %s\n", Me, Port_Reason.c_str());
+}
+
 // The port is the interface box's COM1 for the exchange; it is given back as
 // found on every way out, Ctrl-C included.
 static void Give_Port_Back(int sig) {
@@ -98,6 +108,7 @@ static void Open_Port(const char *device) {
   SETBAUD(9600, 3);
   Progress.terminal = isatty(2) != 0;
   TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
+  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
   TRANSFER_RETRIES = BLOCK_RETRIES;
 }
 
