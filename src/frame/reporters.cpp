@@ -48,8 +48,11 @@ static void Show_Port_Unusable(const char *reason, const char *hint) {
     std::snprintf(line, sizeof line, "%s", reason);
   else
     std::snprintf(line, sizeof line, "...%s", reason + n - (width - 3));
-  Status_Line(0, line);
-  WRITESTATUS(1, 0, ST_AS_SET);
+  // The bus error stays on the status lines as it always reads; the reason
+  // goes on the message lines beside it.
+  std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "%s", line);
+  std::snprintf(MESSAGELINE[1], sizeof MESSAGELINE[1], "%.*s", static_cast<int>(width), hint);
+  WRITEMESSAGE(MSG_AS_SET);
   std::snprintf(BUS_CAUSE[0], sizeof BUS_CAUSE[0], "%s", line);
   std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%.*s", static_cast<int>(width), hint);
 }

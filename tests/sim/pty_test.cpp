@@ -215,9 +215,10 @@ TEST_F(Pty, PortOpenedAgainAfterTheRadioRestarted) {
   EXPECT_EQ(ERRCODE, 0);
 }
 
-// A port that cannot be used: the bus error's own text stays on the second
-// status line, the device and the reason take the first, and both lines of
-// the reason are on the status lines while the bus error's box is open.
+// A port that cannot be used: the bus error stays on the status lines as it
+// always reads, the device and the reason go on the message lines, and both
+// lines of the reason are on the status lines while the bus error's box is
+// open.
 TEST_F(Pty, PortThatCannotBeUsedIsNamed) {
   struct row {
     std::string device;
@@ -239,9 +240,10 @@ TEST_F(Pty, PortThatCannotBeUsedIsNamed) {
     COLCTR = 0;
     GET_SERIAL_NO();
     EXPECT_EQ(ERRCODE, 0x1) << r.device;
-    EXPECT_TRUE(Ends_With(STATUSLINE[0], r.reason)) << STATUSLINE[0];
+    EXPECT_TRUE(Ends_With(MESSAGELINE[0], r.reason)) << MESSAGELINE[0];
+    EXPECT_STREQ(STATUSLINE[0], "Serial Bus Error:");
     EXPECT_STREQ(STATUSLINE[1], " 0x1 - Time out on receive");
-    EXPECT_STREQ(BUS_CAUSE[0], STATUSLINE[0]);
+    EXPECT_STREQ(BUS_CAUSE[0], MESSAGELINE[0]);
     RESETBAUD();
   }
 }
