@@ -384,7 +384,7 @@ static void Previous_Point(screen_state &s) { Move_Point(s, true); }
 
 static void Open_Help(screen_state &s) {
   if (!FUNCTION_OK(ALIGN.keyed)) return;
-  const int page = ALIGN.def->help_page != 0 ? ALIGN.def->help_page : s.form[s.current].help_page;
+  const int page = ALIGN.def->help_page != HELP_NONE ? ALIGN.def->help_page : s.form[s.current].help_page;
   HELPREAD(page, ALIGN.def->screen.bar);
 }
 
