@@ -77,15 +77,15 @@ struct side_def {
   int csq_row;
   UINT8 squelch_mask;
   int squelch_shift;
-  UINT8 conv_pers_block::*step_bits;  // (Byte4)
-  UINT8 step_mask;
+  UINT8 step_mask;  // of Byte4
+  int step_shift;
   UINT16 conv_pers_block::*chan;
   UINT8 (conv_pers_block::*bytes)[3];
 };
 const side_def RX = {F_RX_FREQ, F_RX_SQUELCH, F_RX_CODE, F_RX_TONE_CODE, F_RX_INVERT, ROW_RX_CSQ,
-                     RX_SQUELCH, 0, &conv_pers_block::Byte4, RX_STEP, &conv_pers_block::rx_chan, &conv_pers_block::rx_dec};
+                     RX_SQUELCH, 0, RX_STEP, 2, &conv_pers_block::rx_chan, &conv_pers_block::rx_dec};
 const side_def TX = {F_TX_FREQ, F_TX_SQUELCH, F_TX_CODE, F_TX_TONE_CODE, F_TX_INVERT, ROW_TX_CSQ,
-                     TX_SQUELCH, 2, &conv_pers_block::Byte4, TX_STEP, &conv_pers_block::tx_chan, &conv_pers_block::tx_enc};
+                     TX_SQUELCH, 2, TX_STEP, 0, &conv_pers_block::tx_chan, &conv_pers_block::tx_enc};
 const side_def &Side_Of(int field) { return field >= F_TX_FREQ ? TX : RX; }
 
 // The switches tied to bits, on every radio.
@@ -105,7 +105,7 @@ const bit_field BIT_FIELDS[] = {
 double Base_Mhz() { return ADBARRAY.radio_hw.vris_freq_base * 0.025; }
 
 double Step_Mhz(const conv_pers_block &p, const side_def &side) {
-  const int step = ((p.*side.step_bits) & side.step_mask) >> (side.step_mask == RX_STEP ? 2 : 0);
+  const int step = (p.Byte4 & side.step_mask) >> side.step_shift;
   return step == 1 ? 0.00625 : 0.005;
 }
 
@@ -189,16 +189,22 @@ int Shown_Tenths(const screen_state &s, const side_def &side) {
   return static_cast<int>(f * 10 + 0.5);
 }
 
+// Which of a side's code fields its squelch type shows.
+void Show_Code_Fields(screen_state &s, const side_def &side) {
+  const int type = Squelch_Shown(s, side);
+  SHOW_FIELD(s, side.code, type == CTC || type == DCS ? normal_dis : hidden_dis);
+  SHOW_FIELD(s, side.tone_code, type == CTC ? normal_dis : hidden_dis);
+  SHOW_FIELD(s, side.invert, type == DCS ? normal_dis : hidden_dis);
+  s.form[side.code].help_page = static_cast<SINT16>(type == DCS ? HELP_CP_DCS : HELP_CP_TONE);
+}
+
 // A side's code fields by its squelch type, from the stored bytes.  A type
 // whose bytes are no code of its table gets one (`defaults`: on switching
 // types), so that a switched type is never stored without a code.
 void Show_Code(screen_state &s, const conv_pers_block &p, const side_def &side, bool defaults) {
   const UINT8 *bytes = p.*side.bytes;
   const int type = Squelch_Shown(s, side);
-  SHOW_FIELD(s, side.code, type == CTC || type == DCS ? normal_dis : hidden_dis);
-  SHOW_FIELD(s, side.tone_code, type == CTC ? normal_dis : hidden_dis);
-  SHOW_FIELD(s, side.invert, type == DCS ? normal_dis : hidden_dis);
-  s.form[side.code].help_page = static_cast<SINT16>(type == DCS ? HELP_CP_DCS : HELP_CP_TONE);
+  Show_Code_Fields(s, side);
   if (type == CTC) {
     char code[3];
     float freq;
@@ -237,9 +243,9 @@ void Follow_Talkgroup_Scan(screen_state &s) {
   if (KEYPAD_RADIO()) SHOW_FIELD(s, F_AUTO_SCAN, ENABLED(s, F_TG_SCAN) ? normal_dis : hidden_dis);
 }
 
-// What the transmit side shows: nothing on a receive-only personality.
+// What the transmit side shows: nothing on a receive-only personality.  Its
+// values stay as they are, to be shown again and written back.
 void Follow_Receive_Only(screen_state &s) {
-  const conv_pers_block &p = SHOWN_CONV_PERS();
   const bool keypad = KEYPAD_RADIO();
   if (ENABLED(s, F_RX_ONLY)) {
     for (int field : {F_TALKAROUND, F_TOT, F_TOT_SECONDS, F_HOT_KEYPAD, F_TX_FREQ, F_TX_SQUELCH, F_TX_CODE,
@@ -250,7 +256,7 @@ void Follow_Receive_Only(screen_state &s) {
   for (int field : {F_TOT, F_TOT_SECONDS, F_TX_FREQ, F_TX_SQUELCH}) SHOW_FIELD(s, field, normal_dis);
   SHOW_FIELD(s, F_TALKAROUND, keypad ? normal_dis : display_only);
   SHOW_FIELD(s, F_HOT_KEYPAD, keypad ? normal_dis : hidden_dis);
-  Show_Code(s, p, TX, false);
+  Show_Code_Fields(s, TX);
 }
 
 void Decipher_Side(screen_state &s, conv_pers_block &p, const side_def &side) {

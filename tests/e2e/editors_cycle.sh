@@ -20,11 +20,7 @@ zpk_start_to_main_menu "$BUILD_DIR"
 
 e2e_keys F3
 e2e_wait_for "GET/SAVE/PROGRAM MENU"
-e2e_keys F2
-e2e_wait_for "READ RADIO CODEPLUG"
-e2e_wait_gone "READ RADIO CODEPLUG" 90
-e2e_screen | grep -qF "Error Number" && e2e_fail "reading the radio failed"
-e2e_wait_for "GET/SAVE/PROGRAM MENU"
+zpk_read_radio
 e2e_keys F10
 e2e_wait_for "MAIN MENU"
 
@@ -53,13 +49,7 @@ e2e_wait_for "MAIN MENU"
 
 e2e_keys F3
 e2e_wait_for "GET/SAVE/PROGRAM MENU"
-e2e_keys F8
-e2e_wait_for "Press F2 to Complete Radio"
-e2e_keys F2
-e2e_wait_for "Programming Codeplug Block"
-e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
-e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
-e2e_wait_for "GET/SAVE/PROGRAM MENU"
+zpk_program_radio
 e2e_keys F10
 e2e_wait_for "MAIN MENU"
 zpk_leave_main_menu

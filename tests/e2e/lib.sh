@@ -23,6 +23,8 @@
 #   zpk_start_radio BUILD_DIR DIR CODEPLUG [ARG...]
 #                                    run zpk415-radio on DIR/com1 with its log in DIR/radio.log
 #   zpk_stop_radio                   stop it (also done on every way out)
+#   zpk_read_radio                   F2 READ on the GET/SAVE/PROGRAM menu, back on the menu
+#   zpk_program_radio                F8 PROGRAM (F2 to confirm) on that menu, back on the menu
 #
 # The server is killed, the radio stopped and the temp dir removed on every way out.
 
@@ -205,4 +207,22 @@ zpk_stop_radio() {
     ZPK_RADIO_PID=""
   fi
   return 0
+}
+
+zpk_read_radio() {
+  e2e_keys F2
+  e2e_wait_for "READ RADIO CODEPLUG"
+  e2e_wait_gone "READ RADIO CODEPLUG" 90
+  e2e_screen | grep -qF "Error Number" && e2e_fail "reading the radio failed"
+  e2e_wait_for "GET/SAVE/PROGRAM MENU"
+}
+
+zpk_program_radio() {
+  e2e_keys F8
+  e2e_wait_for "Press F2 to Complete Radio"
+  e2e_keys F2
+  e2e_wait_for "Programming Codeplug Block"
+  e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
+  e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
+  e2e_wait_for "GET/SAVE/PROGRAM MENU"
 }

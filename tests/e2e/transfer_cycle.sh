@@ -25,11 +25,7 @@ e2e_keys F3
 e2e_wait_for "GET/SAVE/PROGRAM MENU"
 
 # READ: 168 blocks at 9600 baud.
-e2e_keys F2
-e2e_wait_for "READ RADIO CODEPLUG"
-e2e_wait_gone "READ RADIO CODEPLUG" 90
-e2e_screen | grep -qF "Error Number" && e2e_fail "reading the radio failed"
-e2e_wait_for "GET/SAVE/PROGRAM MENU"
+zpk_read_radio
 
 # SAVE under the name proposed from the serial number.
 e2e_keys F7
@@ -51,13 +47,7 @@ e2e_keys F10
 e2e_wait_for "GET/SAVE/PROGRAM MENU"
 
 # PROGRAM the radio.
-e2e_keys F8
-e2e_wait_for "Press F2 to Complete Radio"
-e2e_keys F2
-e2e_wait_for "Programming Codeplug Block"
-e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
-e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
-e2e_wait_for "GET/SAVE/PROGRAM MENU"
+zpk_program_radio
 
 e2e_keys F10
 e2e_wait_for "MAIN MENU"

@@ -161,6 +161,17 @@ TEST_F(ConvPersonality, ReceiveOnlyHidesTheTransmitSideAndKeepsIt) {
   EXPECT_EQ(At(43, 10, 8), "Transmit");
   EXPECT_TRUE(Pers(1).Byte17 & 0x08);
   EXPECT_EQ(Pers(1).tx_chan, tx);
+
+  // A transmit code typed, then Receive Only set and cleared: the code stays.
+  Load(VHF_KEYPAD);
+  Pers(1).Byte16 = 0x04;  // transmit CTC
+  Pers(1).tx_enc[0] = 3072 >> 8;
+  Pers(1).tx_enc[1] = 3072 & 0xFF;
+  std::string back;
+  for (int i = 0; i < 12; ++i) back += "Shift+Tab ";
+  Run(CONV_PERSONALITY, TABS(12, "\"131.8\" Enter " + back + "Up Up F10").c_str());
+  EXPECT_EQ(At(43, 14, 5), "131.8") << LAST_WAIT().Text();
+  EXPECT_EQ(Pers(1).tx_enc[0] << 8 | Pers(1).tx_enc[1], 2331);
 }
 
 TEST_F(ConvPersonality, RecordsAreSteppedTypedAndWrittenBackBeforeEachMove) {

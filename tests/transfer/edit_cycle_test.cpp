@@ -3,11 +3,14 @@
 // read back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
 #include "editors/editors.h"
+#include "transfer/dirlist.h"
+#include "transfer/screens.h"
 #include "platform/headless.h"
 #include "radio_fixture.h"
 #include "support/console.h"
@@ -37,6 +40,14 @@ TEST_F(EditCycle, AnEditedPersonalityIsWarnedAboutProgrammedAndReadBack) {
   int all = -1;
   Count_Frames(nullptr, nullptr, &all);
   EXPECT_EQ(all, 0);
+  EXPECT_EQ(RDB_STATUS, RDB_changed);
+
+  // So would a GET: the warning comes first, and F10 stays.
+  std::snprintf(DATADISK, sizeof DATADISK, "%s", Dir().c_str());
+  HEADLESS_KEYS("F10");
+  WATCH_WHEN([] { return HEADLESS_SHOWS("Codeplug Modifications Have NOT Been"); });
+  Load_EEPROM_Disk(BAR_LOAD_SAVE, image_);
+  EXPECT_TRUE(LAST_WAIT().Shows("PROGRAMMED or SAVED and Will Be Lost")) << LAST_WAIT().Text();
   EXPECT_EQ(RDB_STATUS, RDB_changed);
 
   Program("F2");
