@@ -12,6 +12,7 @@ void ZONECHAN_ASSIGN(int bar);
 void RADIO_WIDE_CONFIG(int bar);
 void PHONE_OPTIONS(int bar);
 void SCAN_LISTS(int bar);
+void SCAN_OPTIONS(int bar);
 
 // Trunking screens.
 void TRUNK_SYSTEMS(int bar);

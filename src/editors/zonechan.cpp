@@ -321,27 +321,28 @@ const screen_key KEYS[] = {
 };
 constexpr int KEYS_WITHOUT_ZONES = 4;
 
-const screen_def ZONE_SCREEN = {
-    .path = ":ZONE/CHAN",
-    .bar = BAR_ZONE_CHANNELS,
-    .help_page = HELP_ZONE_SCREEN,
-    .fields = FIELDS.data(),
-    .field_count = FIELD_COUNT,
-    .first_field = F_ZONE,
-    .on_no_memory = MEMORY_SILENT,
-    .clear_status_after_edit = true,
-    .keys = KEYS,
-    .key_count = static_cast<int>(std::size(KEYS)),
-    .option_rows = true,
-    .record = &RECORDS,
-    .opened = EDITOR_OPENED,
-    .setup = Set_Choice_Array,
-    .decipher = Decipher_Radio_Information,
-    .check = Input_Error_Check,
-    .inc_edit = IncEdit,
-    .encipher = Encipher_Radio_Information,
-    .edited = EDITOR_CHANGED,
-};
+// Values without dot leaders: a channel row is a table, not a form.
+constexpr screen_def Zone_Screen() {
+  screen_def d = EDITOR_SCREEN({
+      .path = ":ZONE/CHAN",
+      .bar = BAR_ZONE_CHANNELS,
+      .help_page = HELP_ZONE_SCREEN,
+      .fields = FIELDS.data(),
+      .field_count = FIELD_COUNT,
+      .first_field = F_ZONE,
+      .keys = KEYS,
+      .key_count = static_cast<int>(std::size(KEYS)),
+      .record = &RECORDS,
+      .setup = Set_Choice_Array,
+      .decipher = Decipher_Radio_Information,
+      .check = Input_Error_Check,
+      .inc_edit = IncEdit,
+      .encipher = Encipher_Radio_Information,
+  });
+  d.dots = false;
+  return d;
+}
+const screen_def ZONE_SCREEN = Zone_Screen();
 
 }  // namespace
 

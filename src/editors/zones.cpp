@@ -107,6 +107,18 @@ void SCAN_REMOVE_MEMBER(int k) {
   Count_Members();
 }
 
+int SCAN_STORE(int k, UINT8 entry) {
+  UINT8 *list = Scan().scan_list;
+  int slot = k;
+  if (list[k] == SCAN_EMPTY) {
+    slot = 0;
+    while (list[slot] != SCAN_EMPTY) ++slot;
+  }
+  list[slot] = entry;
+  Count_Members();
+  return slot;
+}
+
 void SCAN_DROP_CHANNEL(int zone, int channel) {
   for (int k = SCAN_MEMBERS - 1; k >= 0; --k) {
     const UINT8 entry = Scan().scan_list[k];

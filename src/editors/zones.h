@@ -42,6 +42,9 @@ inline UINT8 SCAN_ENTRY(int zone, int channel) { return static_cast<UINT8>((zone
 bool SCAN_NAMES(int zone, int channel);
 // Member k (0-based) removed: the later ones move up, the last slot empties.
 void SCAN_REMOVE_MEMBER(int k);
+// Stores entry as member k; when k is empty, into the first empty slot, so
+// that the used ones stay packed.  Returns the slot used.
+int SCAN_STORE(int k, UINT8 entry);
 // Every member naming the zone channel removed.
 void SCAN_DROP_CHANNEL(int zone, int channel);
 // After a zone or a zone's channel was deleted: members naming later ones
