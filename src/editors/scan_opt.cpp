@@ -6,6 +6,7 @@
 #include "codeplug/blocks.h"
 #include "editors/editor.h"
 #include "editors/editors.h"
+#include "editors/numbers.h"
 #include "ui/help_pages.h"
 #include "ui/keybars.h"
 #include "ui/messages.h"
@@ -55,60 +56,20 @@ const char *const CHOICE_ROWS[] = {" Enabled", "Disabled", "?????????????", "   
 
 radio_scan_block &SCAN = ADBARRAY.radio_scan;
 
-// A number field: the bits of its byte, times `unit`, in min to max by
-// `step`; `zero` the text of 0 when it has one.
-struct number_row {
-  int field;
-  UINT8 *byte;
-  UINT8 mask;
-  int unit, min, max;
-  const char *format, *zero;
-};
 const number_row NUMBERS[] = {
-    {F_RX_HOLD, &SCAN.scan_response, 0xFF, 1, 0, 10, "%3d", nullptr},
-    {F_MONITOR_HOLD, &SCAN.monitor_hold, 0xFF, 1, 1, 10, "%3d", nullptr},
-    {F_CT_DETECT, &SCAN.ct_detect, 0xFF, 25, 0, 6375, "%4d", nullptr},
-    {F_SAMPLE_COUNT, &SCAN.Byte9, SAMPLE_CNT, 1, 0, 15, "%3d", nullptr},
-    {F_INIT_DELAY, &SCAN.Byte8, INIT_DLY, 1, 1, 31, "%3d", nullptr},
-    {F_SECOND_DELAY, &SCAN.Byte8, SECOND_DLY, 1, 1, 7, "%3d", nullptr},
-    {F_FAILSOFT, &SCAN.failsoft, 0xFF, 1, 0, 10, "%8d", "Disabled"},
-    {F_SEARCH, &SCAN.scan_search, 0xFF, 1, 1, 255, "%3d", nullptr},
-    {F_LOOKBACK, &SCAN.lookback, 0xFF, 1, 1, 255, "%3d", nullptr},
-    {F_ROAM_SEARCH, &SCAN.roam_scan_act_timer, 0xFF, 1, 1, 10, "%3d", nullptr},
+    // field           stored                          bits        unit min max   format zero
+    {F_RX_HOLD,        &SCAN.scan_response,            0xFF,       1,   0, 10,   "%3d", nullptr},
+    {F_MONITOR_HOLD,   &SCAN.monitor_hold,             0xFF,       1,   1, 10,   "%3d", nullptr},
+    {F_CT_DETECT,      &SCAN.ct_detect,                0xFF,       25,  0, 6375, "%4d", nullptr},
+    {F_SAMPLE_COUNT,   &SCAN.Byte9,                    SAMPLE_CNT, 1,   0, 15,   "%3d", nullptr},
+    {F_INIT_DELAY,     &SCAN.Byte8,                    INIT_DLY,   1,   1, 31,   "%3d", nullptr},
+    {F_SECOND_DELAY,   &SCAN.Byte8,                    SECOND_DLY, 1,   1, 7,    "%3d", nullptr},
+    {F_FAILSOFT,       &SCAN.failsoft,                 0xFF,       1,   0, 10,   "%8d", "Disabled"},
+    {F_SEARCH,         &SCAN.scan_search,              0xFF,       1,   1, 255,  "%3d", nullptr},
+    {F_LOOKBACK,       &SCAN.lookback,                 0xFF,       1,   1, 255,  "%3d", nullptr},
+    {F_ROAM_SEARCH,    &SCAN.roam_scan_act_timer,      0xFF,       1,   1, 10,   "%3d", nullptr},
 };
-
-const number_row *Number_Of(int field) {
-  for (const number_row &n : NUMBERS)
-    if (n.field == field) return &n;
-  return nullptr;
-}
-
-int Shift_Of(UINT8 mask) {
-  int shift = 0;
-  while (((mask >> shift) & 1) == 0) ++shift;
-  return shift;
-}
-
-int Stored(const number_row &n) { return ((*n.byte & n.mask) >> Shift_Of(n.mask)) * n.unit; }
-
-void Store(const number_row &n, int value) {
-  const int bits = (value / n.unit) << Shift_Of(n.mask);
-  *n.byte = static_cast<UINT8>((*n.byte & ~n.mask) | (bits & n.mask));
-}
-
-void Show(screen_state &s, const number_row &n, int value) {
-  char text[16];
-  if (value == 0 && n.zero != nullptr)
-    std::snprintf(text, sizeof text, "%s", n.zero);
-  else
-    std::snprintf(text, sizeof text, n.format, value);
-  SET_VALUE(s, n.field, text);
-}
-
-int Shown(const screen_state &s, const number_row &n) {
-  int v = 0;
-  return VALUE_INT(s.form[n.field].response, &v) ? v : 0;  // "Disabled" is 0
-}
+constexpr int NUMBER_COUNT = static_cast<int>(std::size(NUMBERS));
 
 void Set_Choice_Array(screen_state &s) { SET_OPTION_ROWS(s, CHOICE_ROWS, static_cast<int>(std::size(CHOICE_ROWS))); }
 
@@ -117,9 +78,9 @@ void Set_Choice_Array(screen_state &s) { SET_OPTION_ROWS(s, CHOICE_ROWS, static_
 // is shown only).
 void Correct_Stored() {
   for (const number_row &n : NUMBERS) {
-    const int v = Stored(n);
-    if (v > n.max && (n.field == F_RX_HOLD || n.field == F_MONITOR_HOLD)) Store(n, n.max);
-    if (v == 0 && n.min == 1 && n.field != F_LOOKBACK) Store(n, 1);
+    const int v = NUMBER_STORED(n);
+    if (v > n.max && (n.field == F_RX_HOLD || n.field == F_MONITOR_HOLD)) NUMBER_STORE(n, n.max);
+    if (v == 0 && n.min == 1 && n.field != F_LOOKBACK) NUMBER_STORE(n, 1);
   }
 }
 
@@ -134,27 +95,22 @@ void Decipher_Radio_Information(screen_state &s) {
   }
   SHOW_ROW(s, F_TX_MEM,
            SCAN.tx_chan == TX_TALKBACK ? ROW_TALKBACK : SCAN.tx_chan == TX_SELECTED ? ROW_SELECTED : ROW_UNKNOWN);
-  for (const number_row &n : NUMBERS) Show(s, n, Stored(n));
+  for (const number_row &n : NUMBERS) NUMBER_SHOW(s, n, NUMBER_STORED(n));
   if (!BIT_SET(ADBARRAY.radio_feature.Byte4, LIMIT_ROAM_SUP)) SHOW_FIELD(s, F_ROAM_SEARCH, hidden_dis);
 }
 
 void Input_Error_Check(screen_state &s, char *typed) {
-  const number_row *n = Number_Of(s.current);
+  const number_row *n = NUMBER_OF(NUMBERS, NUMBER_COUNT, s.current);
   int v;
-  if (n == nullptr || !VALUE_INT(typed, &v) || v < n->min || v > n->max || v % n->unit != 0) return;
-  Show(s, *n, v);
+  if (n != nullptr && NUMBER_TYPED(*n, typed, &v) == 0) NUMBER_SHOW(s, *n, v);
 }
 
 void IncEdit(screen_state &s, KeyValue key) {
-  const number_row *n = Number_Of(s.current);
-  if (n == nullptr) {
+  const number_row *n = NUMBER_OF(NUMBERS, NUMBER_COUNT, s.current);
+  if (n == nullptr)
     EDITOR_NEXT_CHOICE(s, ST_INVALID_ENTRY);
-  } else {
-    int v = Shown(s, *n);
-    if (v < n->min || v > n->max) v = key == Up ? n->max : n->min;  // a step from outside lands inside
-    UP_DOWN_STEP(key, n->min, n->max, n->unit, 1, 0, &v);
-    Show(s, *n, v);
-  }
+  else
+    NUMBER_STEP(s, *n, key);
   REDRAW_ALL(s);
 }
 
@@ -164,10 +120,7 @@ void Encipher_Radio_Information(screen_state &s) {
   if (KEYPAD_RADIO()) PUT_BIT(SCAN.Byte3, SCAN_PROG, ENABLED(s, F_LIST_PROG));
   if (SHOWS_ROW(s, F_TX_MEM, ROW_SELECTED)) SCAN.tx_chan = TX_SELECTED;
   if (SHOWS_ROW(s, F_TX_MEM, ROW_TALKBACK)) SCAN.tx_chan = TX_TALKBACK;
-  for (const number_row &n : NUMBERS) {
-    const int v = Shown(s, n);
-    if (v >= n.min && v <= n.max) Store(n, v);
-  }
+  NUMBER_STORE_SHOWN(s, NUMBERS, NUMBER_COUNT);
 }
 
 const screen_def SCAN_OPT_SCREEN = EDITOR_SCREEN({

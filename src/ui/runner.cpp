@@ -286,6 +286,8 @@ void LIST_LOAD(screen_state &s) {
     const bool listed = s.first + i < s.records;
     Blank_Value(f, l.width);
     if (listed) l.row_text(s.first + i, f.response);
+    // An unlisted row keeps its last label, so that hiding it blanks it too.
+    if (listed && l.row_label != nullptr) l.row_label(s.first + i, f.display);
     f.disp_type = listed ? normal_dis : hidden_dis;
   }
   DISPLAY_SCREEN(s.form, 0, s.count - 1, 0);

@@ -62,6 +62,9 @@ struct list_def {
   int confirm_popup = -1;     // asked with F2 DELETE / F10 CANCEL before a delete; -1: not asked
   int (*add)() = nullptr;     // appends an entry: 0, or the status text of a refusal
   void (*remove)(int record) = nullptr;  // removes record (0-based); later ones move down
+  // The label of a listed record's field (its number, say), drawn before
+  // its value; null: none.
+  void (*row_label)(int record, char *out) = nullptr;
 };
 
 // A record screen: one record of a list at a time, the record's number in
