@@ -156,11 +156,7 @@ void Delete_Member(screen_state &s) {
 
 void First_Member(screen_state &s) { s.current = Zone_Field(0); }
 
-void Options(screen_state &s) {
-  SCAN_OPTIONS(s.def->bar);
-  if (KEYIN == Quit) return;
-  REDRAW_ALL(s);
-}
+void Options(screen_state &s) { EDITOR_SUBSCREEN(s, SCAN_OPTIONS); }
 
 // The list is stored as it is stepped; leaving counts as a change.
 void Left(screen_state &) { RDB_STATUS = RDB_changed; }
