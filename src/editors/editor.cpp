@@ -130,3 +130,8 @@ void EDITOR_SUBSCREEN(screen_state &s, void (*entry)(int bar)) {
   if (KEYIN == Quit) return;
   REDRAW_ALL(s);
 }
+
+void EDITOR_KEY_NOT_DEFINED(screen_state &, KeyValue) {
+  WRITESTATUS(0, 0, ST_INVALID_KEY);
+  INVALIDALERT();
+}

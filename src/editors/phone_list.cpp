@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int PAGE = 8, DIGITS = 16, CODE_EMPTY = 15;
+constexpr int PAGE = 8, DIGITS = 16;
 // Code c shows as SYMBOLS[c]; 13 and 14 name nothing.
 constexpr const char *SYMBOLS = "0123456789*#P?" "?-";
 
@@ -96,15 +96,8 @@ void Input_Error_Check(screen_state &s, char *typed) {
   RDB_STATUS = RDB_changed;
 }
 
-// PgUp and PgDn wrap from either end of the list.
-void Turn_Page(screen_state &s, int by) {
-  const int pages = s.records > 0 ? (s.records - 1) / PAGE + 1 : 1;
-  s.first = (s.first / PAGE + by + pages) % pages * PAGE;
-  LIST_LOAD(s);
-  s.current = s.list_field;
-}
-void Page_Up(screen_state &s) { Turn_Page(s, -1); }
-void Page_Down(screen_state &s) { Turn_Page(s, 1); }
+void Page_Up(screen_state &s) { LIST_TURN(s, -1); }
+void Page_Down(screen_state &s) { LIST_TURN(s, 1); }
 
 void Delete_Number(screen_state &s) {
   LIST_DELETE(s);
@@ -129,11 +122,6 @@ void Edit(screen_state &s) {
     INVALIDALERT();
     KEYIN = Nothing;
   }
-}
-
-void Key_Not_Defined(screen_state &, KeyValue) {
-  WRITESTATUS(0, 0, ST_INVALID_KEY);
-  INVALIDALERT();
 }
 
 const field_row FIELDS[] = {
@@ -171,7 +159,7 @@ const screen_def PHONE_LIST_SCREEN = {
     .decipher = Loaded,
     .edit = Edit,
     .check = Input_Error_Check,
-    .inc_edit = Key_Not_Defined,
+    .inc_edit = EDITOR_KEY_NOT_DEFINED,
 };
 
 }  // namespace
