@@ -139,4 +139,17 @@ TEST_F(CallList, ArrowsAreNotKeysOfTheList) {
   EXPECT_EQ(HEADLESS_BEEPS() - beeps, 1);
 }
 
+// The sub-menus of a keypad radio open the screens of these lists.
+TEST_F(CallList, TheMenusOpenTheListScreens) {
+  Load(VHF_KEYPAD);
+  FORGET_WAITS();
+  Run(RADIO_CONFIGURATION, "F4 F10 F5 F10 F10");
+  EXPECT_TRUE(KEY_WAIT(1).Shows("PHONE OPTIONS")) << KEY_WAIT(1).Text();
+  EXPECT_TRUE(KEY_WAIT(3).Shows("SCAN LIST"));
+  FORGET_WAITS();
+  Run(TRUNK_CONFIGURATION, "F5 F10 F10");
+  EXPECT_TRUE(KEY_WAIT(1).Shows("CALL LIST TABLE"));
+  EXPECT_TRUE(KEY_WAIT(1).Shows("...TRUNKING:CALL LIST"));
+}
+
 }  // namespace
