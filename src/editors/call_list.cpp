@@ -29,25 +29,16 @@ void Unpack_ID(int record, char *out) { DIGITS_TEXT(LIST.call[record].call_id, D
 
 void Entry_Number(int record, char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%2d             ", record + 1); }
 
-// The list keeps a spare entry after its IDs; a new one is FF FF FF.
+// A new entry is FF FF FF, shown "------".
 int Add_Entry() {
-  const int n = Call_Count();
   void *table = LIST.call;
-  if (!ADB_RESIZE(&table, LIST.call != nullptr ? n + 1 : 0, n + 2, sizeof(trunk_call))) return ST_OUT_OF_MEMORY;
+  const int refused = DIGIT_LIST_ADD(&table, &LIST.no_call, sizeof(trunk_call));
   LIST.call = static_cast<trunk_call *>(table);
-  std::memset(LIST.call[n].call_id, 0xFF, sizeof LIST.call[n].call_id);
-  LIST.no_call = static_cast<UINT8>(n + 1);
-  RDB_STATUS = RDB_changed;
-  return 0;
+  return refused;
 }
 
 // Shuffle_ID: the entries behind the deleted one move down.
-void Delete_Entry(int record) {
-  const int n = Call_Count();
-  std::memmove(&LIST.call[record], &LIST.call[record + 1], sizeof(trunk_call) * static_cast<size_t>(n - record - 1));
-  LIST.no_call = static_cast<UINT8>(n - 1);
-  RDB_STATUS = RDB_changed;
-}
+void Delete_Entry(int record) { DIGIT_LIST_REMOVE(LIST.call, &LIST.no_call, sizeof(trunk_call), record); }
 
 // Update: a typed ID into its entry, a character that is no digit stored
 // as an empty code and shown as "-".

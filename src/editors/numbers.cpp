@@ -60,3 +60,12 @@ void NUMBER_STORE_SHOWN(const screen_state &s, const number_row *rows, int count
     if (v >= rows[i].min && v <= rows[i].max) NUMBER_STORE(rows[i], v);
   }
 }
+
+void NUMBER_OR_CHOICE_STEP(screen_state &s, const number_row *rows, int count, KeyValue key) {
+  const number_row *n = NUMBER_OF(rows, count, s.current);
+  if (n == nullptr)
+    EDITOR_NEXT_CHOICE(s, ST_INVALID_ENTRY);
+  else
+    NUMBER_STEP(s, *n, key);
+  REDRAW_ALL(s);
+}

@@ -29,3 +29,7 @@ void NUMBER_STEP(screen_state &s, const number_row &n, KeyValue key);
 int NUMBER_TYPED(const number_row &n, const char *typed, int *value);
 // Writes back every row whose shown value is in its range.
 void NUMBER_STORE_SHOWN(const screen_state &s, const number_row *rows, int count);
+// Up and Down on an option screen of number rows and choice fields: the
+// current field's number row stepped, or its choice cycled (status 20 for
+// a value of no row), and the screen drawn again.
+void NUMBER_OR_CHOICE_STEP(screen_state &s, const number_row *rows, int count, KeyValue key);

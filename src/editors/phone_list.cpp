@@ -30,24 +30,14 @@ void Phone_Text(int record, char *out) { DIGITS_TEXT(LIST.phone[record].phone, D
 
 void Phone_Label(int record, char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%4d          ", record + 1); }
 
-// The list keeps a spare entry after its numbers.
 int Add_Phone() {
-  const int n = Phone_Count();
   void *table = LIST.phone;
-  if (!ADB_RESIZE(&table, LIST.phone != nullptr ? n + 1 : 0, n + 2, sizeof(phone_struct))) return ST_OUT_OF_MEMORY;
+  const int refused = DIGIT_LIST_ADD(&table, &LIST.no_phone, sizeof(phone_struct));
   LIST.phone = static_cast<phone_struct *>(table);
-  std::memset(LIST.phone[n].phone, 0xFF, sizeof LIST.phone[n].phone);
-  LIST.no_phone = static_cast<UINT8>(n + 1);
-  RDB_STATUS = RDB_changed;
-  return 0;
+  return refused;
 }
 
-void Remove_Phone(int record) {
-  const int n = Phone_Count();
-  std::memmove(&LIST.phone[record], &LIST.phone[record + 1], sizeof(phone_struct) * static_cast<size_t>(n - record - 1));
-  LIST.no_phone = static_cast<UINT8>(n - 1);
-  RDB_STATUS = RDB_changed;
-}
+void Remove_Phone(int record) { DIGIT_LIST_REMOVE(LIST.phone, &LIST.no_phone, sizeof(phone_struct), record); }
 
 void Status_Lines(const char *first, const char *second) {
   std::snprintf(STATUSLINE[0], sizeof STATUSLINE[0], "%s", first);

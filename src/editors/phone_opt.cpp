@@ -106,14 +106,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
     INVALIDALERT();
 }
 
-void IncEdit(screen_state &s, KeyValue key) {
-  const number_row *n = NUMBER_OF(NUMBERS, NUMBER_COUNT, s.current);
-  if (n == nullptr)
-    EDITOR_NEXT_CHOICE(s, ST_INVALID_ENTRY);
-  else
-    NUMBER_STEP(s, *n, key);
-  REDRAW_ALL(s);
-}
+void IncEdit(screen_state &s, KeyValue key) { NUMBER_OR_CHOICE_STEP(s, NUMBERS, NUMBER_COUNT, key); }
 
 void Encipher_Radio_Information(screen_state &s) {
   PUT_BIT(OPT.Byte21, PHONE_PROG, ENABLED(s, F_LIST_PROG));

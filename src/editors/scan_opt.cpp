@@ -105,14 +105,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
   if (n != nullptr && NUMBER_TYPED(*n, typed, &v) == 0) NUMBER_SHOW(s, *n, v);
 }
 
-void IncEdit(screen_state &s, KeyValue key) {
-  const number_row *n = NUMBER_OF(NUMBERS, NUMBER_COUNT, s.current);
-  if (n == nullptr)
-    EDITOR_NEXT_CHOICE(s, ST_INVALID_ENTRY);
-  else
-    NUMBER_STEP(s, *n, key);
-  REDRAW_ALL(s);
-}
+void IncEdit(screen_state &s, KeyValue key) { NUMBER_OR_CHOICE_STEP(s, NUMBERS, NUMBER_COUNT, key); }
 
 // Written back as shown; what is shown only, or has no name, stays as stored.
 void Encipher_Radio_Information(screen_state &s) {
