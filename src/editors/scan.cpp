@@ -44,7 +44,7 @@ constexpr std::array<field_row, FIELD_COUNT> FIELDS = Make_Fields();
 UINT8 *List() { return ADBARRAY.scan_mem.scan_list; }
 
 void Show_Number(screen_state &s, int field, int n) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "%2d", n);
   SET_VALUE(s, field, text);
 }
@@ -58,7 +58,7 @@ const UINT8 *Channel_Byte(int zone, int channel) {
 }
 
 void Show_Member(screen_state &s, int k) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%-2d", k + 1);
   SET_VALUE(s, F_MEMBERS + k, number);
   const UINT8 entry = List()[k];
