@@ -129,7 +129,9 @@ void IncEdit(screen_state &s, KeyValue key) {
     slot = Check_And_Store(k, 0, 0);
   } else {
     if (on_zone) zone = Step(zone, zones, up);
-    const int count = ZONE_OF(zone)->no_channels;
+    const zone_channel *z = ZONE_OF(zone);
+    if (z == nullptr) return;  // a channel field shows only under a zone that is there
+    const int count = z->no_channels;
     if (!on_zone) channel = Step(channel, count, up);
     if (channel > count) channel = 1;
     slot = Check_And_Store(k, zone, channel);

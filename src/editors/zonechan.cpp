@@ -198,7 +198,9 @@ void IncEdit(screen_state &s, KeyValue key) {
   if (s.current < F_CHANNELS) return;
   SCREEN_ENCIPHER(s);
   const int channel = Channel_Of(s.current);
-  UINT8 &byte = Shown_Zone().talkgroup[channel - 1];
+  zone_channel &z = Shown_Zone();
+  if (channel > z.no_channels || z.talkgroup == nullptr) return;
+  UINT8 &byte = z.talkgroup[channel - 1];
   const bool up = key == Up;
   switch ((s.current - F_CHANNELS) % FIELDS_PER_CHANNEL) {
     case C_TYPE: Step_Type(s, channel, byte); break;

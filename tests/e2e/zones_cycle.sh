@@ -41,7 +41,7 @@ e2e_wait_for "RADIO WIDE CONFIGURATION MENU"
 e2e_keys F5
 e2e_wait_for "SCAN LIST"
 e2e_keys Tab Tab Tab Tab Tab Tab Tab Tab Down
-e2e_wait_for "5         3           1"
+e2e_wait_for "5        3           1"
 e2e_keys F10
 e2e_wait_for "RADIO WIDE CONFIGURATION MENU"
 e2e_keys F10

@@ -32,7 +32,7 @@ class ZoneTest : public EditorTest {
   static std::vector<UINT8> Bytes(int z) { return {Zone(z).talkgroup, Zone(z).talkgroup + Zone(z).no_channels}; }
   static void Set_Scan(const std::vector<UINT8> &entries) {
     std::memset(ADBARRAY.scan_mem.scan_list, 0xFF, 9);
-    std::memcpy(ADBARRAY.scan_mem.scan_list, entries.data(), entries.size());
+    if (!entries.empty()) std::memcpy(ADBARRAY.scan_mem.scan_list, entries.data(), entries.size());
     ADBARRAY.scan_mem.no_scan = static_cast<UINT8>(entries.size());
   }
   static std::vector<UINT8> Scan() { return {ADBARRAY.scan_mem.scan_list, ADBARRAY.scan_mem.scan_list + 9}; }
