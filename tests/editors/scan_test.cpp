@@ -7,6 +7,7 @@
 
 #include "editors/editors.h"
 #include "platform/headless.h"
+#include "ui/runner.h"
 #include "zone_fixture.h"
 
 namespace {
@@ -119,6 +120,13 @@ TEST_F(ScanList, KeysOfTheScreen) {
   Set_Scan({0x00, 0x01});
   Run(SCAN_LISTS, "Tab Tab Home Up F10");
   EXPECT_EQ(Scan()[0], 0x10);
+}
+
+TEST_F(ScanList, WithoutMemoryForTheFormItSaysSoAndChangesNothing) {
+  SCREEN_INJECT_ALLOC_FAILURE();
+  Run(SCAN_LISTS, "F2");
+  EXPECT_TRUE(Status("You Do Not Have Enough Memory")) << LAST_WAIT().Text();
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
 }
 
 TEST_F(ScanOptions, StoredValuesCorrectedAndStepped) {
