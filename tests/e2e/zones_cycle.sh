@@ -8,21 +8,7 @@ zpk_use_build "${1:-}" zpk415 zpk415-radio zpk415-codeplug
 e2e_start
 W="$E2E_WORK"
 
-model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
-[ -n "$model" ] || e2e_fail "no model in the model file"
-"$BUILD_DIR/zpk415-codeplug" new --sample --model "$model" --serial 415E000003 "$W/radio.img" >/dev/null ||
-  e2e_fail "cannot make the sample radio"
-zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.img"
-
-e2e_run "export ZPK415_COM1='$W/com1' ZPK415_BUS_LATENCY_MS=200"
-e2e_wait_exit 5 >/dev/null
-zpk_start_to_main_menu "$BUILD_DIR"
-
-e2e_keys F3
-e2e_wait_for "GET/SAVE/PROGRAM MENU"
-zpk_read_radio
-e2e_keys F10
-e2e_wait_for "MAIN MENU"
+zpk_read_sample_radio "$BUILD_DIR" "$W" 415E000003
 
 # CHANGE/VIEW F8: the zones; a third one.
 e2e_keys F4
