@@ -248,7 +248,9 @@ int Add_Zone() {
   return 0;
 }
 
-bool Zone_Referenced(int zone) { return SCAN_NAMES(zone, 0); }
+// The only zone is refused as the only one (status 38) before the scan
+// list is asked about it.
+bool Zone_Referenced(int zone) { return ZONE_COUNT() > 1 && SCAN_NAMES(zone, 0); }
 
 void Remove_Zone(int zone) {
   zone_channel_block &zc = ADBARRAY.zone_chan;

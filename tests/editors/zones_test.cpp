@@ -202,13 +202,21 @@ TEST_F(Zones, ZonesAddedAndDeletedWithTheScanListFollowing) {
   EXPECT_EQ(Scan()[0], 0x11);
   EXPECT_EQ(ZONE_INDEX, 1);
   // Deleting zone 2 shows zone 1; a scanned zone stays with pop-up 71.
+  Run(ZONECHAN_ASSIGN, "F2 F10");
   ZONE_INDEX = 2;
   Set_Scan({0x00});
   Run(ZONECHAN_ASSIGN, "F5 F10");
   EXPECT_EQ(ZONE_INDEX, 1);
-  EXPECT_EQ(ADBARRAY.zone_chan.no_zones, 1);
+  ASSERT_EQ(ADBARRAY.zone_chan.no_zones, 2);
   Run(ZONECHAN_ASSIGN, "F5 F2 F10");
   EXPECT_TRUE(Status("Scan List Zone Field (F4/F3/F5)", -2));
+  EXPECT_EQ(ADBARRAY.zone_chan.no_zones, 2);
+  // The only zone stays, scanned or not.
+  Run(ZONECHAN_ASSIGN, "F4 F5 F10");
+  ASSERT_EQ(ADBARRAY.zone_chan.no_zones, 1);
+  Run(ZONECHAN_ASSIGN, "F5 F10");
+  EXPECT_EQ(ADBARRAY.zone_chan.no_zones, 1);
+  EXPECT_TRUE(Status("Additional Deletes Not Allowed."));
   Set_Scan({});
   Run(ZONECHAN_ASSIGN, "F5 F10");
   EXPECT_EQ(ADBARRAY.zone_chan.no_zones, 1);
