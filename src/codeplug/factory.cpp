@@ -113,6 +113,7 @@ void FACTORY_DATABASE(const new_model_record &m, const char *serial, int total_s
   d.system_v.block_type = T_TRUNK_SYS_VECT;
   d.radio_scan.block_type = T_SCAN_RADIO;
   d.scan_mem.block_type = T_SCAN_MEMBER;
+  std::memset(d.scan_mem.scan_list, 0xFF, sizeof d.scan_mem.scan_list);  // no members: every slot empty
   d.call_id.block_type = T_TRUNK_CALL;
   d.call_id.call = static_cast<trunk_call *>(ADB_ALLOC(1, sizeof(trunk_call), &failed));
   d.phone_list.block_type = T_PHONE_LIST;

@@ -123,3 +123,15 @@ void PUT_ENABLE_BITS(const screen_state &s, const enable_bit_row *rows, int coun
     PUT_BIT(*rows[i].byte, rows[i].mask, ENABLED(s, field));
   }
 }
+
+void EDITOR_SUBSCREEN(screen_state &s, void (*entry)(int bar)) {
+  SCREEN_ENCIPHER(s);
+  entry(s.def->bar);
+  if (KEYIN == Quit) return;
+  REDRAW_ALL(s);
+}
+
+void EDITOR_KEY_NOT_DEFINED(screen_state &, KeyValue) {
+  WRITESTATUS(0, 0, ST_INVALID_KEY);
+  INVALIDALERT();
+}

@@ -70,3 +70,11 @@ struct enable_bit_row {
 };
 void SHOW_ENABLE_BITS(screen_state &s, const enable_bit_row *rows, int count);
 void PUT_ENABLE_BITS(const screen_state &s, const enable_bit_row *rows, int count);
+
+// Opens a screen from this one (the options of a list, say): the values
+// written back first, this screen drawn again after, unless ESC is taking
+// the user back to the main menu.
+void EDITOR_SUBSCREEN(screen_state &s, void (*entry)(int bar));
+// Up and Down on a screen that steps nothing: "Key Not Defined.  See Menu
+// Below." with the beep.
+void EDITOR_KEY_NOT_DEFINED(screen_state &s, KeyValue key);

@@ -11,7 +11,9 @@ void ZONECHAN_ASSIGN(int bar);
 // Radio-wide screens.
 void RADIO_WIDE_CONFIG(int bar);
 void PHONE_OPTIONS(int bar);
+void PHONE_REP(int bar);
 void SCAN_LISTS(int bar);
+void SCAN_OPTIONS(int bar);
 
 // Trunking screens.
 void TRUNK_SYSTEMS(int bar);

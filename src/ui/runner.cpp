@@ -2,6 +2,7 @@
 // differs from the others.
 #include "ui/runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -276,7 +277,7 @@ void SCREEN_PREV_FIELD(screen_state &s) { PREV_COL(s.form, &s.current, s.count);
 void LIST_LOAD(screen_state &s) {
   const list_def &l = *s.def->list;
   if (l.page_counter) {
-    if (s.records > l.page_size)
+    if (s.records > l.page_size || l.page_always)
       PAGE_X_OF_N(s.first / l.page_size + 1, (s.records - 1) / l.page_size + 1);
     else
       WRITE_PATH();  // no page line for a single page
@@ -286,6 +287,8 @@ void LIST_LOAD(screen_state &s) {
     const bool listed = s.first + i < s.records;
     Blank_Value(f, l.width);
     if (listed) l.row_text(s.first + i, f.response);
+    // An unlisted row keeps its last label, so that hiding it blanks it too.
+    if (listed && l.row_label != nullptr) l.row_label(s.first + i, f.display);
     f.disp_type = listed ? normal_dis : hidden_dis;
   }
   DISPLAY_SCREEN(s.form, 0, s.count - 1, 0);
@@ -300,6 +303,21 @@ void LIST_PAGE(screen_state &s, int pages) {
   s.first = next;
   LIST_LOAD(s);
   s.current = s.list_field;
+}
+
+void LIST_TURN(screen_state &s, int pages) {
+  const int size = s.def->list->page_size;
+  const int count = s.records > 0 ? (s.records - 1) / size + 1 : 1;
+  const int next = s.first / size + pages;
+  const bool wrapped = next < 0 || next >= count;
+  s.first = (next % count + count) % count * size;
+  LIST_LOAD(s);
+  if (!wrapped) {
+    s.current = s.list_field;
+    return;
+  }
+  const int last_shown = s.list_field + std::min(size, s.records - s.first) - 1;
+  if (s.records > 0 && s.current > last_shown) s.current = last_shown;
 }
 
 void LIST_ADD(screen_state &s) {

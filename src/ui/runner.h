@@ -62,6 +62,10 @@ struct list_def {
   int confirm_popup = -1;     // asked with F2 DELETE / F10 CANCEL before a delete; -1: not asked
   int (*add)() = nullptr;     // appends an entry: 0, or the status text of a refusal
   void (*remove)(int record) = nullptr;  // removes record (0-based); later ones move down
+  // The label of a listed record's field (its number, say), drawn before
+  // its value; null: none.
+  void (*row_label)(int record, char *out) = nullptr;
+  bool page_always = false;  // with page_counter: "Page 1 of 1" too
 };
 
 // A record screen: one record of a list at a time, the record's number in
@@ -157,6 +161,10 @@ void SCREEN_PREV_FIELD(screen_state &s);
 // and a move by whole pages (the beep at either end).
 void LIST_LOAD(screen_state &s);
 void LIST_PAGE(screen_state &s, int pages);
+// A move by whole pages that wraps from either end: the first row of the
+// new page is current, or after a wrap the current row stays (moved up to
+// the last one shown when the page is shorter).
+void LIST_TURN(screen_state &s, int pages);
 // An editable list: an entry added at the end, shown current on the last
 // page; the current entry deleted, the page and the current row kept where
 // they still can be.

@@ -242,3 +242,22 @@ zpk_program_radio() {
   e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
   e2e_wait_for "GET/SAVE/PROGRAM MENU"
 }
+
+# A sample radio of the first model (serial $3) on $2/com1, the program
+# started against it, the radio read and the main menu shown again.
+zpk_read_sample_radio() {
+  local build="$1" dir="$2" serial="$3" model
+  model=$("$build/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
+  [ -n "$model" ] || e2e_fail "no model in the model file"
+  "$build/zpk415-codeplug" new --sample --model "$model" --serial "$serial" "$dir/radio.img" >/dev/null ||
+    e2e_fail "cannot make the sample radio"
+  zpk_start_radio "$build" "$dir" "$dir/radio.img"
+  e2e_run "export ZPK415_COM1='$dir/com1' ZPK415_BUS_LATENCY_MS=200"
+  e2e_wait_exit 5 >/dev/null
+  zpk_start_to_main_menu "$build"
+  e2e_keys F3
+  e2e_wait_for "GET/SAVE/PROGRAM MENU"
+  zpk_read_radio
+  e2e_keys F10
+  e2e_wait_for "MAIN MENU"
+}

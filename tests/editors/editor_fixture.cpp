@@ -23,14 +23,19 @@ void EditorTest::TearDown() {
   RDB_STATUS = RDB_empty;
 }
 
-void EditorTest::Load(const char *model) {
+// The image a factory function makes for the model, read back.
+static void Load_Image(const char *model, int (*make)(const new_model_record &, const char *, int, prom_array_type)) {
   ASSERT_EQ(FIND_MODEL(model), 1) << model;
   prom_array_type image;
-  ASSERT_EQ(FACTORY_IMAGE(MODELS, "415T000001", 2688, image), 0);
+  ASSERT_EQ(make(MODELS, "415T000001", 2688, image), 0);
   int error;
   ASSERT_EQ(UNPACK(image, &error), 0);
   ASSERT_EQ(RDB_STATUS, RDB_loaded);
 }
+
+void EditorTest::Load(const char *model) { Load_Image(model, FACTORY_IMAGE); }
+
+void EditorTest::Load_Sample(const char *model) { Load_Image(model, FACTORY_SAMPLE_IMAGE); }
 
 void EditorTest::Run(void (*entry)(int), const char *keys, bool (*watch)()) {
   HEADLESS_KEYS(keys);

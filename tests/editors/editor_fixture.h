@@ -18,6 +18,10 @@ class EditorTest : public UiTest {
   void TearDown() override;
   // A factory codeplug of `model`, packed and read back: RDB_loaded.
   void Load(const char *model);
+  // The sample codeplug of `model` (five conventional personalities, on
+  // trunked models one trunked personality of three talkgroups and an
+  // announcement group, two zones, a scan list), packed and read back.
+  void Load_Sample(const char *model);
   // Runs `entry` with the keys; the screen as the last key was taken is
   // LAST_WAIT().
   // With `watch`, LAST_WAIT is the last screen at which it held.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codeplug/blocks.h"
@@ -62,6 +63,52 @@ TEST_F(EditCycle, AnEditedPersonalityIsWarnedAboutProgrammedAndReadBack) {
   EXPECT_EQ(At(43, 13, 4), "DCS ");
   EXPECT_EQ(At(43, 14, 5), "031  ");
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
+}
+
+}  // namespace
+
+namespace {
+
+class ListsCycle : public TransferRadioFixture {};
+
+// Zones, the scan list, a phone number and a call ID edited on their
+// screens survive programming the radio and reading it back.
+TEST_F(ListsCycle, ZonesScanListPhoneAndCallListProgrammedAndReadBack) {
+  Load_Radio("415A000001");  // conventional: new channels name personality 1
+  Read();
+  ASSERT_EQ(RDB_STATUS, RDB_loaded);
+  ASSIGN_F4_KEYS();
+  WATCH_WHEN(WAITING_FOR_LAST_KEY);
+  HEADLESS_KEYS("F2 F6 F10");  // zone 2 of two channels
+  ZONECHAN_ASSIGN(BAR_CHANGE_PRINT);
+  HEADLESS_KEYS("Down F10");  // member 1: zone 2 channel 1
+  SCAN_LISTS(BAR_RADIO_WIDE);
+  HEADLESS_KEYS(("F2 " + TYPED("9P5551234") + " Enter F10").c_str());
+  PHONE_REP(BAR_PHONE_OPTIONS);
+  HEADLESS_KEYS(("F2 " + TYPED("123456") + " Enter F10").c_str());
+  TRUNK_CALL_LIST(BAR_TRUNK_PRINT);
+  EXPECT_EQ(RDB_STATUS, RDB_changed);
+
+  Program("F2");
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+  MAKE_GLOBAL_POINTERS();  // nothing of the edits left in memory
+  Read();
+  ASSERT_EQ(RDB_STATUS, RDB_loaded);
+  const adb_record_type &a = ADBARRAY;
+  ASSERT_EQ(a.zone_chan.no_zones, 2);
+  EXPECT_EQ(a.zone_v.no_zone, 2);
+  ASSERT_EQ(a.zone_chan.zone[1].no_channels, 2);
+  EXPECT_EQ(a.zone_chan.zone[1].talkgroup[0], 0x10);
+  EXPECT_EQ(a.zone_chan.zone[1].talkgroup[1], 0x10);
+  EXPECT_EQ(a.scan_mem.scan_list[0], 0x10);
+  EXPECT_EQ(a.scan_mem.scan_list[1], 0xFF);
+  EXPECT_EQ(a.scan_mem.no_scan, 1);
+  ASSERT_EQ(a.phone_list.no_phone, 1);
+  const UINT8 number[8] = {0x9C, 0x55, 0x51, 0x23, 0x4F, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(std::memcmp(a.phone_list.phone[0].phone, number, 8), 0);
+  ASSERT_EQ(a.call_id.no_call, 1);
+  const UINT8 id[3] = {0x12, 0x34, 0x56};
+  EXPECT_EQ(std::memcmp(a.call_id.call[0].call_id, id, 3), 0);
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ TEST_F(MenuTest, DispatcherMenusDrawTheirLinesAndRefuseOtherKeys) {
   }
 }
 
-TEST_F(MenuTest, PrintNeedsACodeplugAndEditorsAnswerNotSupported) {
+TEST_F(MenuTest, PrintNeedsACodeplugAndChangeViewF8OpensTheZones) {
   RDB_STATUS = RDB_loaded;
   HEADLESS_KEYS("F3");
   PRINT(BAR_MAIN);
@@ -314,8 +314,8 @@ TEST_F(MenuTest, PrintNeedsACodeplugAndEditorsAnswerNotSupported) {
 
   RESET_UI();
   RDB_STATUS = RDB_loaded;
-  HEADLESS_KEYS("F8");  // the zone screen is not built yet
+  HEADLESS_KEYS("F8");  // no zones: the title alone
   EDITRADIO(BAR_MAIN);
-  EXPECT_EQ(LAST_WAIT().At(13, 30, 22), "Function Not Supported");
+  EXPECT_EQ(LAST_WAIT().At(7, 24, 35), "ZONE/TALKGROUP (CHANNEL) ASSIGNMENT");
   RDB_STATUS = RDB_empty;
 }

@@ -1,0 +1,138 @@
+// Zone channel bytes read and made, and the scan list kept in step with
+// the zones (module ZONEUTIL).  Every number taken from a byte is checked
+// against its list before it is used: a codeplug may name what is not there.
+#include "editors/zones.h"
+
+namespace {
+
+// Kind code of vector entry e (1-based); 0 when there is no such entry.
+UINT16 Entry_Kind(int e) {
+  const pers_vect_block &v = ADBARRAY.pers_v;
+  if (e < 1 || e > v.no_pers_vec || v.pers_vect == nullptr) return 0;
+  return v.pers_vect[e - 1];
+}
+
+// Vector entry of the n-th entry of the kind (conventional: the one entry
+// for all of them); 0 when there is none.
+int Entry_Of(channel_kind kind, int n) {
+  const pers_vect_block &v = ADBARRAY.pers_v;
+  int seen = 0;
+  for (int e = 1; e <= v.no_pers_vec && v.pers_vect != nullptr; ++e) {
+    if (kind == CHANNEL_CONV && v.pers_vect[e - 1] == T_CONV_VECT) return e;
+    if (kind == CHANNEL_TRUNK && v.pers_vect[e - 1] == T_TRUNK_PERS && ++seen == n) return e;
+  }
+  return 0;
+}
+
+radio_scan_member &Scan() { return ADBARRAY.scan_mem; }
+
+// The radio is told how many members the list has.
+void Count_Members() {
+  int n = 0;
+  while (n < SCAN_MEMBERS && Scan().scan_list[n] != SCAN_EMPTY) ++n;
+  Scan().no_scan = static_cast<UINT8>(n);
+}
+
+}  // namespace
+
+channel_choice CHANNEL_SELECTS(UINT8 channel) {
+  const int e = channel >> 4, low = channel & 0x0F;
+  switch (Entry_Kind(e)) {
+    case T_TRUNK_PERS: {
+      int n = 0;
+      for (int k = 1; k <= e; ++k)
+        if (Entry_Kind(k) == T_TRUNK_PERS) ++n;
+      return {CHANNEL_TRUNK, n <= ADBARRAY.no_trunk_pers && ADBARRAY.trunk_pers != nullptr ? n : 0, low};
+    }
+    case T_CONV_VECT:
+      return {CHANNEL_CONV, low + 1 <= PERS_COUNT(CHANNEL_CONV) ? low + 1 : 0, low};
+    default: return {CHANNEL_INVALID, 0, low};
+  }
+}
+
+int PERS_COUNT(channel_kind kind) {
+  if (kind == CHANNEL_CONV)
+    return Entry_Of(CHANNEL_CONV, 1) != 0 && ADBARRAY.conv_pers != nullptr ? ADBARRAY.conv_v.no_conv : 0;
+  if (kind != CHANNEL_TRUNK || ADBARRAY.trunk_pers == nullptr) return 0;
+  int n = 0;
+  while (n < ADBARRAY.no_trunk_pers && Entry_Of(CHANNEL_TRUNK, n + 1) != 0) ++n;
+  return n;
+}
+
+UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index) {
+  if (kind == CHANNEL_CONV) return static_cast<UINT8>(Entry_Of(CHANNEL_CONV, 1) << 4 | ((pers - 1) & 0x0F));
+  return static_cast<UINT8>(Entry_Of(CHANNEL_TRUNK, pers) << 4 | (index & 0x0F));
+}
+
+UINT8 NEW_CHANNEL_BYTE() {
+  if (PERS_COUNT(CHANNEL_TRUNK) > 0) return CHANNEL_BYTE(CHANNEL_TRUNK, 1, 1);
+  if (PERS_COUNT(CHANNEL_CONV) > 0) return CHANNEL_BYTE(CHANNEL_CONV, 1, 0);
+  return 17;
+}
+
+const trunk_talkgrp_blk *TALKGROUPS_OF(int pers) {
+  if (pers < 1 || pers > ADBARRAY.no_trunk_pers || ADBARRAY.trunk_pers == nullptr) return nullptr;
+  return &ADBARRAY.trunk_pers[pers - 1].talkgrp_blk;
+}
+
+bool HAS_ANNOUNCEMENT(int pers) {
+  const trunk_talkgrp_blk *g = TALKGROUPS_OF(pers);
+  return g != nullptr && (g->Word3 >> 4) != 0;
+}
+
+bool SELECTS_ANNOUNCEMENT(UINT8 channel) {
+  const channel_choice c = CHANNEL_SELECTS(channel);
+  return c.kind == CHANNEL_TRUNK && c.index == 0;
+}
+
+int ZONE_COUNT() { return ADBARRAY.zone_chan.zone != nullptr ? ADBARRAY.zone_chan.no_zones : 0; }
+
+zone_channel *ZONE_OF(int zone) {
+  if (zone < 1 || zone > ZONE_COUNT()) return nullptr;
+  return &ADBARRAY.zone_chan.zone[zone - 1];
+}
+
+bool SCAN_NAMES(int zone, int channel) {
+  for (UINT8 entry : Scan().scan_list)
+    if (entry != SCAN_EMPTY && SCAN_ZONE(entry) == zone && (channel == 0 || SCAN_CHANNEL(entry) == channel))
+      return true;
+  return false;
+}
+
+void SCAN_REMOVE_MEMBER(int k) {
+  UINT8 *list = Scan().scan_list;
+  if (k < 0 || k >= SCAN_MEMBERS) return;
+  for (int i = k; i + 1 < SCAN_MEMBERS; ++i) list[i] = list[i + 1];
+  list[SCAN_MEMBERS - 1] = SCAN_EMPTY;
+  Count_Members();
+}
+
+int SCAN_STORE(int k, UINT8 entry) {
+  UINT8 *list = Scan().scan_list;
+  int slot = k;
+  if (list[k] == SCAN_EMPTY) {
+    slot = 0;
+    while (list[slot] != SCAN_EMPTY) ++slot;
+  }
+  list[slot] = entry;
+  Count_Members();
+  return slot;
+}
+
+void SCAN_DROP_CHANNEL(int zone, int channel) {
+  for (int k = SCAN_MEMBERS - 1; k >= 0; --k) {
+    const UINT8 entry = Scan().scan_list[k];
+    if (entry != SCAN_EMPTY && SCAN_ZONE(entry) == zone && SCAN_CHANNEL(entry) == channel) SCAN_REMOVE_MEMBER(k);
+  }
+}
+
+void SCAN_ZONE_DELETED(int zone) {
+  for (UINT8 &entry : Scan().scan_list)
+    if (entry != SCAN_EMPTY && SCAN_ZONE(entry) > zone) entry = static_cast<UINT8>(entry - 0x10);
+}
+
+void SCAN_CHANNEL_DELETED(int zone, int channel) {
+  for (UINT8 &entry : Scan().scan_list)
+    if (entry != SCAN_EMPTY && SCAN_ZONE(entry) == zone && SCAN_CHANNEL(entry) > channel)
+      entry = static_cast<UINT8>(entry - 1);
+}
