@@ -15,6 +15,9 @@ void SCAN_LISTS(int bar);
 
 // Trunking screens.
 void TRUNK_SYSTEMS(int bar);
+void TRUNK_SYSTEMS_OPTION(int bar);
+void CONTROL_CHANNEL(int bar);
+void CONTROL_CHANNEL_800(int bar);
 void TRUNK_PERSONALITY(int bar);
 void TRUNK_PERSONALITY_800(int bar);
 void TRUNK_CALL_LIST(int bar);
