@@ -134,7 +134,7 @@ TEST_F(ChangeViewMenus, EntriesOpenTheirScreensAndEscReturnsToTheMain) {
   EXPECT_TRUE(LAST_WAIT().Shows(":CONV:WIDE OPTIONS"));
   EXPECT_EQ(TO_MAIN, 1);
   // Entries not built yet say so.
-  Run(TRUNK_CONFIGURATION, "F4 F2 F10", [] { return HEADLESS_SHOWS("Function Not Supported"); });
+  Run(TRUNK_CONFIGURATION, "F5 F2 F10", [] { return HEADLESS_SHOWS("Function Not Supported"); });
   EXPECT_TRUE(LAST_WAIT().Shows("For This Model."));
 }
 
