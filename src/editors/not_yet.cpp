@@ -10,6 +10,4 @@ void PHONE_OPTIONS(int bar) { Not_Yet(bar); }
 void SCAN_LISTS(int bar) { Not_Yet(bar); }
 void CONTROL_CHANNEL(int bar) { Not_Yet(bar); }
 void CONTROL_CHANNEL_800(int bar) { Not_Yet(bar); }
-void WAC_ASEL_FS(int bar) { Not_Yet(bar); }
-void WAC_ASEL_FS800(int bar) { Not_Yet(bar); }
 void TRUNK_CALL_LIST(int bar) { Not_Yet(bar); }

@@ -2,7 +2,9 @@
 // talkgroups of the shown personality, each with its per-talkgroup
 // failsoft channel; talkgroups are added and deleted here.  Two variants:
 // a transmit and a receive failsoft frequency per talkgroup on other-band
-// radios, one 800 MHz channel on the others (module TLKGRP).
+// radios, one 800 MHz channel on the others (module TLKGRP).  WAC ASEL
+// FAILSOFT (F6) is the same table with a row per control channel of the
+// personality's system instead of one per talkgroup.
 #include <array>
 #include <cstdio>
 
@@ -49,7 +51,7 @@ constexpr variant<HEAD, COLUMNS> Build(variant<HEAD, COLUMNS> v) {
       const column &k = v.columns[c];
       const bool edit = k.kind == TALKGROUP || k.kind == FREQ;
       v.fields[HEAD + r * COLUMNS + c] = field_row{
-          nullptr, k.x, static_cast<SINT16>(v.first_line + r), 0, k.width, hidden_dis, edit, true,
+          nullptr, k.x, static_cast<SINT16>(v.first_line + r), 0, k.width, normal_dis, edit, true,
           k.kind == STATUS ? ENA : ADJ, HELP_NONE, {}, horz_dis,
           static_cast<SINT16>(k.kind == STATUS ? ROW_ENABLED : 0), static_cast<SINT16>(k.kind == STATUS ? ROW_DISABLED : 0)};
     }
@@ -72,6 +74,19 @@ constexpr auto VOB = Build<10, 6>({
     {{{NUM, 8, 2, false}, {TALKGROUP, 17, 3, false}, {STATUS, 27, 8, false}, {FREQ, 37, 8, false},
       {STATUS, 49, 8, true}, {FREQ, 59, 8, true}}},
     6});
+constexpr auto W800 = Build<5, 3>({
+    {{TG_FIELD("WAC ASEL FAILSOFT", 31, 2),
+      {"Personality", 2, 1, 20, 2, display_only, false, true, ADJ, HELP_NONE, {}},
+      TG_FIELD("Number", 20, 4), TG_FIELD("Status", 30, 4), TG_FIELD("F/S Frequency", 40, 4)}},
+    {{{NUM, 20, 2, false}, {STATUS, 30, 8, false}, {FREQ, 40, 9, false}}},
+    5});
+constexpr auto WOB = Build<9, 5>({
+    {{TG_FIELD("WAC ASEL FAILSOFT", 31, 2),
+      {"Personality", 2, 1, 20, 2, display_only, false, true, ADJ, HELP_NONE, {}},
+      TG_FIELD("Receive Failsoft", 17, 4), TG_FIELD("Transmit Failsoft", 41, 4), TG_FIELD("Number", 8, 5),
+      TG_FIELD("Status", 17, 5), TG_FIELD("Frequency", 27, 5), TG_FIELD("Status", 41, 5), TG_FIELD("Frequency", 51, 5)}},
+    {{{NUM, 8, 2, false}, {STATUS, 17, 8, false}, {FREQ, 27, 9, false}, {STATUS, 41, 8, true}, {FREQ, 51, 9, true}}},
+    6});
 #undef TG_FIELD
 
 const char *const CHOICE_ROWS[] = {" Enabled", "Disabled"};
@@ -80,12 +95,9 @@ const char *const CHOICE_ROWS[] = {" Enabled", "Disabled"};
 struct shape {
   int head, columns;
   const column *cols;
+  bool wac;  // a row per control channel, not per talkgroup
 };
-bool Other_Band(const screen_state &s);
-shape Shape(const screen_state &s) {
-  if (Other_Band(s)) return {10, 6, VOB.columns.data()};
-  return {6, 4, V800.columns.data()};
-}
+shape Shape(const screen_state &s);
 
 // The failsoft word of talkgroup t on one side; null past the list.
 UINT16 *Failsoft_Word(trunk_pers_grp &p, int t, bool tx) {
@@ -109,9 +121,13 @@ void Decipher_Radio_Information(screen_state &s) {
   char text[24];
   std::snprintf(text, sizeof text, "%2d", TRUNK_PERS_INDEX);
   SET_VALUE(s, 1, text);
-  const int n = p.talkgrp_blk.tg_struct != nullptr ? p.talkgrp_blk.no_talkgrp : 0;
-  const bool per_talkgroup = FS_TYPE(p) == FS_TG;
+  const int talkgroups = p.talkgrp_blk.tg_struct != nullptr ? p.talkgrp_blk.no_talkgrp : 0;
+  const int n = sh.wac ? ROWS : talkgroups;
+  const trunk_sys_grp *g = PERS_SYSTEM(p);
+  const int channels = g == nullptr ? 0 : ADB_OBT_SET() ? g->cc_blk.no_ctrl_chan : g->cchan_blk.no_ctrl_chan;
   for (int t = 0; t < n; ++t) {
+    // WAC ASEL: the rows past the system's control channels are disabled.
+    const bool failsoft = sh.wac ? t < channels : FS_TYPE(p) == FS_TG;
     const int base = sh.head + t * sh.columns;
     bool enabled = false;
     for (int c = 0; c < sh.columns; ++c) {
@@ -135,12 +151,19 @@ void Decipher_Radio_Information(screen_state &s) {
         case STATUS:
           enabled = fs != nullptr && (*fs & FS_DISABLED) == 0;
           std::snprintf(text, sizeof text, "%s", CHOICE_ROWS[enabled ? ROW_ENABLED : ROW_DISABLED]);
-          if (!per_talkgroup || fs == nullptr) kind = hidden_dis;
+          if (sh.wac && !failsoft) {
+            std::snprintf(text, sizeof text, "%s", CHOICE_ROWS[ROW_DISABLED]);
+            kind = display_only;
+          } else if (!failsoft || fs == nullptr) {
+            kind = hidden_dis;
+          }
+          if (!failsoft) enabled = false;
           break;
         case FREQ:
           std::snprintf(text, sizeof text, "????????");
-          if (fs != nullptr && PERS_SYSTEM(p) != nullptr) std::snprintf(text, sizeof text, "%8.4f", Failsoft_Freq(p, *fs, k.tx));
-          if (!per_talkgroup || !enabled) kind = hidden_dis;
+          if (fs != nullptr && g != nullptr)
+            std::snprintf(text, sizeof text, sh.wac ? "%8.5f" : "%8.4f", Failsoft_Freq(p, *fs, k.tx));
+          if (!failsoft || !enabled) kind = hidden_dis;
           else if (PERS_SYSTEM(p) == nullptr) kind = display_only;
           break;
       }
@@ -261,6 +284,37 @@ void Set_Choice_Array(screen_state &s) { SET_OPTION_ROWS(s, CHOICE_ROWS, 2); }
 
 const screen_key KEYS[] = {{F2, Add_Talkgroup}, {F5, Delete_Talkgroup}};
 
+// WAC ASEL: at most a failsoft entry per row.
+void Cut_Failsoft(screen_state &) {
+  trunk_pers_grp &p = SHOWN_TRUNK_PERS();
+  if (p.fs_blk.no_failsoft > WAC_FAILSOFT) p.fs_blk.no_failsoft = WAC_FAILSOFT;
+  if (p.fschan_blk.no_failsoft > WAC_FAILSOFT) p.fschan_blk.no_failsoft = WAC_FAILSOFT;
+  GROW_FAILSOFT(p);
+}
+
+void Set_Wac(screen_state &s) {
+  Set_Choice_Array(s);
+  Cut_Failsoft(s);
+}
+
+template <typename V>
+constexpr screen_def Wac_Screen(const V &v) {
+  return EDITOR_SCREEN({
+      .path = ":WAC ASEL",
+      .bar = BAR_EDIT_HELP_EXIT,
+      .help_page = HELP_TP_FAILSOFT_TYPE,
+      .fields = v.fields.data(),
+      .field_count = static_cast<int>(v.fields.size()),
+      .first_field = static_cast<int>(v.head.size()) + 1,
+      .unknown_key_status = ST_INVALID_ENTRY,
+      .dots_to = 1,  // the personality number only
+      .setup = Set_Wac,
+      .decipher = Decipher_Radio_Information,
+      .check = Input_Error_Check,
+      .inc_edit = IncEdit,
+  });
+}
+
 template <typename V>
 constexpr screen_def Talkgroup_Screen(const V &v) {
   return EDITOR_SCREEN({
@@ -271,6 +325,7 @@ constexpr screen_def Talkgroup_Screen(const V &v) {
       .field_count = static_cast<int>(v.fields.size()),
       .first_field = static_cast<int>(v.head.size()) + 1,
       .unknown_key_status = ST_INVALID_ENTRY,
+      .dots_to = 1,  // the personality number only
       .keys = KEYS,
       .key_count = 2,
       .setup = Set_Choice_Array,
@@ -281,10 +336,19 @@ constexpr screen_def Talkgroup_Screen(const V &v) {
 }
 const screen_def TG_800 = Talkgroup_Screen(V800);
 const screen_def TG_OB = Talkgroup_Screen(VOB);
+const screen_def WAC_800 = Wac_Screen(W800);
+const screen_def WAC_OB = Wac_Screen(WOB);
 
-bool Other_Band(const screen_state &s) { return s.def == &TG_OB; }
+shape Shape(const screen_state &s) {
+  if (s.def == &TG_OB) return {10, 6, VOB.columns.data(), false};
+  if (s.def == &WAC_800) return {5, 3, W800.columns.data(), true};
+  if (s.def == &WAC_OB) return {9, 5, WOB.columns.data(), true};
+  return {6, 4, V800.columns.data(), false};
+}
 
 }  // namespace
 
 void TRUNK_PERS_TALKGRP(int bar) { RUN_SCREEN(TG_OB, bar); }
 void TRUNK_PERS_TALKGRP800(int bar) { RUN_SCREEN(TG_800, bar); }
+void WAC_ASEL_FS(int bar) { RUN_SCREEN(WAC_OB, bar); }
+void WAC_ASEL_FS800(int bar) { RUN_SCREEN(WAC_800, bar); }

@@ -3,6 +3,7 @@
 // select them, IDs and announcement groups, failsoft types and lists.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,35 @@ TEST_F(TrunkPers, TalkgroupsAddedTypedAndDeletedWithTheirFailsoftAndZoneChannels
   Run(TRUNK_PERSONALITY_800, "F7 F2 F2 F2 F2 F2 F2 F2 F2 F10 F10", [] { return HEADLESS_SHOWS("TRUNKING TALKGROUPS"); });
   EXPECT_EQ(TP(1).talkgrp_blk.no_talkgrp, 8);
   EXPECT_EQ(LAST_WAIT().Status(), "Additional Inserts Not Allowed.|");
+}
+
+TEST_F(TrunkPers, WacAselFailsoftHasARowPerControlChannel) {
+  Setup(M800, 1);  // WAC ASEL: 8 entries, the first channel 2562
+  trunk_pers_grp &p = TP(1);
+  p.fschan_blk.fs_chan[0] = 2562;
+  p.fschan_blk.fs_chan[1] = 0x8000 | 2562;
+  // Two control channels; a first Down disables row 1, row 2's frequency
+  // typed (channel 802 of the base of this radio).
+  ctrl_chan_blk &c = ADBARRAY.trunk_sys[0].cchan_blk;
+  void *list = c.ctrl_chan_list;
+  ASSERT_EQ(ADB_RESIZE(&list, 1, 2, 2), 1);
+  c.ctrl_chan_list = static_cast<UINT16 *>(list);
+  c.no_ctrl_chan = 2;
+  const double f802 = ADBARRAY.radio_hw.vris_freq_base * 0.025 + 0.00625 * (802 + 7200);
+  char typed[16];
+  std::snprintf(typed, sizeof typed, "%9.5f", f802);
+  Run(TRUNK_PERSONALITY_800, (std::string("F6 Down Tab Up Tab \"") + typed + "\" Tab F10 F10").c_str(),
+      [] { return HEADLESS_SHOWS("WAC ASEL FAILSOFT"); });
+  EXPECT_EQ(At(20, 5, 18), " 1        Disabled");
+  EXPECT_EQ(At(20, 7, 18), " 3        Disabled") << LAST_WAIT().Text();
+  EXPECT_EQ(p.fschan_blk.fs_chan[0], 0x8000 | 2562);
+  EXPECT_EQ(p.fschan_blk.fs_chan[1], 802);
+  EXPECT_EQ(RDB_STATUS, RDB_changed);
+
+  // Not WAC ASEL: F6 is refused.
+  SET_FS_TYPE(p, FS_NONE);
+  Run(TRUNK_PERSONALITY_800, "F6 F10");
+  EXPECT_EQ(LAST_WAIT().Status(), "Not A Valid Entry.|");
 }
 
 TEST_F(TrunkPers, OptionsEditTheSamePersonality) {
