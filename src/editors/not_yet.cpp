@@ -9,5 +9,4 @@ void ZONECHAN_ASSIGN(int bar) { Not_Yet(bar); }
 void PHONE_OPTIONS(int bar) { Not_Yet(bar); }
 void SCAN_LISTS(int bar) { Not_Yet(bar); }
 void CONTROL_CHANNEL(int bar) { Not_Yet(bar); }
-void CONTROL_CHANNEL_800(int bar) { Not_Yet(bar); }
 void TRUNK_CALL_LIST(int bar) { Not_Yet(bar); }

@@ -1,0 +1,118 @@
+// CONTROL CHANNELS of an 800 MHz system on the headless console: the raster
+// typed and stepped, the coverage limit, pages, deletes and the sorting of
+// roaming systems' channels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codeplug/identity.h"
+#include "editor_fixture.h"
+#include "editors/editors.h"
+#include "editors/trunk.h"
+#include "platform/headless.h"
+
+namespace {
+
+class ControlChannels : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    Load(M800);
+    ADBARRAY.radio_hw.vris_freq_base = 32040;  // 801.0 MHz
+    ASSERT_EQ(ADD_TRUNK_SYS(), 0);            // the template is International
+    SYSTEM_INDEX = 1;
+    Sys().Byte13 &= static_cast<UINT8>(~(SYS_CHAN_ASSIGN | SYS_SPLINTER));  // Domestic, no splinter
+  }
+  trunk_sys_block &Sys() { return ADBARRAY.trunk_sys[0].sys_blk; }
+  std::vector<int> Channels() const {
+    const ctrl_chan_blk &c = ADBARRAY.trunk_sys[0].cchan_blk;
+    return std::vector<int>(c.ctrl_chan_list, c.ctrl_chan_list + c.no_ctrl_chan);
+  }
+  void Set(std::initializer_list<int> channels) {
+    ctrl_chan_blk &c = ADBARRAY.trunk_sys[0].cchan_blk;
+    void *list = c.ctrl_chan_list;
+    ASSERT_EQ(ADB_RESIZE(&list, c.no_ctrl_chan, static_cast<int>(channels.size()), 2), 1);
+    c.ctrl_chan_list = static_cast<UINT16 *>(list);
+    c.no_ctrl_chan = static_cast<UINT8>(channels.size());
+    int i = 0;
+    for (int ch : channels) c.ctrl_chan_list[i++] = static_cast<UINT16>(ch);
+  }
+};
+
+TEST_F(ControlChannels, TypedFrequenciesAreTakenOnTheRasterOnly) {
+  struct row {
+    const char *typed;
+    int stored;  // the channel after; 2642 unchanged
+  };
+  const row rows[] = {
+      {"851.0125 ", 802},  {"851.0000 ", 2642}, {"866.0125 ", 3202},
+      {"866.0250 ", 3204}, {"866.03125", 2642}, {"840.0000 ", 2642},
+  };
+  for (const row &r : rows) {
+    Set({2642});
+    Run(CONTROL_CHANNEL_800, (std::string("Tab \"") + r.typed + "\" Enter F10").c_str());
+    EXPECT_EQ(Channels(), std::vector<int>{r.stored}) << r.typed;
+  }
+  Run(CONTROL_CHANNEL_800, "Tab \"871.0000 \" Enter F10");  // above the band
+  EXPECT_EQ(LAST_WAIT().Status(), "Valid Range is 851.01250-869.98750MHz.|");
+}
+
+TEST_F(ControlChannels, StepsWrapAtTheEndsOfTheRaster) {
+  struct row {
+    UINT8 plan;
+    int from;
+    const char *key;
+    int to;
+  };
+  const row rows[] = {
+      {0, 3838, "Up", 802},
+      {0, 802, "Down", 3838},
+      {0, 3200, "Up", 3202},
+      {SYS_SPLINTER, 3838, "Up", 800},
+      {SYS_SPLINTER, 3200, "Down", 3196},
+      // International with splinter: the multiples of 4, never 3840 or 3838.
+      {SYS_CHAN_ASSIGN | SYS_SPLINTER, 3836, "Up", 800},
+      {SYS_CHAN_ASSIGN | SYS_SPLINTER, 800, "Down", 3836},
+      {SYS_CHAN_ASSIGN, 802, "Down", 3838},
+  };
+  for (const row &r : rows) {
+    Sys().Byte13 = static_cast<UINT8>((Sys().Byte13 & ~(SYS_CHAN_ASSIGN | SYS_SPLINTER)) | r.plan);
+    Set({r.from});
+    Run(CONTROL_CHANNEL_800, (std::string("Tab ") + r.key + " F10").c_str());
+    EXPECT_EQ(Channels(), std::vector<int>{r.to}) << r.from << " " << r.key << " plan " << int(r.plan);
+  }
+}
+
+TEST_F(ControlChannels, AddingUpToTheCoverageLimitPagesAndDeleting) {
+  // Local ASEL: four at most.
+  ADBARRAY.trunk_sys[0].sys_blk.Byte2 = ASEL_LOCAL << 6;
+  Run(CONTROL_CHANNEL_800, "F2 F2 F2 F2 F10");
+  EXPECT_EQ(Channels(), (std::vector<int>{2642, 802, 802, 802}));
+  EXPECT_EQ(LAST_WAIT().Status(), "Additional Inserts Not Allowed.|");
+
+  // WAC ASEL, roaming: 32; ten make two pages, the new one current on the
+  // last page.  On leaving a roaming system's channels are sorted.
+  ADBARRAY.trunk_sys[0].sys_blk.Byte2 = ASEL_WAC << 6;
+  Sys().Byte11 |= SYS_ROAM;
+  Set({3000, 2000, 1000, 900, 950, 1100, 1200, 1300, 1400});
+  Run(CONTROL_CHANNEL_800, "F2 F10");
+  EXPECT_TRUE(LAST_WAIT().Shows("Page 2 of 2") || LAST_WAIT().Shows("Page  2 of  2")) << LAST_WAIT().Text();
+  EXPECT_EQ(Channels(), (std::vector<int>{802, 900, 950, 1000, 1100, 1200, 1300, 1400, 2000, 3000}));
+
+  // Delete asks first; F10 keeps; F2 removes the current row's channel.
+  Run(CONTROL_CHANNEL_800, "Tab F5 F10 Tab F5 F2 F10");
+  EXPECT_EQ(Channels().size(), 9u);
+  EXPECT_EQ(Channels()[1], 950);
+  Set({2642});
+  Run(CONTROL_CHANNEL_800, "Tab F5 F2 F10");
+  EXPECT_EQ(Channels(), std::vector<int>{2642});
+  EXPECT_EQ(LAST_WAIT().Status(), "Additional Deletes Not Allowed.|");
+}
+
+TEST_F(ControlChannels, OpenedFromTheSystemScreen) {
+  Run(TRUNK_SYSTEMS, "F6 F10 F10", [] { return HEADLESS_SHOWS("CONTROL CHANNELS"); });
+  EXPECT_TRUE(LAST_WAIT().Shows(":SYS:CONTROL CHANNEL")) << LAST_WAIT().Text();
+}
+
+}  // namespace
