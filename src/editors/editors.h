@@ -18,6 +18,7 @@ void TRUNK_SYSTEMS(int bar);
 void TRUNK_SYSTEMS_OPTION(int bar);
 void CONTROL_CHANNEL(int bar);
 void CONTROL_CHANNEL_800(int bar);
+void CHAN_ASSIGNMENT(int bar);
 void TRUNK_PERSONALITY(int bar);
 void TRUNK_PERSONALITY_800(int bar);
 void TRUNK_PERSONALITY_OPTION(int bar);

@@ -116,3 +116,40 @@ TEST_F(ControlChannels, OpenedFromTheSystemScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+class OtherBandControlChannels : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    Load(VHF_KEYPAD);  // base 146.0 MHz
+    ASSERT_EQ(ADD_TRUNK_SYS(), 0);
+    SYSTEM_INDEX = 1;
+    // One split: transmit OSW 0 to 100 from 150.0 MHz, receive 380 to 480
+    // from 155.0 MHz, 12.5 kHz apart in 6.25 kHz steps.
+    ob_chan_assign &o = ADBARRAY.trunk_sys[0].ob_chan;
+    o.no_assign = 1;
+    o.assign[0] = {0x3400, 640, 840, 0x357C, 1440, 1640};
+  }
+  ctrl_chan &Pair(int i) { return ADBARRAY.trunk_sys[0].cc_blk.ctrl_chan_list[i]; }
+};
+
+TEST_F(OtherBandControlChannels, PairsTypedAndSteppedThroughTheSplits) {
+  Run(CONTROL_CHANNEL, "F10");
+  EXPECT_EQ(At(40, 5, 24), "150.00000      155.00000") << LAST_WAIT().Text();
+  Run(CONTROL_CHANNEL, "Tab \"150.0125 \" Tab Down F10");
+  EXPECT_EQ(Pair(0).ctrl_tx, 1);
+  EXPECT_EQ(Pair(0).ctrl_rx, 480);  // Down from the first receive OSW wraps to the last
+  Pair(0).ctrl_tx = 100;
+  Run(CONTROL_CHANNEL, "Tab Up Tab \"155.50000\" Enter F10");
+  EXPECT_EQ(Pair(0).ctrl_tx, 0);
+  EXPECT_EQ(Pair(0).ctrl_rx, 420);
+  // Coverage WAC ASEL: eight pairs, the new ones {0, 508}.
+  Run(CONTROL_CHANNEL, "F2 F2 F2 F2 F2 F2 F2 F2 F10");
+  EXPECT_EQ(ADBARRAY.trunk_sys[0].cc_blk.no_ctrl_chan, 8);
+  EXPECT_EQ(Pair(7).ctrl_rx, 508);
+  EXPECT_EQ(LAST_WAIT().Status(), "Additional Inserts Not Allowed.|");
+}
+
+}  // namespace
