@@ -105,9 +105,7 @@ int ADD_TRUNK_PERS() {
   if (!failed) p.fs_blk.fs_chan = static_cast<fs_chan_inc *>(ADB_ALLOC(1, sizeof(fs_chan_inc), &failed));
   void *vector = v.pers_vect, *table = a.trunk_pers;
   auto release = [&] {
-    ADB_FREE(t.tg_struct);
-    ADB_FREE(p.fschan_blk.fs_chan);
-    ADB_FREE(p.fs_blk.fs_chan);
+    ADB_RELEASE_PERS(p);
     return ST_OUT_OF_MEMORY;
   };
   if (failed) return release();
@@ -132,10 +130,7 @@ void REMOVE_TRUNK_PERS(int number) {
   adb_record_type &a = ADBARRAY;
   pers_vect_block &v = a.pers_v;
   const int n = TRUNK_PERS_COUNT(), entry = Vector_Entry(number);
-  trunk_pers_grp &gone = a.trunk_pers[number - 1];
-  ADB_FREE(gone.talkgrp_blk.tg_struct);
-  ADB_FREE(gone.fs_blk.fs_chan);
-  ADB_FREE(gone.fschan_blk.fs_chan);
+  ADB_RELEASE_PERS(a.trunk_pers[number - 1]);
   std::memmove(&a.trunk_pers[number - 1], &a.trunk_pers[number], sizeof(trunk_pers_grp) * static_cast<size_t>(n - number));
   a.trunk_pers[n - 1] = trunk_pers_grp{};
   a.no_trunk_pers = static_cast<UINT8>(n - 1);

@@ -94,12 +94,6 @@ static bool New_Lists(trunk_sys_grp &g) {
   return true;
 }
 
-static void Release_Lists(trunk_sys_grp &g) {
-  ADB_FREE(g.cc_blk.ctrl_chan_list);
-  ADB_FREE(g.cchan_blk.ctrl_chan_list);
-  ADB_FREE(g.ob_chan.assign);
-}
-
 int ADD_TRUNK_SYS() {
   adb_record_type &a = ADBARRAY;
   const int n = TRUNK_SYS_COUNT();
@@ -110,12 +104,12 @@ int ADD_TRUNK_SYS() {
   if (!New_Lists(g)) return ST_OUT_OF_MEMORY;
   void *vector = a.system_v.trunk_sys, *table = a.trunk_sys;
   if (!ADB_RESIZE(&vector, n, n + 1, 2)) {
-    Release_Lists(g);
+    ADB_RELEASE_SYS(g);
     return ST_OUT_OF_MEMORY;
   }
   a.system_v.trunk_sys = static_cast<UINT16 *>(vector);
   if (!ADB_RESIZE(&table, n, n + 1, sizeof(trunk_sys_grp))) {
-    Release_Lists(g);
+    ADB_RELEASE_SYS(g);
     return ST_OUT_OF_MEMORY;
   }
   a.trunk_sys = static_cast<trunk_sys_grp *>(table);
@@ -129,7 +123,7 @@ int ADD_TRUNK_SYS() {
 void REMOVE_TRUNK_SYS(int number) {
   adb_record_type &a = ADBARRAY;
   const int n = TRUNK_SYS_COUNT();
-  Release_Lists(a.trunk_sys[number - 1]);
+  ADB_RELEASE_SYS(a.trunk_sys[number - 1]);
   std::memmove(&a.trunk_sys[number - 1], &a.trunk_sys[number], sizeof(trunk_sys_grp) * static_cast<size_t>(n - number));
   std::memmove(&a.system_v.trunk_sys[number - 1], &a.system_v.trunk_sys[number], 2 * static_cast<size_t>(n - number));
   a.trunk_sys[n - 1] = trunk_sys_grp{};

@@ -31,12 +31,7 @@ class ControlChannels : public EditorTest {
   }
   void Set(std::initializer_list<int> channels) {
     ctrl_chan_blk &c = ADBARRAY.trunk_sys[0].cchan_blk;
-    void *list = c.ctrl_chan_list;
-    ASSERT_EQ(ADB_RESIZE(&list, c.no_ctrl_chan, static_cast<int>(channels.size()), 2), 1);
-    c.ctrl_chan_list = static_cast<UINT16 *>(list);
-    c.no_ctrl_chan = static_cast<UINT8>(channels.size());
-    int i = 0;
-    for (int ch : channels) c.ctrl_chan_list[i++] = static_cast<UINT16>(ch);
+    SET_LIST(c.ctrl_chan_list, c.no_ctrl_chan, channels);
   }
 };
 

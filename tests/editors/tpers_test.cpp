@@ -40,12 +40,7 @@ class TrunkPers : public EditorTest {
   }
   void Zone_Channels(std::initializer_list<int> bytes) {
     zone_channel &z = ADBARRAY.zone_chan.zone[0];
-    void *list = z.talkgroup;
-    ASSERT_EQ(ADB_RESIZE(&list, z.no_channels, static_cast<int>(bytes.size()), 1), 1);
-    z.talkgroup = static_cast<UINT8 *>(list);
-    z.no_channels = static_cast<UINT8>(bytes.size());
-    int i = 0;
-    for (int b : bytes) z.talkgroup[i++] = static_cast<UINT8>(b);
+    SET_LIST(z.talkgroup, z.no_channels, bytes);
   }
   std::vector<int> Zone_Channels() const {
     const zone_channel &z = ADBARRAY.zone_chan.zone[0];

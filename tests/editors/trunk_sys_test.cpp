@@ -36,13 +36,7 @@ class TrunkSystems : public EditorTest {
   trunk_sys_grp &Sys(int n) { return ADBARRAY.trunk_sys[n - 1]; }
   // 800 MHz control channels of system n.
   void Channels(int n, std::initializer_list<int> channels) {
-    ctrl_chan_blk &c = Sys(n).cchan_blk;
-    void *list = c.ctrl_chan_list;
-    ASSERT_EQ(ADB_RESIZE(&list, c.no_ctrl_chan, static_cast<int>(channels.size()), 2), 1);
-    c.ctrl_chan_list = static_cast<UINT16 *>(list);
-    c.no_ctrl_chan = static_cast<UINT8>(channels.size());
-    int i = 0;
-    for (int ch : channels) c.ctrl_chan_list[i++] = static_cast<UINT16>(ch);
+    SET_LIST(Sys(n).cchan_blk.ctrl_chan_list, Sys(n).cchan_blk.no_ctrl_chan, channels);
   }
   std::vector<int> Channels(int n) {
     const ctrl_chan_blk &c = Sys(n).cchan_blk;
