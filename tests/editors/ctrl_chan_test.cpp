@@ -148,3 +148,86 @@ TEST_F(OtherBandControlChannels, PairsTypedAndSteppedThroughTheSplits) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChannelAssignment : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    Load(VHF_KEYPAD);  // 146 to 174 MHz, base 146.0
+    ASSERT_EQ(ADD_TRUNK_SYS(), 0);
+    SYSTEM_INDEX = 1;
+    // Split 0: transmit OSW 0-100 from 150.0, receive 380-480 from 155.0;
+    // split 1: transmit 101-201 from 152.0, receive blank; split 2 blank.
+    ob_chan_assign &o = ADBARRAY.trunk_sys[0].ob_chan;
+    o.assign[0] = {0x3400, 640, 840, 0x357C, 1440, 1640};
+    o.assign[1] = {0x3465, 960, 1160, 0x37FF, 0, 0};
+    o.assign[2] = {0x35FF, 0, 0, 0x37FF, 0, 0};
+  }
+  ob_assign &Split(int k) { return ADBARRAY.trunk_sys[0].ob_chan.assign[k]; }
+};
+
+// Tabs from the system number: split 0's receive status, spacing, start,
+// end, its transmit status, spacing, start, end, then split 1's.
+constexpr int RX_START = 3, RX_END = 4, TX_STATUS = 5, TX_SPACING = 6, RX1_STATUS = 9;
+
+TEST_F(ChannelAssignment, SpacingsTypedGiveTheirCodesAndSteps) {
+  struct row {
+    const char *typed;
+    int code, step;  // of split 0's transmit word after
+  };
+  const row rows[] = {{"12.5 ", 3, 1}, {"25   ", 7, 1}, {"10   ", 2, 0}, {"11   ", 3, 1}};
+  for (const row &r : rows) {
+    Split(0).Word3 = 0x3400;
+    Run(CHAN_ASSIGNMENT, TABS(TX_SPACING, std::string("\"") + r.typed + "\" Enter F10").c_str());
+    EXPECT_EQ(Split(0).Word3 >> 12, r.code) << r.typed;
+    EXPECT_EQ(Split(0).Word3 >> 10 & 3, r.step) << r.typed;
+    EXPECT_EQ(Split(0).Word3 & 0x1FF, 0);
+  }
+}
+
+TEST_F(ChannelAssignment, StartsAndEndsKeptInOrderWithTheirTexts) {
+  struct row {
+    const char *keys;
+    const char *status;
+  };
+  const row rows[] = {
+      // 155.00937 rounds down to 155.00625 (3120 Hz is under half a step).
+      {"\"155.00937\" Enter", "|"},
+      {"\"175.00000\" Enter", "Frequency Exceeding Radio Band.|Limit. Please Correct Entry."},
+  };
+  for (const row &r : rows) {
+    Run(CHAN_ASSIGNMENT, TABS(RX_START, std::string(r.keys) + " F10").c_str());
+    EXPECT_EQ(LAST_WAIT().Status(), r.status) << r.keys;
+  }
+  EXPECT_EQ(Split(0).ob_rx_start, 1441);  // 155.00625
+  EXPECT_EQ(At(20, 11, 9), "155.00625") << LAST_WAIT().Text();
+
+  // Down at the bottom of the band on split 0, and an end down onto its start.
+  Split(0).ob_rx_start = 0;
+  Run(CHAN_ASSIGNMENT, TABS(RX_START, "Down F10").c_str());
+  EXPECT_EQ(LAST_WAIT().Status(), "Adjustment At MINIMUM Value.|");
+  Split(0).ob_rx_start = Split(0).ob_rx_end = 1440;
+  Run(CHAN_ASSIGNMENT, TABS(RX_END, "Down F10").c_str());
+  EXPECT_EQ(LAST_WAIT().Status(), "End frequency cannot lower than|Start frequency. Please Correct Entry.");
+}
+
+TEST_F(ChannelAssignment, StatusSwitchesKeepTheSplitsConsecutive) {
+  Run(CHAN_ASSIGNMENT, TABS(TX_STATUS, "Down F10").c_str());
+  EXPECT_EQ(LAST_WAIT().Status(), "No Next Value.|");
+  EXPECT_EQ(Split(0).Word3 & 0x1FF, 0);
+
+  // Split 0's receive side ends at OSW 759: nothing left for split 1.
+  Split(0).ob_rx_end = static_cast<UINT16>(1440 + 379 * 2);
+  Run(CHAN_ASSIGNMENT, TABS(RX1_STATUS, "Up F10").c_str());
+  EXPECT_EQ(LAST_WAIT().Status(), "Previous splits have consumed all|valid channels.");
+  EXPECT_EQ(Split(1).Word9 & 0x3FF, 1023);
+
+  // Room again: split 1's receive side follows split 0 (first OSW 481).
+  Split(0).ob_rx_end = 1640;
+  Run(CHAN_ASSIGNMENT, TABS(RX1_STATUS, "Up F10").c_str());
+  EXPECT_EQ(Split(1).Word9 & 0x3FF, 481);
+}
+
+}  // namespace
