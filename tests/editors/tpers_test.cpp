@@ -227,6 +227,47 @@ TEST_F(TrunkPers, WacAselFailsoftHasARowPerControlChannel) {
   EXPECT_EQ(LAST_WAIT().Status(), "Not A Valid Entry.|");
 }
 
+TEST_F(TrunkPers, FailsoftFrequenciesTypedAsChannelsOfTheSystem) {
+  // 800 MHz, an International system without splinter (channels 2 above a
+  // multiple of 4): 856.0125 MHz is channel 802 on this radio's base.
+  Setup(M800, 1);
+  trunk_pers_grp &p = TP(1);
+  ADBARRAY.trunk_sys[0].sys_blk.Byte2 = ASEL_LOCAL << 6;
+  const double base = ADBARRAY.radio_hw.vris_freq_base * 0.025;
+  char f802[16], f804[16];
+  std::snprintf(f802, sizeof f802, "%8.4f", base + 0.00625 * (802 + 7200));
+  std::snprintf(f804, sizeof f804, "%8.4f", base + 0.00625 * (804 + 7200));
+  SET_FS_TYPE(p, FS_AG);
+  Run(TRUNK_PERSONALITY_800, TABS(TO_FS_TYPE + 1, std::string("\"") + f802 + "\" Enter F10").c_str());
+  EXPECT_EQ(p.fschan_blk.ag_fs_chan_inc, 802);
+  Run(TRUNK_PERSONALITY_800, TABS(TO_FS_TYPE + 1, std::string("\"") + f804 + "\" Enter F10").c_str());
+  EXPECT_EQ(p.fschan_blk.ag_fs_chan_inc, 802);  // off the raster: dropped
+  Run(TRUNK_PERSONALITY_800, TABS(TO_FS_TYPE + 1, "Up F10").c_str());
+  EXPECT_EQ(p.fschan_blk.ag_fs_chan_inc, 806);
+
+  // Per talkgroup: the first talkgroup's failsoft channel.
+  SET_FS_TYPE(p, FS_TG);
+  Run(TRUNK_PERSONALITY_800, (std::string("F7 Tab Tab \"") + f802 + "\" Enter F10 F10").c_str());
+  EXPECT_EQ(p.fschan_blk.fs_chan[0], 802);
+
+  // Other band: receive and transmit OSW numbers through the splits.
+  Setup(VHF_KEYPAD, 1);
+  ADBARRAY.trunk_sys[0].sys_blk.Byte2 = ASEL_LOCAL << 6;
+  ob_chan_assign &o = ADBARRAY.trunk_sys[0].ob_chan;
+  o.no_assign = 1;
+  o.assign[0] = {0x3400, 640, 840, 0x357C, 1440, 1640};  // tx 0 at 150.0, rx 380 at 155.0
+  trunk_pers_grp &q = TP(1);
+  SET_FS_TYPE(q, FS_TG);
+  q.fs_blk.fs_chan[0] = {0, 380};
+  Run(TRUNK_PERSONALITY, "F7 Tab Tab \"155.0250\" Tab Tab \"150.0125\" Enter F10 F10");
+  EXPECT_EQ(q.fs_blk.fs_chan[0].fs_rx_chan, 382);
+  EXPECT_EQ(q.fs_blk.fs_chan[0].fs_tx_chan, 1);
+  // Without a system the entry stays as it is.
+  q.pers_blk.trunk_sys = 0;
+  Run(TRUNK_PERSONALITY, "F7 Tab Tab \"155.5000\" Enter F10 F10");
+  EXPECT_EQ(q.fs_blk.fs_chan[0].fs_rx_chan, 382);
+}
+
 TEST_F(TrunkPers, OptionsEditTheSamePersonality) {
   Setup(VHF_KEYPAD, 2);
   // Conversation type Up (Transmission), next personality, Talk Permit off.
