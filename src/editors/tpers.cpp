@@ -424,8 +424,11 @@ void Talk_Groups(screen_state &s) { RECORD_SUBSCREEN(s, Other_Band(s) ? TRUNK_PE
 void More_Options(screen_state &s) { RECORD_SUBSCREEN(s, TRUNK_PERSONALITY_OPTION); }
 
 // Bar 23 (with F6 WAC ASEL) while the personality shown has WAC ASEL failsoft.
+// (Asked before the runner has brought the index within the list.)
 int Bar_Now() {
-  return TRUNK_PERS_COUNT() > 0 && FS_TYPE(SHOWN_TRUNK_PERS()) == FS_WAC ? BAR_TRUNK_PERS_WAC : BAR_TRUNK_PERS;
+  const int n = TRUNK_PERS_INDEX;
+  const bool wac = n >= 1 && n <= TRUNK_PERS_COUNT() && FS_TYPE(ADBARRAY.trunk_pers[n - 1]) == FS_WAC;
+  return wac ? BAR_TRUNK_PERS_WAC : BAR_TRUNK_PERS;
 }
 
 const screen_key KEYS[] = {

@@ -64,6 +64,12 @@ TEST_F(TrunkPers, ANewPersonalityHasBothFailsoftBlocksAndTheVectorLimitHolds) {
     EXPECT_TRUE(LAST_WAIT().Shows("WAC")) << "bar 23";
     EXPECT_EQ(RDB_STATUS, RDB_changed);
   }
+  // A record number left past the list (another codeplug read) is brought
+  // back to it before anything reads the record.
+  TRUNK_PERS_INDEX = 5;
+  Run(TRUNK_PERSONALITY, "F10");
+  EXPECT_EQ(TRUNK_PERS_INDEX, 1);
+
   // Seven trunked entries and the conventional one fill the vector.
   Setup(M800, 7);
   Run(TRUNK_PERSONALITY_800, "F2 F10");
