@@ -352,6 +352,15 @@ extern adb_record_type *ADB;
 // Releases every table the database holds and sets every count to 0 (the
 // fixed blocks are kept).  Unpacking starts with it.
 void ADB_RELEASE_TABLES();
+// The lists one trunked personality or one system holds, released (the
+// editors' delete; the entry's counts are the caller's).
+void ADB_RELEASE_PERS(trunk_pers_grp &p);
+void ADB_RELEASE_SYS(trunk_sys_grp &s);
+// Trunking system number n (1-based) of the database, and the system a
+// trunked personality names; nullptr when there is no such system (a
+// personality's system may have been deleted).
+trunk_sys_grp *SYSTEM_NO(int n);
+trunk_sys_grp *PERS_SYSTEM(const trunk_pers_grp &p);
 // A zeroed table of `count` entries of `size` bytes (nullptr for count 0 or
 // when memory cannot be had: *failed tells which).  Released with ADB_FREE.
 void *ADB_ALLOC(int count, int size, int *failed);

@@ -94,13 +94,13 @@ int ADB_RESIZE(void **table, int old_count, int new_count, int size) {
   return 1;
 }
 
-static void Release_Pers(trunk_pers_grp &p) {
+void ADB_RELEASE_PERS(trunk_pers_grp &p) {
   ADB_FREE(p.talkgrp_blk.tg_struct);
   ADB_FREE(p.fs_blk.fs_chan);
   ADB_FREE(p.fschan_blk.fs_chan);
 }
 
-static void Release_Sys(trunk_sys_grp &s) {
+void ADB_RELEASE_SYS(trunk_sys_grp &s) {
   ADB_FREE(s.cc_blk.ctrl_chan_list);
   ADB_FREE(s.cchan_blk.ctrl_chan_list);
   ADB_FREE(s.ob_chan.assign);
@@ -121,11 +121,11 @@ void ADB_RELEASE_TABLES() {
   ADB_FREE(a.conv_menu.item);
   ADB_FREE(a.trunk_menu.item);
   if (a.trunk_pers != nullptr) {
-    for (int i = 0; i < a.no_trunk_pers; ++i) Release_Pers(a.trunk_pers[i]);
+    for (int i = 0; i < a.no_trunk_pers; ++i) ADB_RELEASE_PERS(a.trunk_pers[i]);
   }
   ADB_FREE(a.trunk_pers);
   if (a.trunk_sys != nullptr) {
-    for (int i = 0; i < a.system_v.no_trunk; ++i) Release_Sys(a.trunk_sys[i]);
+    for (int i = 0; i < a.system_v.no_trunk; ++i) ADB_RELEASE_SYS(a.trunk_sys[i]);
   }
   ADB_FREE(a.trunk_sys);
   ADB_FREE(a.conv_pers);
@@ -188,3 +188,10 @@ void Unpack_Word(UINT16 *dest, const UINT8 *src, int count) {
 void Pack_Word(const UINT16 *src, UINT8 *dest, int count) {
   for (int i = 0; i < count; ++i) PUT_WORD(dest + 2 * i, src[i]);
 }
+
+trunk_sys_grp *SYSTEM_NO(int n) {
+  const int count = ADBARRAY.trunk_sys != nullptr ? ADBARRAY.system_v.no_trunk : 0;
+  return n >= 1 && n <= count ? &ADBARRAY.trunk_sys[n - 1] : nullptr;
+}
+
+trunk_sys_grp *PERS_SYSTEM(const trunk_pers_grp &p) { return SYSTEM_NO(p.pers_blk.trunk_sys); }

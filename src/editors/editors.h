@@ -17,8 +17,17 @@ void SCAN_OPTIONS(int bar);
 
 // Trunking screens.
 void TRUNK_SYSTEMS(int bar);
+void TRUNK_SYSTEMS_OPTION(int bar);
+void CONTROL_CHANNEL(int bar);
+void CONTROL_CHANNEL_800(int bar);
+void CHAN_ASSIGNMENT(int bar);
 void TRUNK_PERSONALITY(int bar);
 void TRUNK_PERSONALITY_800(int bar);
+void TRUNK_PERSONALITY_OPTION(int bar);
+void TRUNK_PERS_TALKGRP(int bar);
+void TRUNK_PERS_TALKGRP800(int bar);
+void WAC_ASEL_FS(int bar);
+void WAC_ASEL_FS800(int bar);
 void TRUNK_CALL_LIST(int bar);
 
 // Conventional screens.

@@ -84,10 +84,4 @@ const trunk_pers_grp *SELECTED_TRUNK_PERS() {
   return TRUNK_PERS_INDEX >= 1 && TRUNK_PERS_INDEX <= n ? &ADB->trunk_pers[TRUNK_PERS_INDEX - 1] : nullptr;
 }
 
-static const trunk_sys_grp *System_Numbered(int number) {
-  const int n = ADB->trunk_sys != nullptr ? ADB->system_v.no_trunk : 0;
-  return number >= 1 && number <= n ? &ADB->trunk_sys[number - 1] : nullptr;
-}
-
-const trunk_sys_grp *SELECTED_SYSTEM() { return System_Numbered(SYSTEM_INDEX); }
-const trunk_sys_grp *PERS_SYSTEM(const trunk_pers_grp &p) { return System_Numbered(p.pers_blk.trunk_sys); }
+const trunk_sys_grp *SELECTED_SYSTEM() { return SYSTEM_NO(SYSTEM_INDEX); }

@@ -26,8 +26,6 @@ const char *FREQ_TEXT(double mhz, const char *format, const char *unknown);
 const conv_pers_block *SELECTED_CONV_PERS();
 const trunk_pers_grp *SELECTED_TRUNK_PERS();
 const trunk_sys_grp *SELECTED_SYSTEM();
-// A personality's own system (its trunk_sys, from 1), or null.
-const trunk_sys_grp *PERS_SYSTEM(const trunk_pers_grp &p);
 
 bool RADIO_OBT();
 inline int BIT_OF(unsigned v, int n) { return static_cast<int>((v >> n) & 1u); }

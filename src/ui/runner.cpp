@@ -138,7 +138,10 @@ void RECORD_SHOW(screen_state &s) {
   Draw_Whole(s);
 }
 
+int SCREEN_BAR(const screen_state &s) { return s.def->bar_now != nullptr ? s.def->bar_now() : s.def->bar; }
+
 static void Record_Moved(screen_state &s) {
+  if (s.def->bar_now != nullptr) WRITEFUNCTIONKEYS(SCREEN_BAR(s));
   RECORD_SHOW(s);
   if (s.def->record->moved != nullptr) s.def->record->moved(s);
 }
@@ -212,16 +215,17 @@ void RECORD_DELETE(screen_state &s) {
   const record_def &r = *s.def->record;
   const int n = r.count();
   if (n <= 0) {
+    WRITESTATUS(0, 0, ST_NO_MORE_DELETES);  // nothing to delete
     INVALIDALERT();
     return;
   }
   if (r.confirm_popup >= 0) {
-    POPWARN(r.confirm_popup, BUTTONS_DELETE_CANCEL, s.def->bar);
+    POPWARN(r.confirm_popup, BUTTONS_DELETE_CANCEL, SCREEN_BAR(s));
     if (KEYIN != F2) return;
   }
   if (r.referenced != nullptr && r.referenced(*r.index)) {
     INVALIDALERT();
-    POPWARN(r.referenced_popup, BUTTONS_CONTINUE, s.def->bar);
+    POPWARN(r.referenced_popup, BUTTONS_CONTINUE, SCREEN_BAR(s));
     return;
   }
   if (n == 1 && !r.may_empty) {
@@ -239,7 +243,7 @@ void RECORD_SUBSCREEN(screen_state &s, void (*entry)(int bar)) {
     return;
   }
   SCREEN_ENCIPHER(s);
-  entry(s.def->bar);
+  entry(SCREEN_BAR(s));
   // Even when ESC unwinds past this screen, its form must hold the record as
   // the other screen left it (or left the index), for the write-back.
   Record_Load(s);
@@ -343,7 +347,7 @@ void LIST_DELETE(screen_state &s) {
     return;
   }
   if (l.confirm_popup >= 0) {
-    POPWARN(l.confirm_popup, BUTTONS_DELETE_CANCEL, s.def->bar);
+    POPWARN(l.confirm_popup, BUTTONS_DELETE_CANCEL, SCREEN_BAR(s));
     if (KEYIN != F2) return;
   }
   l.remove(record);
@@ -374,8 +378,8 @@ static void Dispatch(screen_state &s) {
   const bool empty = Record_Empty(s);
   for (int i = 0; i < d.key_count; ++i) {
     if (d.keys[i].key != KEYIN) continue;
-    if (empty && d.keys[i].act != RECORD_ADD)
-      INVALIDALERT();  // an empty list offers Add only
+    if (empty && d.keys[i].act != RECORD_ADD && d.keys[i].act != RECORD_DELETE)
+      INVALIDALERT();  // an empty list offers Add only (and a delete that says so)
     else if (d.keys[i].act != nullptr)
       d.keys[i].act(s);
     return;
@@ -420,7 +424,7 @@ static void Dispatch(screen_state &s) {
     case F1:
     case Help: {
       const int page = s.form[s.current].help_page;
-      HELPREAD(page != 0 ? page : d.help_page, d.bar);
+      HELPREAD(page != 0 ? page : d.help_page, SCREEN_BAR(s));
       return;
     }
     case F10:
@@ -445,7 +449,7 @@ void SCREEN_INJECT_ALLOC_FAILURE() { Alloc_Fault = true; }
 void RUN_SCREEN(const screen_def &d, int bar) {
   if (d.may_open != nullptr && !d.may_open(bar)) return;
   char saved_path[MENU_PATH_SIZE];
-  ENTERMENU(saved_path, d.path, d.bar);
+  ENTERMENU(saved_path, d.path, d.bar_now != nullptr ? d.bar_now() : d.bar);
   screen_state s{&d, nullptr, nullptr, d.first_field, d.field_count, bar, d.field_count, 0, 0, nullptr};
   if (d.list != nullptr) s.count += d.list->page_size;
   if (d.opened != nullptr) d.opened(s);

@@ -108,6 +108,9 @@ struct screen_def {
   const list_def *list = nullptr;
   bool option_rows = false;     // the screen has OPTION_ROWS rows of option texts
   const record_def *record = nullptr;
+  // The bar as the screen's state would have it (one for an empty list,
+  // another once it has a record, say); null: `bar` always.
+  int (*bar_now)() = nullptr;
 
   // The steps that differ; any may be null.
   bool (*may_open)(int caller_bar) = nullptr;   // before ENTERMENU; false: not entered
@@ -144,6 +147,8 @@ struct screen_state {
 };
 
 void RUN_SCREEN(const screen_def &def, int bar);
+// The screen's bar as it stands (bar_now, else bar).
+int SCREEN_BAR(const screen_state &s);
 // Tests: the next screen cannot have its form, once.
 void SCREEN_INJECT_ALLOC_FAILURE();
 

@@ -1,6 +1,9 @@
 // The editors' tests: a codeplug made as the codeplug tool makes it, read
 // into the database, and the screens driven by key scripts.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 
 #include "codeplug/blocks.h"
@@ -33,6 +36,18 @@ class EditorTest : public UiTest {
   // Adds conventional personalities (copies of the first) up to `count`.
   void Personalities(int count);
 };
+
+// A list of the database set to `values` (its table reallocated as the
+// editors do, its count with it).
+template <typename T, typename C>
+void SET_LIST(T *&list, C &count, std::initializer_list<int> values) {
+  void *table = list;
+  ASSERT_EQ(ADB_RESIZE(&table, count, static_cast<int>(values.size()), sizeof(T)), 1);
+  list = static_cast<T *>(table);
+  count = static_cast<C>(values.size());
+  int i = 0;
+  for (int v : values) list[i++] = static_cast<T>(v);
+}
 
 // `n` Tab keys and then `then`.
 std::string TABS(int n, const std::string &then = "");

@@ -133,9 +133,9 @@ TEST_F(ChangeViewMenus, EntriesOpenTheirScreensAndEscReturnsToTheMain) {
   Run(CONV_CONFIGURATION, "F2 F10 F3 Esc", [] { return HEADLESS_SHOWS("CONVENTIONAL RADIO WIDE OPTIONS"); });
   EXPECT_TRUE(LAST_WAIT().Shows(":CONV:WIDE OPTIONS"));
   EXPECT_EQ(TO_MAIN, 1);
-  // Entries not built yet say so.
-  Run(TRUNK_CONFIGURATION, "F3 F2 F10", [] { return HEADLESS_SHOWS("Function Not Supported"); });
-  EXPECT_TRUE(LAST_WAIT().Shows("For This Model."));
+  // Every entry opens its screen: the call list of a keypad radio too.
+  Run(TRUNK_CONFIGURATION, "F5 F10 F10", [] { return HEADLESS_SHOWS("CALL LIST TABLE"); });
+  EXPECT_TRUE(LAST_WAIT().Shows("CALL LIST TABLE")) << LAST_WAIT().Text();
 }
 
 }  // namespace
