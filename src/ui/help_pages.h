@@ -1,7 +1,7 @@
 // Names of the help pages the program opens (HELPREAD, a menu's or a form
 // field's help_page), and the list of all of them.  Each menu has a thousand
 // block of its own; a field's page has the general page of its screen at the
-// number rounded down to a multiple of 10 (Part 2.5).  The pages themselves
+// number rounded down to a multiple of 10 (the viewer's Help key opens it).  The pages themselves
 // are in data/help.
 #pragma once
 
