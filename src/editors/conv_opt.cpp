@@ -18,8 +18,6 @@ enum : int {
   ROW_BUSY_ON = 9, ROW_STANDARD = 11, ROW_BURST_ON = 14,
 };
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ADJ = MSG_ARROWS_ADJUST, ENA = MSG_ARROWS_ENABLE;
 
 const field_row FIELDS[] = {
     // label                          col row dots width kind  edit  upper msg  help             value layout rows

@@ -30,8 +30,6 @@ enum squelch_type : int { CSQ = 0, CTC = 1, DCS = 2 };
 constexpr double TALKAROUND_LOW = 806.0125, TALKAROUND_HIGH = 824.9875;
 constexpr double EPSILON = 1e-7;  // MHz: frequencies compared as the 5 decimals shown
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ADJ = MSG_ARROWS_ADJUST, ENA = MSG_ARROWS_ENABLE;
 
 const field_row FIELDS[] = {
     // label               col row dots width kind     edit   upper msg  help               value layout rows
@@ -89,12 +87,7 @@ const side_def TX = {F_TX_FREQ, F_TX_SQUELCH, F_TX_CODE, F_TX_TONE_CODE, F_TX_IN
 const side_def &Side_Of(int field) { return field >= F_TX_FREQ ? TX : RX; }
 
 // The switches tied to bits, on every radio.
-struct bit_field {
-  int field;
-  UINT8 conv_pers_block::*byte;
-  UINT8 mask;
-};
-const bit_field BIT_FIELDS[] = {
+const record_bit_row<conv_pers_block> BIT_FIELDS[] = {
     {F_RX_ONLY, &conv_pers_block::Byte17, RX_ONLY},       {F_TALKAROUND, &conv_pers_block::Byte17, TALKAROUND},
     {F_HOT_KEYPAD, &conv_pers_block::Byte9, HOT_KEY},     {F_TG_SCAN, &conv_pers_block::Byte17, SCAN_ENA},
     {F_AUTO_SCAN, &conv_pers_block::Byte9, AUTO_SCAN},    {F_RX_INVERT, &conv_pers_block::Byte17, RX_DCS_INV},
@@ -274,7 +267,7 @@ void Decipher_Radio_Information(screen_state &s) {
   char number[16];
   std::snprintf(number, sizeof number, "%2d", CONV_PERS_INDEX);
   SET_VALUE(s, F_NUMBER, number);
-  for (const bit_field &b : BIT_FIELDS) SHOW_ROW(s, b.field, BIT_SET(p.*b.byte, b.mask) ? ROW_ENABLED : ROW_DISABLED);
+  SHOW_RECORD_BITS(s, BIT_FIELDS, p);
   if (!KEYPAD_RADIO()) {
     SHOW_ROW(s, F_TG_SCAN, ROW_ENABLED);
     SHOW_FIELD(s, F_TG_SCAN, display_only);
@@ -440,7 +433,7 @@ void Encipher_Side(const screen_state &s, conv_pers_block &p, const side_def &si
 
 void Encipher_Radio_Information(screen_state &s) {
   conv_pers_block &p = SHOWN_CONV_PERS();
-  for (const bit_field &b : BIT_FIELDS) PUT_BIT(p.*b.byte, b.mask, ENABLED(s, b.field));
+  PUT_RECORD_BITS(s, BIT_FIELDS, p);
   int sel = 0;
   if (VALUE_INT(s.form[F_TOT].response, &sel) && sel <= 7) p.Byte18 = static_cast<UINT8>((p.Byte18 & ~TOT_SEL) | sel << 5);
   Encipher_Side(s, p, RX);

@@ -110,11 +110,13 @@ void REDRAW_ALL(screen_state &s) {
     SCREEN_DRAW(s, 0, s.count - 1, 0);
 }
 
+void SHOW_BIT(screen_state &s, int field, bool on) {
+  const int first = s.form[field].index1;
+  SHOW_ROW(s, field, on ? first : first + 1);
+}
+
 void SHOW_ENABLE_BITS(screen_state &s, const enable_bit_row *rows, int count) {
-  for (int i = 0; i < count; ++i) {
-    const Form &f = s.form[rows[i].field];
-    SHOW_ROW(s, rows[i].field, BIT_SET(*rows[i].byte, rows[i].mask) ? f.index1 : f.index1 + 1);
-  }
+  for (int i = 0; i < count; ++i) SHOW_BIT(s, rows[i].field, BIT_SET(*rows[i].byte, rows[i].mask));
 }
 
 void PUT_ENABLE_BITS(const screen_state &s, const enable_bit_row *rows, int count) {

@@ -2,10 +2,17 @@
 // fields, dot leaders, the memory notice), the E/D fields tied to bits, and
 // the state of the radio database the screens ask about.
 #pragma once
+#include <cstddef>
+
 #include "codeplug/blocks.h"
 #include "platform/types.h"
 #include "ui/form.h"
 #include "ui/runner.h"
+
+// Shorthands of the editors' field tables: a field that can be current,
+// one hidden, and the messages of the fields stepped with Up and Down.
+inline constexpr display_type ED = normal_dis, HIDDEN = hidden_dis;
+inline constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 
 // Cycles a choice field with Up or Down among its option rows index1 to
 // index2 (options: the screen's rows, OPTION_WIDTH characters apart), with
@@ -70,6 +77,25 @@ struct enable_bit_row {
 };
 void SHOW_ENABLE_BITS(screen_state &s, const enable_bit_row *rows, int count);
 void PUT_ENABLE_BITS(const screen_state &s, const enable_bit_row *rows, int count);
+// One E/D field: its first row while `on`, its second while not.
+void SHOW_BIT(screen_state &s, int field, bool on);
+
+// The same for the bits of the record a record screen shows: each row names
+// its byte as a member of the record.
+template <typename R>
+struct record_bit_row {
+  int field;
+  UINT8 R::*byte;
+  UINT8 mask;
+};
+template <typename R, std::size_t N>
+void SHOW_RECORD_BITS(screen_state &s, const record_bit_row<R> (&rows)[N], const R &record) {
+  for (const record_bit_row<R> &r : rows) SHOW_BIT(s, r.field, BIT_SET(record.*r.byte, r.mask));
+}
+template <typename R, std::size_t N>
+void PUT_RECORD_BITS(const screen_state &s, const record_bit_row<R> (&rows)[N], R &record) {
+  for (const record_bit_row<R> &r : rows) PUT_BIT(record.*r.byte, r.mask, ENABLED(s, r.field));
+}
 
 // Opens a screen from this one (the options of a list, say): the values
 // written back first, this screen drawn again after, unless ESC is taking

@@ -20,8 +20,6 @@ enum : int { ROW_ENABLED = 0, ROW_DISABLED = 1, ROW_LIVE = 2, ROW_BUFFERED = 3 }
 constexpr UINT8 PHONE_PROG = 0x20, DIAL_OP = 0xC0;  // Byte21
 constexpr int DIAL_LIVE = 2, DIAL_BUFFERED = 3;
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 constexpr SINT16 HP = HELP_NONE;
 
 const field_row FIELDS[] = {

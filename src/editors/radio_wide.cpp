@@ -26,34 +26,30 @@ constexpr UINT8 TALKAROUND = 0x01, LIGHT_ALERT = 0x04, PWRUP_ALERT = 0x20, WRAP_
 constexpr UINT8 SCROLL_RATE = 0x03, PWRUP_PROLONG = 0x04, ID_PROG = 0x10;                  // Byte21
 constexpr UINT8 SOFT_PWR_DOWN_SUP = 0x20;                                                  // feature Byte4
 
-constexpr auto ED = normal_dis;
-constexpr auto HIDDEN = hidden_dis;
-constexpr SINT16 ENABLE = MSG_ARROWS_ENABLE, ADJUST = MSG_ARROWS_ADJUST, SELECT = MSG_ARROWS_SELECT;
-
 const field_row FIELDS[] = {
     // label                     col row dots width kind     edit   upper msg     help                     value layout    rows
-    {"RADIO WIDE OPTIONS",        31, 2,  0, 0, display_only, false, true, ENABLE, HELP_NONE, {}, vert_line},
-    {"Power Up Alert Tone",        4, 4, 25, 8, ED,     false, true, ENABLE, HELP_RW_PWRUP_ALERT,    {}, horz_dis, 1, 2},
-    {"Power Up LED",               4, 5, 25, 8, ED,     false, true, ENABLE, HELP_RW_PWRUP_LED,      {}, horz_dis, 3, 4},
-    {"Low Battery",                4, 6,  0, 0, display_only, false, true, ENABLE, HELP_NONE, {}, vert_dis},
-    {"Tx Chirp",                   8, 7, 21, 8, ED,     false, true, ENABLE, HELP_RW_TX_CHIRP,       {}, horz_dis, 5, 6},
-    {"Rx Chirp",                   8, 8, 21, 8, ED,     false, true, ENABLE, HELP_RW_RX_CHIRP,       {}, horz_dis, 7, 8},
-    {"Alert Interval (sec)",       9, 9, 25, 8, ED,     true,  true, ADJUST, HELP_RW_ALERT_INTERVAL, {}},
-    {"LED",                        8, 10, 21, 8, ED,    false, true, ENABLE, HELP_RW_LB_LED,         {}, horz_dis, 9, 10},
-    {"Light Button Alert",         4, 11, 25, 8, ED,    false, true, ENABLE, HELP_RW_LIGHT_ALERT,    {}, horz_dis, 11, 12},
-    {"Auto-backlight",             4, 12, 25, 8, ED,    false, true, ENABLE, HELP_RW_AUTO_LIGHT,     {}, horz_dis, 13, 14},
-    {"Backlight Timer (sec)",      4, 13, 27, 5, ED,    true,  true, ADJUST, HELP_RW_BACKLIGHT_TIMER,{}},
-    {"Menu Wrap Around",          41, 8, 26, 8, HIDDEN, false, true, ENABLE, HELP_RW_WRAP_AROUND,    {}, horz_dis, 15, 16},
-    {"Wrap Around Alert",         43, 9, 24, 8, HIDDEN, false, true, ENABLE, HELP_RW_WRAP_ALERT,     {}, horz_dis, 17, 18},
-    {"Soft Power Down",           41, 10, 26, 8, ED,    false, true, ENABLE, HELP_RW_SOFT_POWER_DOWN,{}, horz_dis, 19, 20},
-    {"Diagnostic Mode",           41, 11, 26, 8, HIDDEN, false, true, ENABLE, HELP_RW_DIAG_MODE,     {}, horz_dis, 21, 22},
-    {"Talkaround",                41, 13, 26, 8, ED,    false, true, ENABLE, HELP_RW_TALKAROUND,     {}, horz_dis, 23, 24},
-    {"Prolong Display",           41, 12, 26, 8, HIDDEN, false, true, ENABLE, HELP_RW_PROLONG,       {}, horz_dis, 25, 26},
+    {"RADIO WIDE OPTIONS",        31, 2,  0, 0, display_only, false, true, ENA, HELP_NONE, {}, vert_line},
+    {"Power Up Alert Tone",        4, 4, 25, 8, ED,     false, true, ENA, HELP_RW_PWRUP_ALERT,    {}, horz_dis, 1, 2},
+    {"Power Up LED",               4, 5, 25, 8, ED,     false, true, ENA, HELP_RW_PWRUP_LED,      {}, horz_dis, 3, 4},
+    {"Low Battery",                4, 6,  0, 0, display_only, false, true, ENA, HELP_NONE, {}, vert_dis},
+    {"Tx Chirp",                   8, 7, 21, 8, ED,     false, true, ENA, HELP_RW_TX_CHIRP,       {}, horz_dis, 5, 6},
+    {"Rx Chirp",                   8, 8, 21, 8, ED,     false, true, ENA, HELP_RW_RX_CHIRP,       {}, horz_dis, 7, 8},
+    {"Alert Interval (sec)",       9, 9, 25, 8, ED,     true,  true, ADJ, HELP_RW_ALERT_INTERVAL, {}},
+    {"LED",                        8, 10, 21, 8, ED,    false, true, ENA, HELP_RW_LB_LED,         {}, horz_dis, 9, 10},
+    {"Light Button Alert",         4, 11, 25, 8, ED,    false, true, ENA, HELP_RW_LIGHT_ALERT,    {}, horz_dis, 11, 12},
+    {"Auto-backlight",             4, 12, 25, 8, ED,    false, true, ENA, HELP_RW_AUTO_LIGHT,     {}, horz_dis, 13, 14},
+    {"Backlight Timer (sec)",      4, 13, 27, 5, ED,    true,  true, ADJ, HELP_RW_BACKLIGHT_TIMER,{}},
+    {"Menu Wrap Around",          41, 8, 26, 8, HIDDEN, false, true, ENA, HELP_RW_WRAP_AROUND,    {}, horz_dis, 15, 16},
+    {"Wrap Around Alert",         43, 9, 24, 8, HIDDEN, false, true, ENA, HELP_RW_WRAP_ALERT,     {}, horz_dis, 17, 18},
+    {"Soft Power Down",           41, 10, 26, 8, ED,    false, true, ENA, HELP_RW_SOFT_POWER_DOWN,{}, horz_dis, 19, 20},
+    {"Diagnostic Mode",           41, 11, 26, 8, HIDDEN, false, true, ENA, HELP_RW_DIAG_MODE,     {}, horz_dis, 21, 22},
+    {"Talkaround",                41, 13, 26, 8, ED,    false, true, ENA, HELP_RW_TALKAROUND,     {}, horz_dis, 23, 24},
+    {"Prolong Display",           41, 12, 26, 8, HIDDEN, false, true, ENA, HELP_RW_PROLONG,       {}, horz_dis, 25, 26},
     // No page of its own: the page of the radio-wide switches.
-    {"Scroll Rate",               41, 14, 30, 4, ED,    false, true, SELECT, HELP_RW_SWITCHES,       {}, horz_dis, ROW_LOW, ROW_HIGH},
-    {"Call ID List Prog",         41, 15, 26, 8, ED,    false, true, SELECT, HELP_RW_WRAP_AROUND,    {}, horz_dis, 25, 26},
-    {nullptr,                      1, 1,  0, 0, HIDDEN, false, true, ENABLE, HELP_NONE, {}},  // unused
-    {nullptr,                      1, 1,  0, 0, HIDDEN, false, true, ENABLE, HELP_NONE, {}},  // unused
+    {"Scroll Rate",               41, 14, 30, 4, ED,    false, true, SEL, HELP_RW_SWITCHES,       {}, horz_dis, ROW_LOW, ROW_HIGH},
+    {"Call ID List Prog",         41, 15, 26, 8, ED,    false, true, SEL, HELP_RW_WRAP_AROUND,    {}, horz_dis, 25, 26},
+    {nullptr,                      1, 1,  0, 0, HIDDEN, false, true, ENA, HELP_NONE, {}},  // unused
+    {nullptr,                      1, 1,  0, 0, HIDDEN, false, true, ENA, HELP_NONE, {}},  // unused
 };
 
 radio_option_block &OPT = ADBARRAY.radio_opt;

@@ -26,9 +26,6 @@ constexpr UINT8 SAMPLE_CNT = 0xF0;                      // Byte9
 constexpr UINT8 LIMIT_ROAM_SUP = 0x08;                  // feature Byte4
 constexpr UINT8 TX_TALKBACK = 255, TX_SELECTED = 0;
 
-constexpr auto ED = normal_dis;
-constexpr auto HIDDEN = hidden_dis;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 
 const field_row FIELDS[] = {
     // label                          col row dots width kind    edit   upper msg help                 value layout rows

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int ROWS = MAX_TALKGRP;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST;
 enum column_kind { NUM, TALKGROUP, STATUS, FREQ };
 enum : int { ROW_ENABLED = 0, ROW_DISABLED = 1 };
 

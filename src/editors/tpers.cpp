@@ -40,8 +40,6 @@ struct layout {
 const layout L800 = {0, 11, 12, 13, 14, 15, 16, 17, "       PC II"};
 const layout LOB = {11, 12, 13, 14, 15, 16, 17, 18, " Enhanced PC"};
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 
 #define TP_HEAD                                                                                            \
   {"TRUNKING PERSONALITY", 31, 1, 0, 0, display_only, false, true, ADJ, HELP_NONE, {}},                  \

@@ -17,8 +17,6 @@ namespace {
 enum : int { F_NUMBER = 1, F_CONVERSATION, F_TG_SCAN, F_AUTO_SCAN, F_ACCESS, F_TALK_PERMIT, F_CA_PC };
 enum : int { ROW_MESSAGE = 0, ROW_ENABLED = 3, ROW_SLOW = 5 };
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 
 const field_row FIELDS[] = {
     // label                      col row dots width kind  edit  upper msg  help                value layout rows
@@ -35,12 +33,7 @@ const field_row FIELDS[] = {
 const char *const CHOICE_ROWS[] = {"     Message", "Transmission", "      PTT-ID", " Enabled", "Disabled", "Slow", "Fast"};
 
 // The E/D switches and the bits they stand for.
-struct bit_field {
-  int field;
-  UINT8 trunk_pers_block::*byte;
-  UINT8 mask;
-};
-const bit_field BIT_FIELDS[] = {
+const record_bit_row<trunk_pers_block> BIT_FIELDS[] = {
     {F_TG_SCAN, &trunk_pers_block::Byte7, TP_TG_SCAN},
     {F_AUTO_SCAN, &trunk_pers_block::Byte7, TP_AUTO_SCAN},
     {F_TALK_PERMIT, &trunk_pers_block::Byte6, TP_TALK_PERMIT},
@@ -62,7 +55,7 @@ void Decipher_Radio_Information(screen_state &s) {
     SHOW_ROW(s, F_CONVERSATION, ROW_MESSAGE + conversation);
   else
     SET_VALUE(s, F_CONVERSATION, "");  // no name: written back as it is
-  for (const bit_field &b : BIT_FIELDS) SHOW_ROW(s, b.field, BIT_SET(p.*b.byte, b.mask) ? ROW_ENABLED : ROW_ENABLED + 1);
+  SHOW_RECORD_BITS(s, BIT_FIELDS, p);
   SHOW_ROW(s, F_ACCESS, BIT_SET(p.Byte2, TP_TRUNK_ACC) ? ROW_SLOW : ROW_SLOW + 1);
   if (!KEYPAD_RADIO()) {
     SHOW_ROW(s, F_TG_SCAN, ROW_ENABLED);
@@ -81,7 +74,7 @@ void Encipher_Radio_Information(screen_state &s) {
   trunk_pers_block &p = SHOWN_TRUNK_PERS().pers_blk;
   const int conversation = ROW_SHOWN(s, F_CONVERSATION);
   if (conversation >= 0) p.Byte6 = static_cast<UINT8>((p.Byte6 & ~TP_TX_TRUNK) | (conversation - ROW_MESSAGE) << 6);
-  for (const bit_field &b : BIT_FIELDS) PUT_BIT(p.*b.byte, b.mask, ENABLED(s, b.field));
+  PUT_RECORD_BITS(s, BIT_FIELDS, p);
 }
 
 void Set_Choice_Array(screen_state &s) { SET_OPTION_ROWS(s, CHOICE_ROWS, static_cast<int>(std::size(CHOICE_ROWS))); }

@@ -23,8 +23,6 @@ enum : int {
   ROW_ASR_ON = 8, ROW_ASR_OFF = 9,
 };
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 
 const field_row FIELDS[] = {
     // label                  col row dots width kind  edit  upper msg  help                value layout rows

@@ -22,8 +22,6 @@ enum : int {
 };
 enum : int { ROW_HIGH = 1, ROW_ROAM_ON = 4, ROW_INTERNATIONAL = 6 };
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ENA = MSG_ARROWS_ENABLE, ADJ = MSG_ARROWS_ADJUST, SEL = MSG_ARROWS_SELECT;
 
 const field_row FIELDS[] = {
     // label                 col row dots width kind  edit  upper msg  help               value layout rows

@@ -26,8 +26,6 @@ int Field_Of(int channel, int part) { return F_CHANNELS + FIELDS_PER_CHANNEL * (
 // The channel (1-based) of a field of the channel rows.
 int Channel_Of(int field) { return (field - F_CHANNELS) / FIELDS_PER_CHANNEL + 1; }
 
-constexpr auto ED = normal_dis;
-constexpr SINT16 ADJ = MSG_ARROWS_ADJUST;
 
 constexpr std::array<field_row, FIELD_COUNT> Make_Fields() {
   std::array<field_row, FIELD_COUNT> f{};
