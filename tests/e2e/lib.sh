@@ -27,6 +27,7 @@
 #                                    its radio started, and COM1 in the pane's shell pointed at it
 #   zpk_read_radio                   F2 READ on the GET/SAVE/PROGRAM menu, back on the menu
 #   zpk_program_radio                F8 PROGRAM (F2 to confirm) on that menu, back on the menu
+#   zpk_program_and_leave            from the main menu: program the radio, leave, stop the radio
 #
 # The server is killed, the radio stopped and the temp dir removed on every way out.
 
@@ -241,6 +242,18 @@ zpk_program_radio() {
   e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
   e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
   e2e_wait_for "GET/SAVE/PROGRAM MENU"
+}
+
+# From the main menu: the radio programmed, the program left, the radio
+# stopped (its codeplug file saved).
+zpk_program_and_leave() {
+  e2e_keys F3
+  e2e_wait_for "GET/SAVE/PROGRAM MENU"
+  zpk_program_radio
+  e2e_keys F10
+  e2e_wait_for "MAIN MENU"
+  zpk_leave_main_menu
+  zpk_stop_radio
 }
 
 # A sample radio of the first model (serial $3) on $2/com1, the program

@@ -35,13 +35,7 @@ e2e_wait_for "CHANGE/VIEW CODEPLUG MENU"
 e2e_keys F10
 e2e_wait_for "MAIN MENU"
 
-e2e_keys F3
-e2e_wait_for "GET/SAVE/PROGRAM MENU"
-zpk_program_radio
-e2e_keys F10
-e2e_wait_for "MAIN MENU"
-zpk_leave_main_menu
-zpk_stop_radio
+zpk_program_and_leave
 
 dump=$("$BUILD_DIR/zpk415-codeplug" dump "$W/radio.img") || e2e_fail "the programmed codeplug does not decode"
 grep -qF "zone_chan.no_zones = 3" <<<"$dump" || e2e_fail "the radio does not hold the new zone"
