@@ -253,6 +253,7 @@ static int Program(const radio_options &o, prom_array_type image) {
     std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(ERRCODE).c_str());
     return 1;
   }
+  // Decoding the radio's model number looks it up, which sets MODEL_NO.
   std::snprintf(MODEL_NO, sizeof MODEL_NO, "%s", model);
   if (!Same_Model(radio_model) && !o.force_model) {
     std::fprintf(stderr, "%s: the radio is a %.16s, %s is for a %s: not programmed (--force-model to program it)\n",
