@@ -1,5 +1,6 @@
 // Programming the image into the radio (module PROGCP).
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "codeplug/blocks.h"
@@ -57,21 +58,19 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   ERRCODE = 0;
   const int total = size / WRITE_BLOCK_SIZE;
   const transfer_progress_record &p = TRANSFER_PROGRESS;
-  if (p.begin != nullptr) p.begin(total, 1);
+  if (p.begin != nullptr) p.begin(total, TRANSFER_PROGRAM);
   ZP_TESTMODE_REQ(0, 2);
   int offset = 0, sent = 0;
   bool refused = false;
   do {
     const int block = offset / WRITE_BLOCK_SIZE + 1;
     const int count = std::min<int>(WRITE_BLOCK_SIZE, PROM_SIZE - offset);
-    if (p.block != nullptr) p.block(block, total, 1);
+    if (p.block != nullptr) p.block(block, total, TRANSFER_PROGRAM);
     // Writing a block again is harmless: a lost answer may be retried.
-    for (int attempt = 1;; ++attempt) {
+    TRANSFER_TRY_BLOCK(block, [&] {
       std::memcpy(INOUTARRAY, image + offset, static_cast<size_t>(count));
       refused = PROGRAM_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count)) != 0;
-      if (ERRCODE == 0 || attempt > TRANSFER_RETRIES) break;
-      if (p.retry != nullptr) p.retry(block, attempt, ERRCODE);
-    }
+    });
     // A block the radio refused was not stored; one whose answer was lost
     // may have been.
     if (!refused) ++sent;
@@ -87,6 +86,14 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
     PROGRAM_CP_COMPLETE();
   }
   return *status;
+}
+
+// The first byte the radio holds other than was written, by its address.
+static void Show_Verify_Failed(const verify_difference &d) {
+  char held[48], wrote[48];
+  std::snprintf(held, sizeof held, "The Radio Holds 0x%02X At 0x%04X,", d.held, static_cast<unsigned>(d.address));
+  std::snprintf(wrote, sizeof wrote, "Where 0x%02X Was Written.", d.wrote);
+  POPWARNING("!!!   VERIFY FAILED   !!!", held, wrote, "The Programming Has Failed.", BUTTONS_ABORT, BAR_TRANSFER);
 }
 
 static void Show_Too_Big() {
@@ -119,6 +126,13 @@ static void Program_Confirmed(prom_array_type image) {
   WRITEMESSAGE(MSG_PROGRAMMING_RADIO);
   int written = 0;
   DOWNLOAD(image, &status, &written);
+  // A radio may acknowledge a block it stored wrong: only the read back
+  // tells that it holds this codeplug.
+  verify_difference difference{};
+  if (status == 0 && VERIFY_WANTED()) {
+    WRITEMESSAGE(MSG_VERIFYING_RADIO);
+    status = VERIFY_PROGRAMMING(image, written, &difference);
+  }
   if (status == 0) {
     RDB_STATUS = RDB_loaded;
     UNPACK(image, &status);
@@ -127,6 +141,8 @@ static void Program_Confirmed(prom_array_type image) {
   }
   if (status == CP_TOO_BIG)
     Show_Too_Big();
+  else if (status == CP_VERIFY_FAILED)
+    Show_Verify_Failed(difference);
   else
     POPERROR(status, BAR_TRANSFER);
   // Blocks go in order: the radio may now hold the start of this codeplug

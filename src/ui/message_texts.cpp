@@ -71,6 +71,7 @@ const half_line_pair MESSAGE_TEXTS[MESSAGE_COUNT + 1] = {
     {"Enter the Archive filename.", "Press F8 to Save Codeplug Data."},  // 63
     {" Message 64", ""},  // 64
     {" Message 65", ""},  // 65
+    {"Verifying Radio", "Please wait ..."},  // 66
 };
 
 // Status texts 1 to 69; entry 0 is the empty status.
@@ -237,6 +238,6 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
     {"!!!   WARNING   !!!", "The Radio Now Holds A Partly Written", "Codeplug.  Program It Again (F8)", "Before The Radio Is Used."},  // 83
 };
 
-static_assert(MSG_PLACEHOLDER_65 == MESSAGE_COUNT, "every message is named");
+static_assert(MSG_VERIFYING_RADIO == MESSAGE_COUNT, "every message is named");
 static_assert(ST_CONFIG_UNREADABLE == STATUS_COUNT, "every status text is named");
 static_assert(POP_PARTLY_WRITTEN == POP_COUNT - 1, "every pop-up warning is named");

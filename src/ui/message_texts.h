@@ -3,7 +3,7 @@
 // in its table, message_texts.cpp) and, in the comment, the start of its text.
 #pragma once
 
-inline constexpr int MESSAGE_COUNT = 65;
+inline constexpr int MESSAGE_COUNT = 66;
 inline constexpr int STATUS_COUNT = 71;
 inline constexpr int POP_COUNT = 84;
 
@@ -90,6 +90,7 @@ enum message_no : int {
   MSG_ENTER_ARCHIVE_NAME = 63,       // "Enter the Archive filename." / "Press F8 to Save Codeplug Data."
   MSG_PLACEHOLDER_64 = 64,           // " Message 64"
   MSG_PLACEHOLDER_65 = 65,           // " Message 65"
+  MSG_VERIFYING_RADIO = 66,          // "Verifying Radio" / "Please wait ..."
 };
 
 // Status texts: WRITESTATUS(blink, delay, n), STATUS_MESSAGE, GET_STATUS(n, ...);

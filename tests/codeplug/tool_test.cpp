@@ -15,6 +15,7 @@
 
 #include "support/files.h"
 #include "support/scratch_dir.h"
+#include "tools/codeplug/exit_codes.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::vector<std::string> Models() {
 struct tool_case {
   std::string args;
   int status;
-  const char *says;
+  std::string says;
 };
 
 template <size_t N>
@@ -141,9 +142,9 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
     f.put('#');  // inside the serial number: the block's checksum fails
   }
   const tool_case cases[] = {
-      {"dump " + img, 1, "unpack error 0x5800"},
-      {"dump " + dir + "/missing.img", 1, "cannot open"},
-      {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", 1, "not in the model definition file"},
+      {"dump " + img, EXIT_FILE, "unpack error 0x5800"},
+      {"dump " + dir + "/missing.img", EXIT_FILE, "cannot open"},
+      {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", EXIT_USAGE, "not in the model definition file"},
       {"new --model Z415EH1T3N0AA001 " + dir + "/x.img", 2, "needs --model, --serial and OUT"},
       {"new --model Z415EH1T3N0AA001 --serial 12345678901 x", 2, "1 to 10 characters"},
       {"new --model Z415EH1T3N0AA001 --serial 1 --size 9000 x", 2, "--size"},
@@ -151,14 +152,35 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"repack " + img, 2, "repack needs IN and OUT"},
       {"new --model Z415EH1T3N0AA001 --serial ../x/y x", 2, "letters and digits only"},
       {"new --model Z415EH1T3N0AA001 --serial 401\xC3\x84T x", 2, "letters and digits only"},
-      {"new --model Z415EH1T3N0AA001 --serial 401 /nonexist/dir/x.bin", 1, "/nonexist/dir/x.bin: No such file"},
-      {"archive " + img + " " + dir + "/x.arc", 1, "not archived (--force archives it as it is)"},
+      {"new --model Z415EH1T3N0AA001 --serial 401 /nonexist/dir/x.bin", EXIT_FILE, "/nonexist/dir/x.bin: No such file"},
+      {"archive " + img + " " + dir + "/x.arc", EXIT_FILE, "not archived (--force archives it as it is)"},
       {"--version", 0, "zpk415-codeplug R"},
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},
       {"--help", 0, "new --model MODEL --serial SERIAL"},
+      {"--help", 0, "Exit status, the same for every command:"},
+      {"--help", 0, "  6  the programming stopped part way: program the radio again before use"},
   };
   Expect_Runs(cases);
+}
+
+// Input files are only regular files: a FIFO would block the command and
+// /dev/zero never end.  Each is refused at once in the file-error words.
+TEST_F(Tool, OnlyRegularFilesAreRead) {
+  const std::string fifo = dir + "/fifo.img", zero = dir + "/zero.img", out = dir + "/out.img";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  for (const std::string &input : {fifo, zero, dir}) {
+    const tool_case cases[] = {
+        {"dump " + input, EXIT_FILE, "cannot open " + input + ": "},
+        {"repack " + input + " " + out, EXIT_FILE, "cannot open " + input + ": "},
+        {"diff " + input + " " + input, EXIT_FILE, "cannot open " + input + ": "},
+        {"report radio-wide " + input, EXIT_FILE, "cannot open " + input + ": "},
+    };
+    Expect_Runs(cases);
+  }
+  EXPECT_NE(Tool_Run("dump " + fifo).out.find("not a regular file"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 // Every command that writes a file replaces it the way the program saves an
@@ -193,7 +215,7 @@ TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
     const std::string written = READ_TEXT(out);
     ASSERT_EQ(chmod(out.c_str(), 0444), 0);
     r = Tool_Run(cmd + " " + out);
-    EXPECT_EQ(r.status, 1) << cmd << ": a read-only file replaced";
+    EXPECT_EQ(r.status, EXIT_FILE) << cmd << ": a read-only file replaced";
     EXPECT_NE(r.out.find("cannot write " + out), std::string::npos) << cmd << "\n" << r.out;
     EXPECT_TRUE(READ_TEXT(out) == written) << cmd;
 
@@ -224,10 +246,10 @@ TEST_F(Tool, DamagedImagesAndArchivesAreRefusedAlike) {
   for (char &c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
   std::ofstream(junk, std::ios::binary) << noise;
   const tool_case cases[] = {
-      {"dump " + cut, 1, "cut.arc: not a valid archive"},
-      {"extract " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
-      {"repack " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
-      {"archive " + junk + " " + dir + "/junk.arc", 1, "unpack error 0x"},
+      {"dump " + cut, EXIT_FILE, "cut.arc: not a valid archive"},
+      {"extract " + cut + " " + dir + "/x.img", EXIT_FILE, "cut.arc: not a valid archive"},
+      {"repack " + cut + " " + dir + "/x.img", EXIT_FILE, "cut.arc: not a valid archive"},
+      {"archive " + junk + " " + dir + "/junk.arc", EXIT_FILE, "unpack error 0x"},
       {"archive --force " + junk + " " + dir + "/junk.arc", 0, ""},
   };
   Expect_Runs(cases);

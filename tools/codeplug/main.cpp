@@ -1,8 +1,9 @@
 // zpk415-codeplug: makes, decodes and normalises codeplug images from the
 // shell, on the program's own codec.
 //
-// Exit status: 0 success, 1 a codeplug or file error, 2 a usage error.
+// Exit status: the table of exit_codes.h, the same for every command.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
 #include "dump.h"
+#include "exit_codes.h"
 #include "tool.h"
 #include "platform/files.h"
 #include "transfer/archive.h"
@@ -68,7 +70,7 @@ static const char TOOLS_VERSION[] = "R01.00.01";
 int Usage(const char *why) {
   if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
   std::fprintf(stderr, "%s", USAGE);
-  return 2;
+  return EXIT_USAGE;
 }
 
 // Without a screen: a checksum failure is refused, a refusal to pack is said
@@ -78,19 +80,21 @@ static void Say_Refusal() { std::fprintf(stderr, "%s: the codeplug does not fit 
 
 // A whole input file (at most `limit` bytes and one more, to tell a longer
 // file); the system's reason on failure.
+// Only a regular file is read: a FIFO would block and a device such as
+// /dev/zero never end.
 static int Read_Whole(const char *path, std::vector<UINT8> &file, size_t limit) {
-  std::FILE *f = std::fopen(path, "rb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, std::strerror(errno));
+  const int fd = FILE_OPEN_DATA(path, INT32_MAX);
+  if (fd < 0) {
+    std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, FILE_ERROR_TEXT(FILE_LAST_ERRNO()));
     return 0;
   }
   file.assign(limit + 1, 0);
-  const size_t n = std::fread(file.data(), 1, file.size(), f);
-  const int failed = std::ferror(f) != 0 ? errno : 0;
-  std::fclose(f);
-  file.resize(n);
+  const SINT32 n = FILE_READ(fd, file.data(), static_cast<SINT32>(file.size()));
+  const int failed = n < 0 ? FILE_LAST_ERRNO() : 0;
+  FILE_CLOSE(fd);
+  file.resize(n < 0 ? 0 : static_cast<size_t>(n));
   if (failed != 0) {
-    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, std::strerror(failed));
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, FILE_ERROR_TEXT(failed));
     return 0;
   }
   return 1;
@@ -139,7 +143,7 @@ int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_F
 // leaves the old file whole (and a read-only one is not replaced).
 int Write_File(const char *path, const UINT8 *data, size_t n) {
   if (FILE_SAVE_ATOMIC(path, data, static_cast<SINT32>(n)) == 0) return 1;
-  std::fprintf(stderr, "%s: cannot write %s: %s\n", Me, path, std::strerror(FILE_LAST_ERRNO()));
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", Me, path, FILE_ERROR_TEXT(FILE_LAST_ERRNO()));
   return 0;
 }
 
@@ -210,35 +214,35 @@ static int Cmd_New(int argc, char **argv) {
   if (model == nullptr || serial == nullptr || out == nullptr) return Usage("new needs --model, --serial and OUT");
   if (!Serial_Number_Text(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
   if (std::strlen(model) != 16) return Usage("a model number has 16 characters");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   if (FIND_MODEL(model) != 1) {
     std::fprintf(stderr, "%s: model %s is not in the model definition file\n", Me, model);
-    return 1;
+    return EXIT_USAGE;
   }
   prom_array_type image;
-  if ((sample ? FACTORY_SAMPLE_IMAGE : FACTORY_IMAGE)(MODELS, serial, size, image) != 0) return 1;
+  if ((sample ? FACTORY_SAMPLE_IMAGE : FACTORY_IMAGE)(MODELS, serial, size, image) != 0) return EXIT_FILE;
   // A radio whose memory is smaller than its codeplug could never be read whole.
   if (PACKED_SIZE > size) return Usage(("--size must be " + std::to_string(PACKED_SIZE) + " to 2688").c_str());
-  return Write_Image(out, image) ? 0 : 1;
+  return Write_Image(out, image) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Dump(int argc, char **argv) {
   if (argc != 1) return Usage("dump needs one FILE");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[0], image)) return 1;
+  if (!Unpacked(argv[0], image)) return EXIT_FILE;
   DUMP_DATABASE(stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Repack(int argc, char **argv) {
   if (argc != 2) return Usage("repack needs IN and OUT");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[0], image)) return 1;
+  if (!Unpacked(argv[0], image)) return EXIT_FILE;
   int error;
-  if (PACK(image, &error) != 0) return 1;
-  return Write_Image(argv[1], image) ? 0 : 1;
+  if (PACK(image, &error) != 0) return EXIT_FILE;
+  return Write_Image(argv[1], image) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Archive(int argc, char **argv) {
@@ -250,49 +254,52 @@ static int Cmd_Archive(int argc, char **argv) {
   }
   if (argc != 2) return Usage("archive takes [--force] IMAGE and OUT");
   prom_array_type image;
-  if (!Read_Image(argv[0], image)) return 1;
+  if (!Read_Image(argv[0], image)) return EXIT_FILE;
   if (!force) {
     // An archive the program would refuse to load is not written.
     prom_array_type checked;
     std::memcpy(checked, image, PROM_SIZE);
     if (!Model_File_Ready() || !Unpacks(argv[0], checked)) {
       std::fprintf(stderr, "%s: not archived (--force archives it as it is)\n", Me);
-      return 1;
+      return EXIT_FILE;
     }
   }
   std::vector<UINT8> file;
   ARCHIVE_ENCODE(image, ARCHIVE_SAVE_LAST, file);
-  return Write_File(argv[1], file.data(), file.size()) ? 0 : 1;
+  return Write_File(argv[1], file.data(), file.size()) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Extract(int argc, char **argv) {
   if (argc != 2) return Usage("extract takes ARCHIVE and OUT");
   prom_array_type image;
-  if (!Read_Codeplug_File(argv[0], image, false)) return 1;
-  return Write_Image(argv[1], image) ? 0 : 1;
+  if (!Read_Codeplug_File(argv[0], image, false)) return EXIT_FILE;
+  return Write_Image(argv[1], image) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Models(int argc, char **) {
   if (argc != 0) return Usage("models takes no arguments");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   new_model_record m;
   int r;
   for (int i = 0; (r = MDF_READ_RECORD(i, m)) == 1; ++i) {
-    std::printf("%.16s  %-16.16s  %9.5f-%9.5f MHz  flags 0x%04X\n", m.model, m.product_line, m.min_freq, m.max_freq, m.flag);
+    // The model file is data a site may replace: its texts are shown escaped.
+    std::printf("%s  %-16s  %9.5f-%9.5f MHz  flags 0x%04X\n", ESCAPED_TEXT(m.model, 16).c_str(),
+                ESCAPED_TEXT(m.product_line, 16).c_str(), m.min_freq, m.max_freq, m.flag);
   }
-  return r < 0 ? 1 : 0;
+  return r < 0 ? EXIT_FILE : EXIT_OK;
 }
 
 int main(int argc, char **argv) {
   if (argc < 2) return Usage(nullptr);
   std::string cmd = argv[1];
   if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-    std::printf("%s", USAGE);
-    return 0;
+    std::printf("%s\n", USAGE);
+    PRINT_EXIT_CODES(stdout);
+    return EXIT_OK;
   }
   if (cmd == "--version") {
     std::printf("%s %s\n", Me, TOOLS_VERSION);
-    return 0;
+    return EXIT_OK;
   }
   MAKE_GLOBAL_POINTERS();
   INSTALL_FILENAMES();

@@ -23,6 +23,9 @@
 #include "radio/commands.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
+#include "dump.h"
+#include "exit_codes.h"
+#include "platform/files.h"
 #include "radio/timing.h"
 #include "tool.h"
 #include "transfer/archive.h"
@@ -41,8 +44,9 @@ struct progress_state {
 };
 static progress_state Progress;
 
-static void Progress_Begin(int total, int programming) {
-  Progress.what = programming ? "programming" : "reading";
+static void Progress_Begin(int total, int kind) {
+  static const char *const Kind_Words[] = {"reading", "programming", "verifying"};  // by transfer_kind
+  Progress.what = Kind_Words[kind >= TRANSFER_READ && kind <= TRANSFER_VERIFY ? kind : TRANSFER_READ];
   Progress.started = std::time(nullptr);
   Progress.total = total;
 }
@@ -61,9 +65,11 @@ static void Progress_Retry(int block, int attempt, int code) {
                BUS_ERROR_TEXT(code) ? BUS_ERROR_TEXT(code) : "bus error", attempt, BLOCK_RETRIES);
 }
 
+// `serial` is the radio's or the file's text: escaped, as dump shows it.
 static void Progress_End(const char *serial, int status) {
   if (Progress.terminal) std::fprintf(stderr, "\r%*s\r", 60, "");
-  if (status == 0) std::fprintf(stderr, "%s: %s: %s %d blocks\n", Me, serial, Progress.what, Progress.total);
+  if (status == 0)
+    std::fprintf(stderr, "%s: %s: %s %d blocks\n", Me, ESCAPED_TEXT(serial, 64).c_str(), Progress.what, Progress.total);
 }
 
 // The bus error (or transfer status) in words.
@@ -101,7 +107,9 @@ static void Give_Port_Back(int sig) {
   std::raise(sig);
 }
 
-static void Open_Port(const char *device) {
+// The port is taken for this program alone; false (after saying why) when
+// it cannot be used, before a byte is sent.
+static bool Open_Port(const char *device) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Give_Port_Back);
@@ -110,7 +118,16 @@ static void Open_Port(const char *device) {
   TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
   RADIO_REPORTER.port_unusable = Note_Port_Unusable;
   TRANSFER_RETRIES = BLOCK_RETRIES;
+  char reason[320];
+  const char *hint = "";
+  if (PORT_PROBLEM(reason, sizeof reason, &hint) == 0) return true;
+  Note_Port_Unusable(reason, hint);
+  return false;
 }
+
+// A radio exchange that failed before anything was written: the port's
+// fault when it could not be used, else the radio's.
+static int Not_Changed() { return Port_Reason.empty() ? EXIT_RADIO_NOT_CHANGED : EXIT_PORT; }
 
 // The radio's whole codeplug into `image`, as READ reads it; 0 or a status.
 static int Read_Radio(prom_array_type image) {
@@ -118,12 +135,6 @@ static int Read_Radio(prom_array_type image) {
   int status = 0;
   UPLOAD(image, &status);
   return status;
-}
-
-// The bytes a programming of a radio of `size` bytes writes (whole blocks).
-static int Written_Extent(int size) {
-  const int blocks = (size + WRITE_BLOCK_SIZE - 1) / WRITE_BLOCK_SIZE;
-  return std::min(blocks * WRITE_BLOCK_SIZE, PROM_SIZE);
 }
 
 struct radio_options {
@@ -167,15 +178,18 @@ static void File_Bytes(const prom_array_type image, bool as_image, std::vector<U
 int CMD_READ(int argc, char **argv) {
   radio_options o;
   if (int usage = Parse(argc, argv, o, false)) return usage;
-  if (!Model_File_Ready()) return 1;
-  Open_Port(o.port);
+  if (!Model_File_Ready()) return EXIT_FILE;
+  if (!Open_Port(o.port)) {
+    RESETBAUD();
+    return EXIT_PORT;
+  }
   prom_array_type image;
   const int status = Read_Radio(image);
   RESETBAUD();
   if (status != 0) {
     Progress_End(o.port, status);
     std::fprintf(stderr, "%s: %s: reading failed: %s\n", Me, o.port, Failure_Text(status).c_str());
-    return 1;
+    return Not_Changed();
   }
   int error = 0;
   const int unpacked = UNPACK(image, &error);
@@ -183,13 +197,14 @@ int CMD_READ(int argc, char **argv) {
   if (unpacked != 0) {
     std::fprintf(stderr, "%s: %s: the codeplug read does not decode: error 0x%04X: %s\n", Me, o.port, error,
                  CP_CODE_TEXT(error));
-    return 1;
+    return EXIT_RADIO_NOT_CHANGED;
   }
   std::vector<UINT8> bytes;
   File_Bytes(image, o.image, bytes);
-  if (!Write_File(o.file, bytes.data(), bytes.size())) return 1;
-  std::printf("%s %s %s\n", SERIAL_NO, MODEL_NO, o.file);
-  return 0;
+  if (!Write_File(o.file, bytes.data(), bytes.size())) return EXIT_FILE;
+  std::printf("%s %s %s\n", ESCAPED_TEXT(SERIAL_NO, sizeof SERIAL_NO).c_str(),
+              ESCAPED_TEXT(MODEL_NO, sizeof MODEL_NO).c_str(), o.file);
+  return EXIT_OK;
 }
 
 // A backup is never written over: a new name, made whole under a hidden
@@ -211,14 +226,17 @@ static bool Save_Backup(const char *dir, const prom_array_type image, const char
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
   std::vector<UINT8> bytes;
   File_Bytes(image, false, bytes);
-  const std::string temp = std::string(dir) + "/.backup-" + std::to_string(getpid());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  bool ok = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
-  const int write_errno = errno;
-  if (fd >= 0 && close(fd) != 0) ok = false;
+  // A name no file or link had: a directory others may write cannot
+  // redirect the backup to another file.
+  std::string temp = std::string(dir) + "/.backup-XXXXXX";
+  const int fd = FILE_CREATE_TEMP(temp.data());
+  const SINT32 n = static_cast<SINT32>(bytes.size());
+  bool ok = fd >= 0 && FILE_WRITE(fd, bytes.data(), n) == n && FILE_SYNC(fd) == 0;
+  const int write_errno = FILE_LAST_ERRNO() != 0 ? FILE_LAST_ERRNO() : ENOSPC;  // a short write is a full disk
+  if (fd >= 0 && FILE_CLOSE(fd) != 0) ok = false;
   if (!ok) {
-    unlink(temp.c_str());
-    std::fprintf(stderr, "%s: cannot write a backup in %s: %s\n", Me, dir, std::strerror(write_errno));
+    if (fd >= 0) unlink(temp.c_str());
+    std::fprintf(stderr, "%s: cannot write a backup in %s: %s\n", Me, dir, FILE_ERROR_TEXT(write_errno));
     return false;
   }
   for (int n = 1; n < 100; ++n) {
@@ -244,21 +262,22 @@ static int Program(const radio_options &o, prom_array_type image) {
   char model[17], serial[11];
   std::snprintf(model, sizeof model, "%s", MODEL_NO);
   std::snprintf(serial, sizeof serial, "%s", SERIAL_NO);
+  const std::string shown_serial = ESCAPED_TEXT(serial, sizeof serial);
   if (int error = PACK_STAMPED(image)) {
     std::fprintf(stderr, "%s: %s: cannot be packed: error 0x%04X: %s\n", Me, o.file, error, CP_CODE_TEXT(error));
-    return 1;
+    return EXIT_FILE;
   }
   const char *radio_model = GET_MODEL_NO();
   if (ERRCODE != 0) {
     std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(ERRCODE).c_str());
-    return 1;
+    return Not_Changed();
   }
   // Decoding the radio's model number looks it up, which sets MODEL_NO.
   std::snprintf(MODEL_NO, sizeof MODEL_NO, "%s", model);
   if (!Same_Model(radio_model) && !o.force_model) {
-    std::fprintf(stderr, "%s: the radio is a %.16s, %s is for a %s: not programmed (--force-model to program it)\n",
-                 Me, radio_model, o.file, model);
-    return 1;
+    std::fprintf(stderr, "%s: the radio is a %s, %s is for a %s: not programmed (--force-model to program it)\n",
+                 Me, ESCAPED_TEXT(radio_model, 16).c_str(), o.file, ESCAPED_TEXT(model, sizeof model).c_str());
+    return EXIT_RADIO_NOT_CHANGED;
   }
   prom_array_type before;
   int status = Read_Radio(before);
@@ -266,12 +285,12 @@ static int Program(const radio_options &o, prom_array_type image) {
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read for its backup: %s; not programmed\n", Me, o.port,
                  Failure_Text(status).c_str());
-    return 1;
+    return Not_Changed();
   }
   std::string backup;
   if (!Save_Backup(o.backup_dir, before, serial, backup)) {
     std::fprintf(stderr, "%s: no backup, so the radio was not programmed\n", Me);
-    return 1;
+    return EXIT_FILE;
   }
   std::fprintf(stderr, "%s: backup of the radio in %s\n", Me, backup.c_str());
   std::snprintf(SERIAL_NO, sizeof SERIAL_NO, "%s", serial);
@@ -282,35 +301,33 @@ static int Program(const radio_options &o, prom_array_type image) {
     std::fprintf(stderr, "%s: %s: programming failed: %s; %s\n", Me, o.port, Failure_Text(status).c_str(),
                  written > 0 ? "the radio is partly written: program it again before it is used"
                              : "the radio was not changed");
-    return 1;
+    return written > 0 ? EXIT_PARTLY_WRITTEN : Not_Changed();
   }
-  const UINT16 size = GET_CP_SIZE();
-  prom_array_type after;
-  status = ERRCODE != 0 ? ERRCODE : Read_Radio(after);
+  verify_difference difference{};
+  status = VERIFY_PROGRAMMING(image, written, &difference);
   Progress_End(serial, status);
+  if (status == CP_VERIFY_FAILED) {
+    std::fprintf(stderr, "%s: verify failed: the radio holds 0x%02X at 0x%04X where 0x%02X was written; program it again\n",
+                 Me, difference.held, static_cast<unsigned>(difference.address), difference.wrote);
+    return EXIT_VERIFY_FAILED;
+  }
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, o.port,
                  Failure_Text(status).c_str());
-    return 1;
+    return EXIT_VERIFY_FAILED;
   }
-  for (int at = 0; at < Written_Extent(size); ++at) {
-    if (after[at] == image[at]) continue;
-    std::fprintf(stderr, "%s: verify failed: the radio holds 0x%02X at 0x%04X where 0x%02X was written; program it again\n",
-                 Me, after[at], CODEPLUG_BASE + at, image[at]);
-    return 1;
-  }
-  std::printf("%s %s programmed and verified; backup %s\n", serial, model, backup.c_str());
-  return 0;
+  std::printf("%s %s programmed and verified; backup %s\n", shown_serial.c_str(),
+              ESCAPED_TEXT(model, sizeof model).c_str(), backup.c_str());
+  return EXIT_OK;
 }
 
 int CMD_PROGRAM(int argc, char **argv) {
   radio_options o;
   if (int usage = Parse(argc, argv, o, true)) return usage;
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(o.file, image)) return 1;
-  Open_Port(o.port);
-  const int rc = Program(o, image);
+  if (!Unpacked(o.file, image)) return EXIT_FILE;
+  const int rc = Open_Port(o.port) ? Program(o, image) : EXIT_PORT;
   RESETBAUD();
   return rc;
 }
