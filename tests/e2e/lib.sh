@@ -240,7 +240,7 @@ zpk_program_radio() {
   e2e_keys F2
   e2e_wait_for "Programming Codeplug Block"
   e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
-  e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
+  e2e_screen | grep -qE "Error Number|VERIFY FAILED" && e2e_fail "programming the radio failed"
   e2e_wait_for "GET/SAVE/PROGRAM MENU"
 }
 
