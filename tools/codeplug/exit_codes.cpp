@@ -10,7 +10,7 @@ static const tool_exit_row EXIT_TABLE[] = {
     {EXIT_DIFFER, "diff: the codeplugs differ"},
     {EXIT_USAGE, "usage error"},
     {EXIT_FILE, "a file cannot be read, written or decoded (no radio was changed)"},
-    {EXIT_PORT, "the serial port cannot be used: no such device, permission, in use (nothing sent)"},
+    {EXIT_PORT, "the serial port cannot be used (no such device, permission, in use): radio not changed"},
     {EXIT_RADIO_NOT_CHANGED, "the radio did not answer, refused or does not fit: it was not changed"},
     {EXIT_PARTLY_WRITTEN, "the programming stopped part way: program the radio again before use"},
     {EXIT_VERIFY_FAILED, "the radio was written, but its read back differs or failed"},

@@ -13,6 +13,7 @@
 #include "codeplug/factory.h"
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
+#include "codeplug_file.h"
 #include "dump.h"
 #include "exit_codes.h"
 #include "tool.h"
@@ -100,40 +101,15 @@ static int Read_Whole(const char *path, std::vector<UINT8> &file, size_t limit) 
   return 1;
 }
 
-// A file that begins as an archive does (a valid header check and the
-// identification text) is one, even when it is cut short or damaged.
-static bool Looks_Like_Archive(const std::vector<UINT8> &file) {
-  return file.size() >= static_cast<size_t>(ARCHIVE_HEADER_SIZE + ARCHIVE_ID_MATCH) &&
-         file[4] == computeOneByteChecksum(file.data(), 4) &&
-         std::memcmp(file.data() + ARCHIVE_HEADER_SIZE, ARCHIVE_ID_TEXT, ARCHIVE_ID_MATCH) == 0;
-}
-
 // The image of an archive file, or with `images_too` of an image file.  One
 // reader, so every command says the same of the same file.
 static int Read_Codeplug_File(const char *path, prom_array_type image, bool images_too) {
   std::vector<UINT8> file;
   if (!Read_Whole(path, file, ARCHIVE_MAX_FILE)) return 0;
-  if (file.empty()) {
-    std::fprintf(stderr, "%s: %s: empty file\n", Me, path);
-    return 0;
-  }
-  std::memset(image, 0xFF, PROM_SIZE);
-  const int status = file.size() > static_cast<size_t>(ARCHIVE_MAX_FILE)
-                         ? ST_NOT_AN_ARCHIVE
-                         : ARCHIVE_DECODE(file.data(), static_cast<long>(file.size()), image, nullptr);
-  if (status == 0) return 1;
-  if (!images_too || Looks_Like_Archive(file)) {
-    std::fprintf(stderr, "%s: %s: %s\n", Me, path,
-                 status == ST_CANNOT_READ_FILE ? "cannot be read as an archive (cut short)" : "not a valid archive");
-    return 0;
-  }
-  if (file.size() > static_cast<size_t>(PROM_SIZE)) {
-    std::fprintf(stderr, "%s: %s: neither an archive nor an image (longer than 3188 bytes)\n", Me, path);
-    return 0;
-  }
-  std::memset(image, 0xFF, PROM_SIZE);
-  std::memcpy(image, file.data(), file.size());
-  return 1;
+  const char *problem = CODEPLUG_FILE_PROBLEM(DECODE_CODEPLUG_FILE(file, image, images_too));
+  if (problem == nullptr) return 1;
+  std::fprintf(stderr, "%s: %s: %s\n", Me, path, problem);
+  return 0;
 }
 
 int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_File(path, image, true); }
