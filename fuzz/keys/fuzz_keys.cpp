@@ -19,7 +19,8 @@ static void Expect(bool holds) {
 static void To_Keys(UINT16 pair) {
   const int scan = pair >> 8, character = pair & 0xFF;
   const bool extended = character == 0;  // as READKEY hands an extended key over
-  for (const int uses : {int{KEYS_MENU}, int{KEYS_FIELD_END}, int{KEYS_READ_ONLY_END}, KEYS_MENU | KEYS_FIELD_END}) {
+  static const int Uses[] = {KEYS_MENU, KEYS_FIELD_END, KEYS_READ_ONLY_END, KEYS_MENU | KEYS_FIELD_END};
+  for (const int uses : Uses) {
     KeyValue key = Nothing;
     if (KEY_OF(extended, extended ? scan : character, uses, &key)) Expect(key >= Up && key <= PgDn);
   }
