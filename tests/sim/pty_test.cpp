@@ -280,6 +280,8 @@ TEST_F(Pty, RefusesBadArguments) {
       {{"--codeplug", codeplug, "--sw-version", ""}},
       {{"--codeplug", empty}},
       {{"--codeplug", huge}},
+      {{"--codeplug", codeplug, "--latency", "256"}},
+      {{"--codeplug", codeplug, "--latency", "1ms"}},
   };
   for (const row &r : rows) {
     radio_process radio(r.args);
