@@ -57,6 +57,15 @@ static void Show_Port_Unusable(const char *reason, const char *hint) {
   std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%.*s", static_cast<int>(width), hint);
 }
 
+// A USB adapter with a slow latency timer, on the message lines until a key
+// is read: the figure, and where the README tells how to lower it.
+static void Show_Slow_Adapter(const char *, const char *adapter, int ms) {
+  char line1[sizeof MESSAGELINE[0]], line2[sizeof MESSAGELINE[0]];
+  std::snprintf(line1, sizeof line1, "%.12s: USB latency %d ms: slow", adapter, ms);
+  std::snprintf(line2, sizeof line2, "Set it to 1 ms: README, USB adapters");
+  WRITENOTICE(line1, line2);
+}
+
 // Both texts are 17 characters, so each overwrites the other.
 static void Show_Transmitter(int on, int row) {
   GOTOXY(33, row);
@@ -85,7 +94,8 @@ void PACK_SHOW_REFUSAL() {
 }
 
 void INSTALL_SCREEN_REPORTERS() {
-  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable};
+  RADIO_REPORTER =
+      radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable, Show_Slow_Adapter};
   TRANSFER_PROGRESS = SCREEN_TRANSFER_PROGRESS;
   CODEC_REPORTER = codec_reporter{UNPACK_ASK_CHECKSUM, PACK_SHOW_REFUSAL, WRITEMODEL};
   HEADER_MODEL = MODEL;

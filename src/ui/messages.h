@@ -18,6 +18,13 @@ extern BlockOfhalfLines BUS_CAUSE;
 extern SINT16 PREV_STATUS, PREV_MSG;
 
 void WRITEMESSAGE(int n);
+// A notice of the program's own on the message lines (two lines of at most
+// 39 characters), kept there until the next key is read: every message
+// shown meanwhile is drawn as the notice, so the screen that opens next (a
+// menu drawing its "Select Function Key" line) does not hide it at once.
+void WRITENOTICE(const char *line1, const char *line2);
+// The key that the notice waited for was read (READKEYIN).
+void NOTICE_SEEN();
 void WRITESTATUS(int blink, int delay, int n);
 // A text of the program's own on the first status line (the second
 // cleared), shown as WRITESTATUS(blink, delay, -1) shows it.
