@@ -17,8 +17,6 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 
-static inline constexpr int STATUS_WIDTH = 38;  // columns 42 to 79
-
 static void Status_Line(int line, const char *text) {
   std::snprintf(STATUSLINE[line], sizeof STATUSLINE[line], "%s", text);
 }
@@ -41,13 +39,9 @@ static void Show_Bus_Outcome(int code) {
 static void Show_Port_Unusable(const char *reason, const char *hint) {
   // A long device path gives way at its start, so the reason stays whole
   // within the status window.
-  const size_t width = STATUS_WIDTH;
-  char line[sizeof STATUSLINE[0]];
-  const size_t n = std::strlen(reason);
-  if (n <= width)
-    std::snprintf(line, sizeof line, "%s", reason);
-  else
-    std::snprintf(line, sizeof line, "...%s", reason + n - (width - 3));
+  const size_t width = HALF_LINE_COLUMNS;
+  char line[HALF_LINE_COLUMNS + 1];
+  FIT_TAIL(reason, line, sizeof line);
   // The bus error stays on the status lines as it always reads; the reason
   // goes on the message lines beside it.
   std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "%s", line);

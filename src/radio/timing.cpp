@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/serial.h"
 #include "radio/reporter.h"
 
@@ -87,9 +88,8 @@ int PORT_PROBLEM(char *reason, int size, const char **hint) {
     }
   char fallback[64];
   if (words == nullptr) {
-    // Anything else in the system's own words, in the case of ours.
-    std::snprintf(fallback, sizeof fallback, "%s", std::strerror(error));
-    if (fallback[0] >= 'A' && fallback[0] <= 'Z') fallback[0] = static_cast<char>(fallback[0] - 'A' + 'a');
+    // Anything else in the system's own words.
+    SYSTEM_REASON(error, fallback, sizeof fallback);
     words = fallback;
   }
   std::snprintf(reason, static_cast<size_t>(size), "%s: %s", path, words);

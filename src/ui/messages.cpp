@@ -44,6 +44,14 @@ static void Show_Lines(const BlockOfhalfLines lines) {
   WRITEFAST(lines[1]);
 }
 
+void FIT_TAIL(const char *text, char *line, int size) {
+  const int width = size - 1, n = static_cast<int>(std::strlen(text));
+  if (n <= width)
+    std::snprintf(line, static_cast<size_t>(size), "%s", text);
+  else
+    std::snprintf(line, static_cast<size_t>(size), "...%s", text + n - (width - 3));
+}
+
 static BlockOfhalfLines Notice;
 static bool Notice_Held = false;
 

@@ -4,7 +4,9 @@
 #include "platform/types.h"
 #include "ui/message_texts.h"
 
-// Two lines of 40 characters (39 and a terminator).
+// Two lines of 40 characters (39 and a terminator).  The status and message
+// windows show 38 columns of them (columns 42 to 79).
+inline constexpr int HALF_LINE_COLUMNS = 38;
 typedef char BlockOfhalfLines[2][40];
 extern BlockOfhalfLines MESSAGELINE;
 extern BlockOfhalfLines STATUSLINE;
@@ -18,6 +20,10 @@ extern BlockOfhalfLines BUS_CAUSE;
 extern SINT16 PREV_STATUS, PREV_MSG;
 
 void WRITEMESSAGE(int n);
+// `text` into a line of `size` (its terminator included): whole when it
+// fits, otherwise "..." and its tail, so the end of a message naming a long
+// path stays in sight.
+void FIT_TAIL(const char *text, char *line, int size);
 // A notice of the program's own on the message lines (two lines of at most
 // 39 characters), kept there until the next key is read: every message
 // shown meanwhile is drawn as the notice, so the screen that opens next (a
