@@ -29,7 +29,9 @@ void FIT_TAIL(const char *text, char *line, int size);
 // shown meanwhile is drawn as the notice, so the screen that opens next (a
 // menu drawing its "Select Function Key" line) does not hide it at once.
 void WRITENOTICE(const char *line1, const char *line2);
-// The key that the notice waited for was read (READKEYIN).
+// The key that the notice waited for was read: by a menu or screen
+// (READKEYIN), a field or the help viewer; not the title screen's, which
+// hides the message lines.
 void NOTICE_SEEN();
 void WRITESTATUS(int blink, int delay, int n);
 // A text of the program's own on the first status line (the second
