@@ -180,17 +180,17 @@ TEST_F(TrunkPers, TalkgroupsAddedTypedAndDeletedWithTheirFailsoftAndZoneChannels
     EXPECT_EQ(p.talkgrp_blk.tg_struct[4], 0x2AB0);
     EXPECT_EQ(FAILSOFT_COUNT(p), 5);
 
-    // Zone channels on the personality (vector entry 2): talkgroups 2 and 5.
-    Zone_Channels({0x21, 0x24});
+    // Zone channels on the personality (vector entry 2): talkgroups 2 and 5
+    // (the low four bits count from 1; 0 is the announcement group).
+    Zone_Channels({0x22, 0x25, 0x20});
     if (ADB_OBT_SET())
       p.fs_blk.fs_chan[4].fs_rx_chan = 0x1234;
     else
       p.fschan_blk.fs_chan[4] = 0x1234;
-    // Delete talkgroup 3 (Up twice from the fifth row's talkgroup... by Tab).
     TRUNK_PERS_INDEX = 1;
     Run(Screen(), "F7 F5 F10 F10");  // the first row's, no channel on it
     ASSERT_EQ(p.talkgrp_blk.no_talkgrp, 4);
-    EXPECT_EQ(Zone_Channels(), (std::vector<int>{0x20, 0x23}));
+    EXPECT_EQ(Zone_Channels(), (std::vector<int>{0x21, 0x24, 0x20}));
     EXPECT_EQ(ADB_OBT_SET() ? p.fs_blk.fs_chan[3].fs_rx_chan : p.fschan_blk.fs_chan[3], 0x1234);
     EXPECT_EQ(FAILSOFT_COUNT(p), 4);
     // The first is selected now: pop-up 82.
