@@ -16,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/port_lock.h"
+#include "platform/usb_latency.h"
 
 struct port_slot_record {
   int fd = -1;
@@ -25,6 +26,8 @@ struct port_slot_record {
   char path[256] = {};
   int problem = 0;  // errno of the last failed open or of the device going away; 0 when usable
   int holder = 0;   // with EBUSY: the process holding the port, 0 when unknown
+  int adapter_ms = -1;     // the USB adapter's latency timer found at the open; -1 none
+  char adapter[64] = {};   // its name among the USB serial devices
 };
 
 static port_slot_record Port_Slot[2];
@@ -151,6 +154,7 @@ static bool Open_Slot(port_slot_record &want) {
   want.fd = fd;
   want.problem = 0;
   want.latency_set = Set_Low_Latency(fd, true);
+  want.adapter_ms = USB_LATENCY_TIMER_MS(fd, want.adapter, sizeof want.adapter);
   Tx_Done_Us = 0;
   return true;
 }
@@ -210,6 +214,15 @@ int SERIAL_HOLDER() {
   if (Peer != nullptr || Current_Slot < 0) return 0;
   const port_slot_record &slot = Port_Slot[Current_Slot];
   return slot.fd < 0 && slot.problem == EBUSY ? slot.holder : 0;
+}
+
+int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter) {
+  if (Peer != nullptr || Current_Slot < 0) return -1;
+  const port_slot_record &slot = Port_Slot[Current_Slot];
+  if (slot.fd < 0 || slot.adapter_ms < 0) return -1;
+  *path = slot.path;
+  *adapter = slot.adapter;
+  return slot.adapter_ms;
 }
 
 struct baud_row_record {

@@ -45,6 +45,12 @@ int SERIAL_PROBLEM(const char **path);
 // when the lock does not tell.
 int SERIAL_HOLDER();
 
+// The latency timer in milliseconds of the USB adapter that the open port
+// in use is, as found when it was opened, with *path set to its device and
+// *adapter to the adapter's name ("ttyUSB0"); -1 when the port is not open
+// or no USB adapter with such a timer.
+int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter);
+
 // Program baud rate and line control (the UART's bits: word length in bits
 // 0-1, two stop bits in bit 2, parity in bits 3-4) on the port in use.
 void SERIAL_SET_LINE(int baud, int line_control);

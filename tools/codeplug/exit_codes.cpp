@@ -17,6 +17,6 @@ static const tool_exit_row EXIT_TABLE[] = {
 };
 
 void PRINT_EXIT_CODES(std::FILE *out) {
-  std::fprintf(out, "Exit status, the same for every command:\n");
+  std::fprintf(out, "\nExit status, the same for every command:\n");
   for (const tool_exit_row &row : EXIT_TABLE) std::fprintf(out, "  %d  %s\n", static_cast<int>(row.code), row.meaning);
 }
