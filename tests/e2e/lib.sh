@@ -23,6 +23,9 @@
 #   zpk_start_radio BUILD_DIR DIR CODEPLUG [ARG...]
 #                                    run zpk415-radio on DIR/com1 with its log in DIR/radio.log
 #   zpk_stop_radio                   stop it (also done on every way out)
+#   zpk_tool_dir BUILD_DIR NAME      for the codeplug tool's tests: BUILD_DIR, TOOL, and the shell
+#                                    in a fresh folder $E2E_TMP/NAME, which W names
+#   zpk_fresh_radio [ARG...]         a fresh unpaced radio on $W/com1 holding $W/radio.bin
 #   zpk_start_sample_radio SERIAL    a factory codeplug of the first model in $E2E_WORK/radio.img,
 #                                    its radio started, and COM1 in the pane's shell pointed at it
 #   zpk_read_radio                   F2 READ on the GET/SAVE/PROGRAM menu, back on the menu
@@ -215,6 +218,20 @@ zpk_start_sample_radio() {
   # time out.
   e2e_run "export ZPK415_COM1='$E2E_WORK/com1' ZPK415_BUS_LATENCY_MS=200"
   e2e_wait_exit 5 >/dev/null
+}
+
+zpk_tool_dir() {
+  BUILD_DIR="$(cd "${1:?build directory}" && pwd)"
+  TOOL="$BUILD_DIR/zpk415-codeplug"
+  W="$E2E_TMP/$2"
+  mkdir -p "$W"
+  cd "$W" || exit 1
+}
+
+zpk_fresh_radio() {
+  zpk_stop_radio
+  rm -f "$W/com1"
+  zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.bin" --fast "$@"
 }
 
 zpk_stop_radio() {

@@ -6,18 +6,9 @@
 # terminal escaped.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-BUILD_DIR="$(cd "${1:?build directory}" && pwd)"
-TOOL="$BUILD_DIR/zpk415-codeplug"
-W="$E2E_TMP/codes"
-mkdir -p "$W"
-cd "$W" || exit 1
+zpk_tool_dir "${1:-}" codes
 
 fail() { echo "FAIL: $*" >&2; for f in out err; do [ -f "$W/$f" ] && sed "s/^/$f| /" "$W/$f" >&2; done; exit 1; }
-radio() {  # a fresh simulated radio holding radio.bin, with the faults given
-  zpk_stop_radio
-  rm -f "$W/com1"
-  zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.bin" --fast "$@"
-}
 frames() { grep -c '^> ' "$W/radio.log"; }
 expect() {  # CODE COMMAND...: the command exits with CODE
   local code="$1"
@@ -46,7 +37,7 @@ expect 0 --help
 grep -q '^  7  the radio was written, but its read back differs or failed$' out || fail "--help: no exit table"
 
 # 0: a read; the serial number is shown escaped, never raw.
-radio
+zpk_fresh_radio
 expect 0 read --port "$W/com1" read.arc
 grep -qF "$SHOWN Z415VH1C4N0AA001 read.arc" out || fail "read: the serial number as shown"
 grep -qF "$SHOWN: reading 168 blocks" err || fail "read: the progress's serial number"
@@ -89,16 +80,16 @@ backups=$(find backups -type f | wc -l)
 # 5: a radio not changed (another model); 6: a radio partly written (silent
 # from the 20th block); 7: a verify that fails (the tenth block stored wrong).
 cp plain.bin radio.bin
-radio
+zpk_fresh_radio
 expect 5 program --port "$W/com1" other-model.bin
 grep -q -- '--force-model' err || fail "model refusal: the message"
 "$TOOL" new --model Z415VH1C4N0AA001 --serial 415T000001 --size 2000 smaller.bin || fail "new --size"
 cp plain.bin radio.bin
-radio --fault dead@200
+zpk_fresh_radio --fault dead@200
 expect 6 program --port "$W/com1" smaller.bin
 grep -q 'the radio is partly written' err || fail "partly written: the message"
 cp plain.bin radio.bin
-radio --fault bad-write@190
+zpk_fresh_radio --fault bad-write@190
 expect 7 program --port "$W/com1" smaller.bin
 grep -q 'verify failed: the radio holds 0x[0-9A-F][0-9A-F] at 0x0E10 where' err || fail "verify: the message"
 zpk_stop_radio
