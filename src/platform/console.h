@@ -80,6 +80,10 @@ void CONSOLE_CATCH_TERMINATION();
 // terminal is in use or it was lost, otherwise as soon as the terminal has
 // been given back, also on the way out of a fatal signal.
 void CONSOLE_NOTE(const char *line);
+// A line for standard error should the program die (a fatal signal, or a
+// deliberately repeated termination signal) while it is set; nullptr clears
+// it.  For what a crash would otherwise leave unsaid (a programming cut short).
+void CONSOLE_LAST_WORDS(const char *line);
 
 // A restore step to run when the program dies of a fatal signal (after the
 // terminal has been put back, before the signal is raised again).  It runs

@@ -36,6 +36,9 @@ static volatile std::sig_atomic_t Restore_Hook_Count = 0;
 // Lines for standard error kept until the terminal is given back.
 static char Notes[2048];
 static volatile std::sig_atomic_t Notes_Len = 0;
+// The line said only if the program dies while it is set.
+static char Last_Words[256];
+static volatile std::sig_atomic_t Last_Words_Len = 0;
 
 // SIGQUIT and SIGXCPU end the program with a core dump as the crashes do; the
 // terminal and the serial port are given back first all the same.
@@ -81,6 +84,7 @@ static void Restore_Everything() {
     Write_All(Tty_Fd, Reset_Bytes, Reset_Len);
   }
   Flush_Notes();
+  Write_All(STDERR_FILENO, Last_Words, static_cast<std::size_t>(Last_Words_Len));
   for (int i = 0; i < Restore_Hook_Count; ++i) Restore_Hooks[i]();
 }
 
@@ -210,6 +214,17 @@ void CONSOLE_NOTE(const char *line) {
   std::memcpy(Notes + at, line, len);
   Notes[at + len] = '\n';
   Notes_Len = static_cast<std::sig_atomic_t>(at + len + 1);
+}
+
+void CONSOLE_LAST_WORDS(const char *line) {
+  Last_Words_Len = 0;  // never half a line while it is copied
+  if (line == nullptr) return;
+  std::size_t len = std::strlen(line);
+  if (len > sizeof Last_Words - 1) len = sizeof Last_Words - 1;
+  std::memcpy(Last_Words, line, len);
+  Last_Words[len] = '\n';
+  Last_Words_Len = static_cast<std::sig_atomic_t>(len + 1);
+  Install_Fatal();
 }
 
 void CONSOLE_CATCH_TERMINATION() {

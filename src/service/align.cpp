@@ -10,8 +10,8 @@
 
 #include "codeplug/codec.h"
 #include "platform/clock.h"
-#include "radio/commands.h"
 #include "platform/console.h"
+#include "radio/commands.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
 #include "service/identify.h"

@@ -60,6 +60,12 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   const transfer_progress_record &p = TRANSFER_PROGRESS;
   if (p.begin != nullptr) p.begin(total, 1);
   ZP_TESTMODE_REQ(0, 2);
+  // Should the program die from here on, standard error still says so.
+  char cut_short[128];
+  std::snprintf(cut_short, sizeof cut_short,
+                "radio %.10s: the programming was cut short: the radio is partly written; program it again before it is used",
+                SERIAL_NO);
+  CONSOLE_LAST_WORDS(cut_short);
   int offset = 0, sent = 0;
   bool refused = false, stopped = false;
   do {
@@ -79,6 +85,7 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
     offset += WRITE_BLOCK_SIZE;
     stopped = ERRCODE == 0 && !refused && offset < size && p.stop != nullptr && p.stop();
   } while (ERRCODE == 0 && !refused && !stopped && offset < size);
+  CONSOLE_LAST_WORDS(nullptr);
   if (written != nullptr) *written = sent;
   if (ERRCODE != 0) {
     *status = ERRCODE;

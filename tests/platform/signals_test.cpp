@@ -128,6 +128,24 @@ TEST(Signals, FatalSignalRunsHooksAndIsRaisedAgain) {
 
 // The radio's safety frame goes out on the port before a fatal signal ends
 // the program, and only while it is armed.
+// A programming cut short by a crash is still said on standard error.
+TEST(Signals, LastWordsAreSaidOnlyByADyingProgram) {
+  HEADLESS_OPEN();
+  EXPECT_EXIT(
+      {
+        CONSOLE_LAST_WORDS("radio 415X: the programming was cut short");
+        raise(SIGABRT);
+      },
+      testing::KilledBySignal(SIGABRT), "radio 415X: the programming was cut short");
+  EXPECT_EXIT(
+      {
+        CONSOLE_LAST_WORDS("radio 415X: the programming was cut short");
+        CONSOLE_LAST_WORDS(nullptr);
+        raise(SIGABRT);
+      },
+      testing::KilledBySignal(SIGABRT), "^$");
+}
+
 static const UINT8 DEKEY[] = {0xF2, 0x19, 0x00, 0xF4};
 
 TEST(Signals, FatalSignalSendsTheArmedSafetyFrame) {
