@@ -18,15 +18,22 @@ hangup_start_program() {
   e2e_program_pid >"$E2E_TMP/pid"
 }
 
-# A fresh sample radio (fast, so that the blocks come quickly) and the program read it.
-hangup_radio_read() {
+# A fresh sample radio in radio.img (its first state kept in original.img),
+# started with the simulator's arguments given.
+hangup_fresh_radio() {
   mkdir -p "$E2E_TMP/work"
   local model
   model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
   "$BUILD_DIR/zpk415-codeplug" new --sample --model "$model" --serial 415H000001 "$E2E_TMP/work/radio.img" >/dev/null ||
     e2e_fail "cannot make the sample radio"
+  cp "$E2E_TMP/work/radio.img" "$E2E_TMP/work/original.img"
   zpk_stop_radio
-  zpk_start_radio "$BUILD_DIR" "$E2E_TMP/work" "$E2E_TMP/work/radio.img" --fast "$@"
+  zpk_start_radio "$BUILD_DIR" "$E2E_TMP/work" "$E2E_TMP/work/radio.img" "$@"
+}
+
+# A fresh sample radio (fast, so that the blocks come quickly) and the program read it.
+hangup_radio_read() {
+  hangup_fresh_radio --fast
   hangup_start_program
   e2e_keys F3
   e2e_wait_for "GET/SAVE/PROGRAM MENU"

@@ -7,23 +7,13 @@ zpk_use_build "${1:-}" zpk415 zpk415-radio zpk415-codeplug
 source "$(dirname "${BASH_SOURCE[0]}")/hangup_lib.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-fresh_radio() {
-  mkdir -p "$E2E_TMP/work"
-  local model
-  model=$("$BUILD_DIR/zpk415-codeplug" models | head -n 1 | cut -d' ' -f1)
-  "$BUILD_DIR/zpk415-codeplug" new --sample --model "$model" --serial 415H000002 "$E2E_TMP/work/radio.img" >/dev/null ||
-    fail "cannot make the sample radio"
-  cp "$E2E_TMP/work/radio.img" "$E2E_TMP/work/original.img"
-  zpk_stop_radio
-  zpk_start_radio "$BUILD_DIR" "$E2E_TMP/work" "$E2E_TMP/work/radio.img" "$@"
-}
 reads() { grep -c '^> F5 11 10 00' "$W/radio.log" 2>/dev/null || true; }
 last_transmitter() { grep '^# transmitter' "$W/radio.log" | tail -n 1; }
 
 # During a read: the read ends with the radio reset, nothing is written,
 # and the port is given back as found.
 for how in kill-session two-hangups; do
-  fresh_radio --fast
+  hangup_fresh_radio --fast
   port_before=$(stty -F "$E2E_TMP/work/com1" -g)
   hangup_start_program
   e2e_keys F3
@@ -46,7 +36,7 @@ done
 # Keyed on the reference oscillator screen, then the terminal closed or the
 # program crashed: the radio's last word on its transmitter is "released".
 for how in kill-session two-hangups quit; do
-  fresh_radio
+  hangup_fresh_radio
   hangup_start_program
   e2e_keys F2
   e2e_wait_for "SERVICE MENU"
@@ -78,7 +68,7 @@ TOOL="$BUILD_DIR/zpk415-codeplug"
 cd "$E2E_TMP/work" || exit 1
 W="$E2E_TMP/work"
 for sig in TERM HUP; do
-  fresh_radio --fast
+  hangup_fresh_radio --fast
   rm -rf backups
   "$TOOL" program --port com1 original.img >out.txt 2>err.txt &
   tool=$!
@@ -97,7 +87,7 @@ for sig in TERM HUP; do
   last_reset=$(grep -n '^# reset' radio.log | tail -n 1 | cut -d: -f1)
   [ -n "$last_reset" ] && [ "$last_reset" -gt "$last_write" ] || fail "program/$sig: the radio was not reset"
 done
-fresh_radio --fast
+hangup_fresh_radio --fast
 "$TOOL" read --port com1 read.arc >out.txt 2>err.txt &
 tool=$!
 for _ in $(seq 500); do [ "$(reads)" -ge 30 ] && break; sleep 0.02; done
