@@ -14,6 +14,7 @@ static const tool_exit_row EXIT_TABLE[] = {
     {EXIT_RADIO_NOT_CHANGED, "the radio did not answer, refused or does not fit: it was not changed"},
     {EXIT_PARTLY_WRITTEN, "the programming stopped part way: program the radio again before use"},
     {EXIT_VERIFY_FAILED, "the radio was written, but its read back differs or failed"},
+    {EXIT_STOPPED, "stopped by a signal; read wrote no file, program had not written (else 6)"},
 };
 
 void PRINT_EXIT_CODES(std::FILE *out) {

@@ -13,6 +13,7 @@ enum tool_exit_code : int {
   EXIT_RADIO_NOT_CHANGED = 5,  // the radio failed, refused or does not fit; it was not changed
   EXIT_PARTLY_WRITTEN = 6,     // the programming stopped part way: program the radio again
   EXIT_VERIFY_FAILED = 7,      // written whole, but the read back differs or failed
+  EXIT_STOPPED = 8,            // stopped by a signal before it wrote the radio (once it had: 6)
 };
 
 // The table as --help shows it.

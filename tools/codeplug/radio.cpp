@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +85,8 @@ static std::string Failure_Text(int status) {
     std::snprintf(text, sizeof text, "the codeplug is larger than the radio's codeplug memory");
   else if (status == CP_WRITE_REFUSED)
     std::snprintf(text, sizeof text, "the radio refused a write");
+  else if (status == CP_STOPPED)
+    std::snprintf(text, sizeof text, "stopped by a signal after the block in flight; the radio was reset");
   else
     std::snprintf(text, sizeof text, "error 0x%04X: %s", status, CP_CODE_TEXT(status));
   return text;
@@ -112,25 +113,22 @@ static void Note_Slow_Adapter(const char *device, const char *adapter, int ms) {
                Me, device, ms, file);
 }
 
-// The port is the interface box's COM1 for the exchange; it is given back as
-// found on every way out, Ctrl-C included.
-static void Give_Port_Back(int sig) {
-  SERIAL_RESTORE_SIGNAL_SAFE();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
+// SIGINT, SIGTERM and SIGHUP stop a transfer after the block in flight,
+// with the radio reset, never in the middle of a frame; a deliberate repeat
+// ends the tool at once, the port given back as found.
+static bool Stop_Asked() { return CONSOLE_TERMINATING(); }
 
 // The port is taken for this program alone; false (after saying why) when
 // it cannot be used, before a byte is sent.
 static bool Open_Port(const char *device) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Give_Port_Back);
+  CONSOLE_CATCH_TERMINATION();
   RADIO_REPORTER.port_unusable = Note_Port_Unusable;
   RADIO_REPORTER.slow_adapter = Note_Slow_Adapter;
   SETBAUD(9600, 3);
   Progress.terminal = isatty(2) != 0;
-  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
+  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry, Stop_Asked};
   TRANSFER_RETRIES = BLOCK_RETRIES;
   char reason[320];
   const char *hint = "";
@@ -139,9 +137,12 @@ static bool Open_Port(const char *device) {
   return false;
 }
 
-// A radio exchange that failed before anything was written: the port's
-// fault when it could not be used, else the radio's.
-static int Not_Changed() { return Port_Reason.empty() ? EXIT_RADIO_NOT_CHANGED : EXIT_PORT; }
+// A radio exchange that ended before anything was written: stopped by a
+// signal, the port's fault when it could not be used, else the radio's.
+static int Not_Changed(int status) {
+  if (status == CP_STOPPED) return EXIT_STOPPED;
+  return Port_Reason.empty() ? EXIT_RADIO_NOT_CHANGED : EXIT_PORT;
+}
 
 // The radio's whole codeplug into `image`, as READ reads it; 0 or a status.
 static int Read_Radio(prom_array_type image) {
@@ -203,7 +204,7 @@ int CMD_READ(int argc, char **argv) {
   if (status != 0) {
     Progress_End(o.port, status);
     std::fprintf(stderr, "%s: %s: reading failed: %s\n", Me, o.port, Failure_Text(status).c_str());
-    return Not_Changed();
+    return Not_Changed(status);
   }
   int error = 0;
   const int unpacked = UNPACK(image, &error);
@@ -284,7 +285,7 @@ static int Program(const radio_options &o, prom_array_type image) {
   const char *radio_model = GET_MODEL_NO();
   if (ERRCODE != 0) {
     std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(ERRCODE).c_str());
-    return Not_Changed();
+    return Not_Changed(ERRCODE);
   }
   // Decoding the radio's model number looks it up, which sets MODEL_NO.
   std::snprintf(MODEL_NO, sizeof MODEL_NO, "%s", model);
@@ -299,7 +300,7 @@ static int Program(const radio_options &o, prom_array_type image) {
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read for its backup: %s; not programmed\n", Me, o.port,
                  Failure_Text(status).c_str());
-    return Not_Changed();
+    return Not_Changed(status);
   }
   std::string backup;
   if (!Save_Backup(o.backup_dir, before, serial, backup)) {
@@ -312,10 +313,12 @@ static int Program(const radio_options &o, prom_array_type image) {
   DOWNLOAD(image, &status, &written);
   Progress_End(serial, status);
   if (status != 0) {
-    std::fprintf(stderr, "%s: %s: programming failed: %s; %s\n", Me, o.port, Failure_Text(status).c_str(),
+    std::fprintf(stderr, "%s: %s: programming failed: %s; %s; the backup %s stays\n", Me, o.port,
+                 Failure_Text(status).c_str(),
                  written > 0 ? "the radio is partly written: program it again before it is used"
-                             : "the radio was not changed");
-    return written > 0 ? EXIT_PARTLY_WRITTEN : Not_Changed();
+                             : "the radio was not changed",
+                 backup.c_str());
+    return written > 0 ? EXIT_PARTLY_WRITTEN : Not_Changed(status);
   }
   verify_difference difference{};
   status = VERIFY_PROGRAMMING(image, written, &difference);
@@ -330,6 +333,10 @@ static int Program(const radio_options &o, prom_array_type image) {
                  Failure_Text(status).c_str());
     return EXIT_VERIFY_FAILED;
   }
+  // A signal that came once the read back had ended stopped nothing: the
+  // radio holds exactly this codeplug.
+  if (CONSOLE_TERMINATING())
+    std::fprintf(stderr, "%s: %s: stopped by a signal; the radio was programmed and verified\n", Me, o.port);
   std::printf("%s %s programmed and verified; backup %s\n", shown_serial.c_str(),
               ESCAPED_TEXT(model, sizeof model).c_str(), backup.c_str());
   return EXIT_OK;
