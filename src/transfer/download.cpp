@@ -140,8 +140,15 @@ static void Program_Confirmed(prom_array_type image) {
   DOWNLOAD(image, &status, &written);
   // A radio may acknowledge a block it stored wrong: only the read back
   // tells that it holds this codeplug.
+  // With the program being ended its waits are cut short, the radio's
+  // restart among them: the read back is not made, and standard error says so.
   verify_difference difference{};
-  if (status == 0 && VERIFY_WANTED()) {
+  if (status == 0 && VERIFY_WANTED() && CONSOLE_TERMINATING()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "zpk415: radio %.10s was programmed; it was not read back, as the program was ended",
+                  SERIAL_NO);
+    CONSOLE_NOTE(line);
+  } else if (status == 0 && VERIFY_WANTED()) {
     WRITEMESSAGE(MSG_VERIFYING_RADIO);
     status = VERIFY_PROGRAMMING(image, written, &difference);
   }

@@ -371,9 +371,9 @@ namespace {
 
 // The program asked to end (a closed terminal) at a block of a programming.
 int Raise_At = 0;
-void Block_Then_Ask_To_End(int block, int total, int programming) {
-  SCREEN_TRANSFER_PROGRESS.block(block, total, programming);
-  if (block == Raise_At) raise(SIGHUP);
+void Block_Then_Ask_To_End(int block, int total, int kind) {
+  SCREEN_TRANSFER_PROGRESS.block(block, total, kind);
+  if (block == Raise_At && kind == TRANSFER_PROGRAM) raise(SIGHUP);  // once, while it writes
 }
 
 // Asked to end in the middle, the programming writes every block and resets
@@ -405,7 +405,8 @@ TEST_F(ProgramFailures, AskedToEndMidwayTheProgrammingStillFinishes) {
     EXPECT_EQ(RDB_STATUS, c.finished ? RDB_loaded : RDB_changed) << what;
     if (c.finished) {
       EXPECT_EQ(Radio_Codeplug(2688), Image(2688)) << what;
-      EXPECT_EQ(said, "") << what;
+      EXPECT_EQ(said, "zpk415: radio 415A000001 was programmed; it was not read back, as the program was ended\n")
+          << what;
     } else {
       EXPECT_NE(said.find("did not finish"), std::string::npos) << said;
       EXPECT_NE(said.find("partly written"), std::string::npos) << said;
