@@ -1,6 +1,8 @@
 // The exit status of zpk415-codeplug: one table for every command, so that a
 // script can tell the outcomes apart, above all whether a radio was changed.
-// --help, the manual page and the README list the same codes.
+// --help, the manual page and the README list the same codes.  A new command
+// takes its outcomes from here (one that finds problems in a codeplug, as
+// diff finds differences, gives EXIT_DIFFER), and a new outcome is a new row.
 #pragma once
 #include <cstdio>
 
