@@ -29,10 +29,12 @@ namespace {
 
 constexpr const char *SERIAL_A = "415A000001";
 constexpr const char *SERIAL_B = "415B000002";
-// Frames of a programming before its first block write: the two size
-// requests, the serial number, the two bytes of the codeplug version and the
-// test-mode request.
-constexpr int FRAMES_BEFORE_WRITES = 6;
+// Frames of a programming before its first block write: the serial number
+// and the eight reads of the radio_hw block that the alignment question
+// compares, then the two size requests, the serial number, the two bytes of
+// the codeplug version and the test-mode request.
+constexpr int ALIGNMENT_FRAMES = 9;
+constexpr int FRAMES_BEFORE_WRITES = ALIGNMENT_FRAMES + 6;
 constexpr int BLOCKS = 168;  // 2688 bytes
 
 const char PARTLY_WRITTEN[] = "The Radio Now Holds A Partly Written";
@@ -211,7 +213,7 @@ TEST_F(ProgramFailures, StampTellsOnlyOfProgrammingsThatHappened) {
   } cases[] = {
       {"cancelled at the confirmation", "F10", nullptr, 0, 2688},
       {"larger than the radio", "F2 F10", nullptr, 0, 640},
-      {"bus error on the size request", "F2 F10", "no-reply", 1, 2688},
+      {"bus error on the size request", "F2 F10", "no-reply", ALIGNMENT_FRAMES + 1, 2688},
       {"bus error while writing", "F2 F10 F2", "no-reply", FRAMES_BEFORE_WRITES + 30, 2688},
       {"refused write", "F2 F10 F2", "refuse-write", FRAMES_BEFORE_WRITES + 50, 2688},
   };

@@ -10,6 +10,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/factory.h"
+#include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
 #include "dump.h"
@@ -170,17 +171,6 @@ int Model_File_Ready() {
   return 0;
 }
 
-// What a serial number holds: letters and digits, 1 to its field's 10.
-static bool Serial_Number_Text(const char *serial) {
-  const size_t n = std::strlen(serial);
-  if (n == 0 || n > 10) return false;
-  for (size_t i = 0; i < n; ++i) {
-    const char c = serial[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-  }
-  return true;
-}
-
 static int Cmd_New(int argc, char **argv) {
   const char *model = nullptr, *serial = nullptr, *out = nullptr;
   int size = FACTORY_DEFAULT_SIZE;
@@ -208,7 +198,7 @@ static int Cmd_New(int argc, char **argv) {
     }
   }
   if (model == nullptr || serial == nullptr || out == nullptr) return Usage("new needs --model, --serial and OUT");
-  if (!Serial_Number_Text(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
+  if (!SERIAL_NUMBER_TEXT(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
   if (std::strlen(model) != 16) return Usage("a model number has 16 characters");
   if (!Model_File_Ready()) return 1;
   if (FIND_MODEL(model) != 1) {
