@@ -58,8 +58,8 @@ int READ_SPAN(UINT8 *image, int offset, int count);
 int WRITTEN_EXTENT(int size);
 // Reads the radio back and compares it with `written`: 0, a bus or size
 // status, or CP_VERIFY_FAILED with the first image offset that differs in
-// *differs_at (when given).
-int READ_BACK_VERIFY(const prom_array_type written, int *differs_at = nullptr);
+// *differs_at and the byte the radio holds there in *held (when given).
+int READ_BACK_VERIFY(const prom_array_type written, int *differs_at = nullptr, UINT8 *held = nullptr);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();
 // What a programming writes: the database stamped and packed into the image

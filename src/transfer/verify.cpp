@@ -28,7 +28,7 @@ int WRITTEN_EXTENT(int size) {
   return std::min(blocks * WRITE_BLOCK_SIZE, PROM_SIZE);
 }
 
-int READ_BACK_VERIFY(const prom_array_type written, int *differs_at) {
+int READ_BACK_VERIFY(const prom_array_type written, int *differs_at, UINT8 *held) {
   if (differs_at != nullptr) *differs_at = -1;
   const UINT16 size = GET_CP_SIZE();
   if (ERRCODE != 0) return ERRCODE;
@@ -39,6 +39,7 @@ int READ_BACK_VERIFY(const prom_array_type written, int *differs_at) {
   for (int at = 0; status == 0 && at < WRITTEN_EXTENT(size); ++at) {
     if (back[at] == written[at]) continue;
     if (differs_at != nullptr) *differs_at = at;
+    if (held != nullptr) *held = back[at];
     status = CP_VERIFY_FAILED;
   }
   delete[] back;

@@ -149,9 +149,9 @@ TEST_F(ProgramFailures, PartlyWrittenWarningOnlyOnceABlockMayHaveBeenStored) {
     int frame;  // of the programming, from 1
     bool partly_written;
   } cases[] = {
-      {"size request lost", "no-reply", 1, false},
-      {"serial number garbled", "bad-crc", 3, false},
-      {"codeplug version refused", "nak", 4, false},
+      {"size request lost", "no-reply", ALIGNMENT_FRAMES + 1, false},
+      {"serial number garbled", "bad-crc", ALIGNMENT_FRAMES + 3, false},
+      {"codeplug version refused", "nak", ALIGNMENT_FRAMES + 4, false},
       {"first block refused", "refuse-write", FRAMES_BEFORE_WRITES + 1, false},
       {"first block's answer lost", "no-reply", FRAMES_BEFORE_WRITES + 1, true},  // stored all the same
       {"second block refused", "refuse-write", FRAMES_BEFORE_WRITES + 2, true},

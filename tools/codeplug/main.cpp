@@ -49,10 +49,20 @@ static const char USAGE[] =
     "        (exit status 1 when they differ)\n"
     "  read --port DEV [--image] OUT\n"
     "        read the radio on serial device DEV into an archive (or an image)\n"
-    "  program --port DEV [--backup-dir DIR] [--force-model] IN\n"
-    "        program IN into the radio: the radio's codeplug is saved in DIR first\n"
-    "        (default ./backups), the model must match, every block is tried up\n"
-    "        to 3 times more, and the radio is read back and compared\n"
+    "  program --port DEV [--backup-dir DIR] [--force-model] [--with-alignment] IN\n"
+    "        program IN into the radio: its serial number and model must be IN's\n"
+    "        (checked first), its codeplug is saved in DIR (default ./backups)\n"
+    "        under the serial number it reports, it keeps its own alignment\n"
+    "        unless --with-alignment, every block is tried up to 3 times more, and\n"
+    "        the radio is read back and compared\n"
+    "  clone --from TEMPLATE --port DEV [--port DEV ...] [--ids FILE] [--backup-dir DIR]\n"
+    "        program TEMPLATE into the radio on every port at once; each radio\n"
+    "        must be of the template's product line, model and codeplug version,\n"
+    "        is backed up first and keeps its serial number, model number,\n"
+    "        codeplug size, radio_hw block (alignment) and individual IDs; FILE\n"
+    "        gives trunked radios their IDs (lines: SERIAL, ID, ID ... in\n"
+    "        personality order); a line per radio, a summary table, and exit\n"
+    "        status 1 naming the radios that were not cloned\n"
     "  report KIND FILE\n"
     "        a printed report of the PRINT menus, as text on standard output; KIND:\n"
     "        radio-wide conventional-wide phone scan zone-channels call-list\n"
@@ -306,6 +316,8 @@ int main(int argc, char **argv) {
     rc = CMD_READ(argc - 2, argv + 2);
   } else if (cmd == "program") {
     rc = CMD_PROGRAM(argc - 2, argv + 2);
+  } else if (cmd == "clone") {
+    rc = CMD_CLONE(argc - 2, argv + 2);
   } else if (cmd == "report") {
     rc = CMD_REPORT(argc - 2, argv + 2);
   } else {
