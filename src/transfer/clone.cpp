@@ -177,12 +177,13 @@ static void Last_Text(char *out) { std::snprintf(out, FORM_TEXT_SIZE, "%s", CLON
 static const field_row CLONE_FIELDS[] = {
     // label                              col row dots width kind       edit   upper msg                    help
     {"CLONE CODEPLUG INTO OTHER RADIOS",   24, 3,  0,  0, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {}},
-    {"Template Product Line",              23, 6, 24, 16, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Line_Text}},
-    {"Template Model Number",              23, 7, 24, 16, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Model_Text}},
-    {"Template Serial Number",             23, 8, 24, 10, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Serial_Text}},
-    {"Codeplug Version",                   23, 9, 24,  4, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Version_Text}},
-    {"Radios Cloned",                      23, 12, 24, 4, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Count_Text}},
-    {"Last Radio Cloned",                  23, 13, 24, 10, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Last_Text}},
+    {"Template Product Line",              23, 5, 24, 16, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Line_Text}},
+    {"Template Model Number",              23, 6, 24, 16, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Model_Text}},
+    {"Template Serial Number",             23, 7, 24, 10, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Serial_Text}},
+    {"Codeplug Version",                   23, 8, 24,  4, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Version_Text}},
+    // below the box that asks for the next radio
+    {"Radios Cloned",                      23, 14, 24, 4, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Count_Text}},
+    {"Last Radio Cloned",                  23, 15, 24, 10, display_only, false, true, MSG_F8_PROGRAM_TARGET, HELP_NONE, {nullptr, Last_Text}},
 };
 
 static const screen_key CLONE_KEYS[] = {{F8, Program_Targets}};
