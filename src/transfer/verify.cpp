@@ -8,9 +8,10 @@
 #include "radio/commands.h"
 #include "transfer/transfer.h"
 
-// Bytes of one read of a span: as the alignment screens read the radio_hw
-// block, so that a few frames cover what a radio keeps.
-static constexpr int SPAN_READ = 32;
+// Bytes of one read of a span: a few frames cover what a radio keeps (the
+// radio_hw block is six), and no read is taken for a 16-byte block read of
+// the codeplug in a frame log.
+static constexpr int SPAN_READ = 40;
 
 int READ_SPAN(UINT8 *image, int offset, int count) {
   for (int at = offset; at < offset + count; at += SPAN_READ) {

@@ -30,10 +30,10 @@ namespace {
 constexpr const char *SERIAL_A = "415A000001";
 constexpr const char *SERIAL_B = "415B000002";
 // Frames of a programming before its first block write: the serial number
-// and the eight reads of the radio_hw block that the alignment question
+// and the six reads of the radio_hw block that the alignment question
 // compares, then the two size requests, the serial number, the two bytes of
 // the codeplug version and the test-mode request.
-constexpr int ALIGNMENT_FRAMES = 9;
+constexpr int ALIGNMENT_FRAMES = 7;
 constexpr int FRAMES_BEFORE_WRITES = ALIGNMENT_FRAMES + 6;
 constexpr int BLOCKS = 168;  // 2688 bytes
 
