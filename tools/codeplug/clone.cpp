@@ -203,7 +203,7 @@ int CMD_CLONE(int argc, char **argv) {
   clone_options o;
   if (int usage = Parse(argc, argv, o)) return usage;
   if (!Model_File_Ready()) return CLONE_EXIT_SOME_FAILED;
-  static clone_template_record t;  // large; one for the run
+  clone_template_record t;
   if (!Unpacked(o.from, t.image)) return CLONE_EXIT_SOME_FAILED;
   if (o.ids != nullptr && !Read_Ids(o.ids, t.ids)) return CLONE_EXIT_SOME_FAILED;
   CLONE_IDENTITY_OF(ADBARRAY.radio_info, t.id);
