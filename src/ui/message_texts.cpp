@@ -147,6 +147,7 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"Power Values Not Read From Radio:", "Nothing Can Be Sent Or Stored."},  // 69
     {"Config File Held Bad Values: Defaults", "Used. F8 On SETUP Saves Them."},  // 70
     {"Config File Could Not Be Read:", "Defaults In Use. File Left As Is."},  // 71
+    {"More Than 65535 Names: The First", "65535 In Order Are Listed."},  // 72
 };
 
 // Pop-up warnings 0 to 85, four lines each; 9, 10 and 18 are not used.
@@ -240,5 +241,5 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
 };
 
 static_assert(MSG_PLACEHOLDER_65 == MESSAGE_COUNT, "every message is named");
-static_assert(ST_CONFIG_UNREADABLE == STATUS_COUNT, "every status text is named");
+static_assert(ST_LIST_CUT == STATUS_COUNT, "every status text is named");
 static_assert(POP_ALIGNMENT_DIFFERS == POP_COUNT - 1, "every pop-up warning is named");

@@ -157,7 +157,7 @@ static void Clone_Radio(const char *port, const clone_options &o, clone_template
   if (serial == nullptr) return Set_Reason(r, FAILED, "the radio does not answer: " + Failure_Text(ERRCODE));
   if (std::strncmp(serial, target.serial_no, 10) != 0)
     return Set_Reason(r, REFUSED, std::string("refused, ") + CLONE_REFUSAL_TEXT(CLONE_SWITCHED));
-  if (Program_And_Verify(who.c_str(), target.serial_no, t.image) != 0)
+  if (Program_And_Verify(who.c_str(), target.serial_no, t.image, r.backup) != 0)
     return Set_Reason(r, FAILED, "programming or its verify failed (see above)");
   Set_Reason(r, CLONED, "cloned and verified");
 }

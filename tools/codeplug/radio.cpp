@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "codeplug/keep.h"
 #include "platform/console.h"
 #include "platform/serial.h"
+#include "platform/usb_latency.h"
 #include "radio/commands.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
@@ -82,6 +82,8 @@ std::string Failure_Text(int status) {
     std::snprintf(text, sizeof text, "the radio refused a write");
   else if (status == CP_VERIFY_FAILED)
     std::snprintf(text, sizeof text, "read back, the radio does not hold what was written");
+  else if (status == CP_STOPPED)
+    std::snprintf(text, sizeof text, "stopped by a signal after the block in flight; the radio was reset");
   else
     std::snprintf(text, sizeof text, "error 0x%04X: %s", status, CP_CODE_TEXT(status));
   return text;
@@ -96,23 +98,33 @@ static void Note_Port_Unusable(const char *reason, const char *hint) {
   std::fprintf(stderr, "%s: %s\n", Me, Port_Reason.c_str());
 }
 
-// The port is the interface box's COM1 for the exchange; it is given back as
-// found on every way out, Ctrl-C included.
-static void Give_Port_Back(int sig) {
-  SERIAL_RESTORE_SIGNAL_SAFE();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+// A USB adapter whose latency timer makes every exchange slow: said once,
+// with how to lower it, and the transfer goes on.
+static void Note_Slow_Adapter(const char *device, const char *adapter, int ms) {
+  char file[128];
+  std::snprintf(file, sizeof file, USB_LATENCY_TIMER_FILE, adapter);
+  std::fprintf(stderr,
+               "%s: %s: the USB adapter's latency timer is %d ms, and every byte sent waits for its echo: the "
+               "transfer takes several times as long.  Lower it to 1 ms with \"echo 1 | sudo tee %s\" (the "
+               "package's udev rule does so for FTDI adapters when they are plugged in).\n",
+               Me, device, ms, file);
 }
+
+// SIGINT, SIGTERM and SIGHUP stop a transfer after the block in flight,
+// with the radio reset, never in the middle of a frame; a deliberate repeat
+// ends the tool at once, the port given back as found.
+static bool Stop_Asked() { return CONSOLE_TERMINATING(); }
 
 void Open_Port(const char *device, const char *label, bool quiet) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Give_Port_Back);
+  CONSOLE_CATCH_TERMINATION();
+  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
+  RADIO_REPORTER.slow_adapter = Note_Slow_Adapter;
   SETBAUD(9600, 3);
   Progress.terminal = !quiet && isatty(2) != 0;
   Progress.label = label;
-  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
-  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
+  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry, Stop_Asked};
   TRANSFER_RETRIES = BLOCK_RETRIES;
 }
 
@@ -242,7 +254,7 @@ bool Save_Backup(const char *dir, const prom_array_type image, const char *seria
   return false;
 }
 
-int Program_And_Verify(const char *who, const char *serial, prom_array_type image) {
+int Program_And_Verify(const char *who, const char *serial, prom_array_type image, const char *backup) {
   if (int error = PACK_STAMPED(image)) {
     std::fprintf(stderr, "%s: %s: cannot be packed: error 0x%04X: %s; not programmed\n", Me, who, error,
                  CP_CODE_TEXT(error));
@@ -252,9 +264,11 @@ int Program_And_Verify(const char *who, const char *serial, prom_array_type imag
   DOWNLOAD(image, &status, &written);
   Progress_End(serial, status);
   if (status != 0) {
-    std::fprintf(stderr, "%s: %s: programming failed: %s; %s\n", Me, who, Failure_Text(status).c_str(),
+    std::fprintf(stderr, "%s: %s: programming failed: %s; %s; the backup %s stays\n", Me, who,
+                 Failure_Text(status).c_str(),
                  written > 0 ? "the radio is partly written: program it again before it is used"
-                             : "the radio was not changed");
+                             : "the radio was not changed",
+                 backup);
     return 1;
   }
   int differs_at = -1;
@@ -268,6 +282,10 @@ int Program_And_Verify(const char *who, const char *serial, prom_array_type imag
   }
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, who, Failure_Text(status).c_str());
+    return 1;
+  }
+  if (CONSOLE_TERMINATING()) {
+    std::fprintf(stderr, "%s: %s: stopped by a signal; the radio was programmed and verified\n", Me, who);
     return 1;
   }
   return 0;
@@ -339,7 +357,7 @@ static int Program(const radio_options &o, prom_array_type image) {
     std::fprintf(stderr, "%s: the radio has no alignment of its own to keep: %s's is written\n", Me, o.file);
   }
   std::snprintf(SERIAL_NO, sizeof SERIAL_NO, "%s", serial);
-  if (Program_And_Verify(o.port, serial, image) != 0) return 1;
+  if (Program_And_Verify(o.port, serial, image, backup.c_str()) != 0) return 1;
   std::printf("%s %s programmed and verified; backup %s\n", serial, model, backup.c_str());
   return 0;
 }

@@ -25,8 +25,8 @@ std::string Failure_Text(int status);
 // its path in `saved`, or false after saying why.
 bool Save_Backup(const char *dir, const prom_array_type image, const char *serial, std::string &saved);
 // The database stamped, packed, written and read back; 0, or 1 after saying
-// on standard error what the radio is left holding.  `who` names the radio
-// in the messages.
-int Program_And_Verify(const char *who, const char *serial, prom_array_type image);
+// on standard error what the radio is left holding (and that its backup
+// stays).  `who` names the radio in the messages.
+int Program_And_Verify(const char *who, const char *serial, prom_array_type image, const char *backup);
 // The serial number as a name: trailing blanks cut, "(blank)" for none.
 std::string Serial_Shown(const char *serial);

@@ -1,5 +1,6 @@
 // What the commands of zpk415-codeplug share: the program's name for its
-// messages, the usage text, and reading and writing codeplug files.
+// messages, the command table and usage, and reading and writing codeplug
+// files.
 #pragma once
 #include <cstddef>
 
@@ -16,6 +17,15 @@ int Unpacked(const char *path, prom_array_type image);
 // Written whole or not at all, as the program saves; 1, or 0 after saying why.
 int Write_File(const char *path, const UINT8 *data, size_t n);
 int Model_File_Ready();
+
+// A command of the tool: COMMANDS (main.cpp) holds one row for each, in the
+// order the usage lists them; a new command is a new row.
+struct command_row {
+  const char *name;
+  const char *synopsis;     // its arguments, as the usage line shows them
+  const char *description;  // what it does, lines separated by '\n'
+  int (*run)(int argc, char **argv);  // the arguments after the command's name
+};
 
 int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
