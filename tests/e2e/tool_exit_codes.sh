@@ -85,11 +85,11 @@ expect 5 program --port "$W/com1" other-model.bin
 grep -q -- '--force-model' err || fail "model refusal: the message"
 "$TOOL" new --model Z415VH1C4N0AA001 --serial 415T000001 --size 2000 smaller.bin || fail "new --size"
 cp plain.bin radio.bin
-zpk_fresh_radio --fault dead@200
+zpk_fresh_radio --fault dead@201
 expect 6 program --port "$W/com1" smaller.bin
 grep -q 'the radio is partly written' err || fail "partly written: the message"
 cp plain.bin radio.bin
-zpk_fresh_radio --fault bad-write@190
+zpk_fresh_radio --fault bad-write@191
 expect 7 program --port "$W/com1" smaller.bin
 grep -q 'verify failed: the radio holds 0x[0-9A-F][0-9A-F] at 0x0E10 where' err || fail "verify: the message"
 zpk_stop_radio

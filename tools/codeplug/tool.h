@@ -31,3 +31,6 @@ int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
 int CMD_REPORT(int argc, char **argv);
+int CMD_CLONE(int argc, char **argv);
+
+// Every command exits with a code of exit_codes.h.
