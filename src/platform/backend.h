@@ -2,6 +2,7 @@
 // present video memory and deliver keys: the terminal and the headless one.
 // Only src/platform includes this.
 #pragma once
+#include <signal.h>
 #include <termios.h>
 
 #include "platform/types.h"
@@ -37,6 +38,8 @@ void TERMINAL_CLOSE();
 // then on SIGTERM/SIGHUP/SIGINT only set a flag, and a fatal signal restores the
 // terminal before it is raised again.  SIGNALS_REMOVE undoes it.
 bool SIGNAL_TERMINATION_REQUESTED();
+// The signals that ask the program to end, for a wait that must not miss one.
+void SIGNALS_TERMINATION_SET(sigset_t *set);
 void SIGNALS_INSTALL(int tty_fd, const termios &found, const char *reset);
 void SIGNALS_REMOVE();
 void SIGNALS_CLEAR_TERMINATION();

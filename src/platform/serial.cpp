@@ -15,6 +15,7 @@
 #endif
 
 #include "platform/clock.h"
+#include "platform/usb_latency.h"
 
 struct port_slot_record {
   int fd = -1;
@@ -23,6 +24,8 @@ struct port_slot_record {
   bool latency_set = false;  // the driver's low-latency mode was switched on here
   char path[256] = {};
   int problem = 0;  // errno of the last failed open or of the device going away; 0 when usable
+  int adapter_ms = -1;     // the USB adapter's latency timer found at the open; -1 none
+  char adapter[64] = {};   // its name among the USB serial devices
 };
 
 static port_slot_record Port_Slot[2];
@@ -140,6 +143,7 @@ static bool Open_Slot(port_slot_record &want) {
   want.fd = fd;
   want.problem = 0;
   want.latency_set = Set_Low_Latency(fd, true);
+  want.adapter_ms = USB_LATENCY_TIMER_MS(fd, want.adapter, sizeof want.adapter);
   Tx_Done_Us = 0;
   return true;
 }
@@ -193,6 +197,15 @@ int SERIAL_PROBLEM(const char **path) {
   if (slot.fd >= 0) return 0;
   if (path != nullptr) *path = slot.path;
   return slot.problem != 0 ? slot.problem : ENODEV;
+}
+
+int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter) {
+  if (Peer != nullptr || Current_Slot < 0) return -1;
+  const port_slot_record &slot = Port_Slot[Current_Slot];
+  if (slot.fd < 0 || slot.adapter_ms < 0) return -1;
+  *path = slot.path;
+  *adapter = slot.adapter;
+  return slot.adapter_ms;
 }
 
 struct baud_row_record {

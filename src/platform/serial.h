@@ -39,6 +39,12 @@ int SERIAL_OPEN_AGAIN();
 // set to its device; 0 when it is open (or no port is in use).
 int SERIAL_PROBLEM(const char **path);
 
+// The latency timer in milliseconds of the USB adapter that the open port
+// in use is, as found when it was opened, with *path set to its device and
+// *adapter to the adapter's name ("ttyUSB0"); -1 when the port is not open
+// or no USB adapter with such a timer.
+int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter);
+
 // Program baud rate and line control (the UART's bits: word length in bits
 // 0-1, two stop bits in bit 2, parity in bits 3-4) on the port in use.
 void SERIAL_SET_LINE(int baud, int line_control);

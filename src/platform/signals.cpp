@@ -76,6 +76,10 @@ static void Install_Fatal() {
 }
 
 bool SIGNAL_TERMINATION_REQUESTED() { return Termination_Signal != 0; }
+void SIGNALS_TERMINATION_SET(sigset_t *set) {
+  sigemptyset(set);
+  for (int sig : TERMINATION_SIGNALS) sigaddset(set, sig);
+}
 void SIGNALS_CLEAR_TERMINATION() { Termination_Signal = 0; }
 
 void SIGNALS_INSTALL(int tty_fd, const termios &found, const char *reset) {

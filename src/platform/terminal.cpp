@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <deque>
+#include <poll.h>
 #include <unistd.h>
 
 #include "platform/backend.h"
@@ -87,6 +89,9 @@ static terminal_glyphs Choose_Glyphs() {
 }
 
 static bool Fetch_Key(int wait_ms);
+// The last Fetch_Key read something from the terminal (a key or not), so
+// curses may hold more of what came with it.
+static bool Fetched_Input = false;
 
 // Input that came while the program was busy is taken now (keys are queued
 // as typed), so a resize is seen at the next screen update even while a
@@ -137,6 +142,7 @@ static bool Fetch_Key(int wait_ms) {
   timeout(wait_ms);
   wint_t ch = 0;
   int got = get_wch(&ch);
+  Fetched_Input = got != ERR;
   if (got == ERR) return false;
   bool is_key = got == KEY_CODE_YES;
   if (is_key && ch == KEY_RESIZE) {
@@ -179,11 +185,30 @@ static bool Terminal_Key_Waiting() {
   return Take_Visible_Key();
 }
 
+// Sleeps until the terminal has input or a signal comes (a termination
+// request, a resize): nothing else falls due while the program waits for a
+// key, so an idle program does not wake.  The termination signals are held
+// back from the check to the wait, so one cannot slip in between.  False
+// when the terminal has gone: nobody is there to type.
+static bool Wait_For_Input() {
+  sigset_t held, before;
+  SIGNALS_TERMINATION_SET(&held);
+  sigprocmask(SIG_BLOCK, &held, &before);
+  bool there = true;
+  if (!CONSOLE_TERMINATING()) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (ppoll(&p, 1, nullptr, &before) == 1 && (p.revents & POLLIN) == 0) there = false;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return there;
+}
+
 static int Terminal_Key_Read() {
   while (!Take_Visible_Key()) {
     if (CONSOLE_TERMINATING()) return -1;
-    // A bounded wait, so a termination request is seen within a moment.
-    Fetch_Key(100);
+    Fetch_Key(0);
+    if (Fetched_Input) continue;
+    if (!Wait_For_Input()) return -1;
   }
   UINT16 key = Pending.front();
   Pending.pop_front();

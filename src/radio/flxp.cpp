@@ -73,6 +73,7 @@ void FLXP_TX() {
   // A port closed because its device went away (or could not be opened) is
   // tried again, so a replugged adapter or a restarted box is found.
   SERIAL_OPEN_AGAIN();
+  PORT_TELL_SLOW_ADAPTER();
   // Stale bytes are dropped once, here: later in the exchange they are the
   // acknowledgement or the start of the reply.
   SERIAL_DISCARD_INPUT();

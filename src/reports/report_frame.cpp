@@ -52,15 +52,15 @@ void PRINTHEADING(const char *title, const char *subtitle, int identity) {
                 now.minute, now.second, now.year);
   PRINTSTR(stamp);
   PRINTCRLF(1);
-  PRINTSTR(MODEL);
+  PRINTTEXT(MODEL);
   if (identity) {
     PRINTTAB(16);
     PRINTSTR("Model: ");
-    PRINTSTR(MODEL_NO);
+    PRINTTEXT(MODEL_NO);
     PRINTCRLF(1);
     PRINTTAB(16);
     PRINTSTR("S/N: ");
-    PRINTSTR(SERIAL_NO);
+    PRINTTEXT(SERIAL_NO);
     PRINTTAB(61);
     PRINTSTR("CVN SW: ");
     PRINTSTR(VERSION_NO);
@@ -73,6 +73,20 @@ void PRINTHEADING(const char *title, const char *subtitle, int identity) {
 }
 
 void PRINTFOOTING() { PRINTFF(); }
+
+void PRINTOUTCOME(int status) {
+  // A printer that could not be used is named with its reason beneath the
+  // status; not after F10, nor when the report had no memory to print from.
+  char reason[128];
+  if (status == ST_PRINT_COMPLETE || PRN_ERR == 2 || PRN_ERR == PRN_NO_WORK_AREA ||
+      PRINTER_FAILURE_REASON(reason, sizeof reason) == 0) {
+    WRITESTATUS(0, 0, status);
+    return;
+  }
+  GET_STATUS(status, STATUSLINE[0], STATUSLINE[1]);
+  FIT_TAIL(reason, STATUSLINE[1], HALF_LINE_COLUMNS + 1);
+  WRITESTATUS(0, 0, ST_AS_SET);
+}
 
 int PRINTCOMPLETE(int menu) {
   // The last page is handed over now; a spooler that refused it is a
@@ -87,7 +101,7 @@ int PRINTCOMPLETE(int menu) {
   } else if (PRN_ERR >= 0x20) {
     status = ST_PRINTER_NO_PAPER;
   }
-  WRITESTATUS(0, 0, status);
+  PRINTOUTCOME(status);
   if (Run_Open) std::memcpy(MESSAGELINE, Saved_Messages, sizeof Saved_Messages);
   Run_Open = false;
   WRITEMESSAGE(MSG_AS_SET);
@@ -105,7 +119,7 @@ void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, i
       for (int row = 6; row <= 20; row++) {
         PRINTACHAR(' ');
         PRINTACHAR(' ');
-        for (int col = 1; col <= 78; col++) PRINTACHAR(VIDEO_RAM[row][col].ch);
+        for (int col = 1; col <= 78; col++) PRINTASYMBOL(VIDEO_RAM[row][col].ch);
         PRINTCRLF(1);
       }
     }

@@ -136,7 +136,9 @@ TEST_F(CheckTest, NewRecordsStartInsideTheBand) {
       EXPECT_EQ(RULE_RX_FREQ(BASE_MHZ() + a.ob_rx_start * 0.00625), RULE_OK) << m.model;
       EXPECT_EQ(RULE_RX_FREQ(BASE_MHZ() + a.ob_rx_end * 0.00625), RULE_OK) << m.model;
     }
-    if (splits[0].ob_tx_start != DEFAULT_CHAN_ASSIGN[0].ob_tx_start) EXPECT_NEAR(BASE_MHZ() + splits[0].ob_tx_start * 0.00625, m.min_freq, 1e-6) << m.model;
+    if (splits[0].ob_tx_start != DEFAULT_CHAN_ASSIGN[0].ob_tx_start) {
+      EXPECT_NEAR(BASE_MHZ() + splits[0].ob_tx_start * 0.00625, m.min_freq, 1e-6) << m.model;
+    }
   }
 }
 

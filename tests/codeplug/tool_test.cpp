@@ -157,6 +157,12 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},
       {"--help", 0, "new --model MODEL --serial SERIAL"},
+      {"report --help", 0, "usage: zpk415-codeplug report KIND FILE\n"},
+      {"archive " + img + " --help", 0, "usage: zpk415-codeplug archive [--force] IMAGE OUT\n"},
+      {"help diff", 0, "usage: zpk415-codeplug diff A B\n"},
+      {"report radio-wide", 2, "report takes a kind and a file\nusage: zpk415-codeplug report KIND FILE"},
+      {"models", 0, "flags 0x0006  conventional and trunked, no keypad, 800 MHz band\n"},
+      {"models", 0, "flags 0x0014  conventional, no keypad, other band\n"},
   };
   Expect_Runs(cases);
 }

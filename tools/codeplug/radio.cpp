@@ -20,6 +20,7 @@
 #include "codeplug/identity.h"
 #include "platform/console.h"
 #include "platform/serial.h"
+#include "platform/usb_latency.h"
 #include "radio/commands.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
@@ -93,6 +94,18 @@ static void Note_Port_Unusable(const char *reason, const char *hint) {
   std::fprintf(stderr, "%s: %s\n", Me, Port_Reason.c_str());
 }
 
+// A USB adapter whose latency timer makes every exchange slow: said once,
+// with how to lower it, and the transfer goes on.
+static void Note_Slow_Adapter(const char *device, const char *adapter, int ms) {
+  char file[128];
+  std::snprintf(file, sizeof file, USB_LATENCY_TIMER_FILE, adapter);
+  std::fprintf(stderr,
+               "%s: %s: the USB adapter's latency timer is %d ms, and every byte sent waits for its echo: the "
+               "transfer takes several times as long.  Lower it to 1 ms with \"echo 1 | sudo tee %s\" (the "
+               "package's udev rule does so for FTDI adapters when they are plugged in).\n",
+               Me, device, ms, file);
+}
+
 // The port is the interface box's COM1 for the exchange; it is given back as
 // found on every way out, Ctrl-C included.
 static void Give_Port_Back(int sig) {
@@ -105,10 +118,11 @@ static void Open_Port(const char *device) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Give_Port_Back);
+  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
+  RADIO_REPORTER.slow_adapter = Note_Slow_Adapter;
   SETBAUD(9600, 3);
   Progress.terminal = isatty(2) != 0;
   TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
-  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
   TRANSFER_RETRIES = BLOCK_RETRIES;
 }
 
