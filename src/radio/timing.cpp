@@ -133,4 +133,10 @@ void SETBAUD(int baud, int line_control) {
   CHANGEBAUD(baud, line_control);
 }
 
-void RESETBAUD() { SERIAL_CLOSE_ALL(); }
+void RESETBAUD() {
+  // A transmitter the radio never confirmed released gets its de-key once
+  // more before the port is let go.
+  SERIAL_SEND_SAFETY_FRAME();
+  SERIAL_DISARM_SAFETY_FRAME();
+  SERIAL_CLOSE_ALL();
+}
