@@ -19,9 +19,10 @@ int Unpacked(const char *path, prom_array_type image);
 int Write_File(const char *path, const UINT8 *data, size_t n);
 int Model_File_Ready();
 
-// The check of the codeplug in memory: its problems on `out`, one a line
-// after the file's name; returns their number.
-int PRINT_CHECK(std::FILE *out, const char *path);
+// The check of the codeplug in memory (its alignment too, unless
+// `alignment` is false): its problems on `out`, one a line after the file's
+// name; returns their number.
+int PRINT_CHECK(std::FILE *out, const char *path, bool alignment = true);
 
 // A command of the tool: COMMANDS (main.cpp) holds one row for each, in the
 // order the usage lists them; a new command is a new row.
@@ -37,3 +38,10 @@ int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
 int CMD_REPORT(int argc, char **argv);
+int CMD_CLONE(int argc, char **argv);
+
+// Exit statuses of clone, in one place (the other commands: 0 success, 1 a
+// codeplug, file or radio error, 2 a usage error).
+inline constexpr int CLONE_EXIT_ALL_CLONED = 0;
+inline constexpr int CLONE_EXIT_SOME_FAILED = 1;  // a radio refused or failed, or the template or --ids file unusable
+inline constexpr int CLONE_EXIT_USAGE = 2;        // as Usage() returns
