@@ -78,6 +78,10 @@ struct verify_difference {
 int VERIFY_PROGRAMMING(const prom_array_type image, int blocks, verify_difference *difference);
 // The screens verify each programming unless ZPK415_VERIFY is "0".
 bool VERIFY_WANTED();
+// The check before a codeplug in memory is written to a radio: 1 when it
+// has no problem, or when the technician, shown its problems, chose F2
+// PROGRAM ANYWAY; 0 when they went back (F10).  Nothing is written here.
+int PROGRAM_CHECK_ACCEPTED(int bar);
 // F8 PROGRAM: stamp, pack, check and write the radio.  Only a programming
 // that succeeded leaves its stamp in the database.
 void Program_EEPROM(int bar, prom_array_type image);

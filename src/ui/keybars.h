@@ -57,6 +57,7 @@ enum bar_no : int {
   BAR_SERIAL_SAVE_PROGRAM = 7,      // [F3] READ SER NUM, SAVE FILE, PROGRAM RADIO
   BAR_SAVE_FILE = 8,                // [F3] SAVE screen: CHANGE ARCHIVE, SAVE ARCHIVE
   BAR_CLONE = 9,                    // [F3] CLONE screen: PROGRAM TARGET
+  BAR_CHECK_PROBLEMS = 11,          // [F3] the codeplug's problems before programming: PROGRAM ANYWAY
 
   // The CHANGE/VIEW and PRINT set (ASSIGN_F4_KEYS).
   BAR_CONTROL_CHANNELS = 6,         // [F4] ADD CHAN, PREV SYS, NEXT SYS, DELETE CHAN

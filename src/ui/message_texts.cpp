@@ -71,7 +71,8 @@ const half_line_pair MESSAGE_TEXTS[MESSAGE_COUNT + 1] = {
     {"Enter the Archive filename.", "Press F8 to Save Codeplug Data."},  // 63
     {" Message 64", ""},  // 64
     {" Message 65", ""},  // 65
-    {"Verifying Radio", "Please wait ..."},  // 66
+    {"Press F2 To Program It Anyway, Or", "F10 To Go Back Without Programming."},  // 66
+    {"Verifying Radio", "Please wait ..."},  // 67
 };
 
 // Status texts 1 to 69; entry 0 is the empty status.
@@ -149,6 +150,7 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"Config File Held Bad Values: Defaults", "Used. F8 On SETUP Saves Them."},  // 70
     {"Config File Could Not Be Read:", "Defaults In Use. File Left As Is."},  // 71
     {"More Than 65535 Names: The First", "65535 In Order Are Listed."},  // 72
+    {"The Radio Cannot Use These Values.", "Nothing Has Been Written To It."},  // 73
 };
 
 // Pop-up warnings 0 to 85, four lines each; 9, 10 and 18 are not used.
@@ -242,5 +244,5 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
 };
 
 static_assert(MSG_VERIFYING_RADIO == MESSAGE_COUNT, "every message is named");
-static_assert(ST_LIST_CUT == STATUS_COUNT, "every status text is named");
+static_assert(ST_CHECK_PROBLEMS == STATUS_COUNT, "every status text is named");
 static_assert(POP_ALIGNMENT_DIFFERS == POP_COUNT - 1, "every pop-up warning is named");

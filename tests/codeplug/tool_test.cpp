@@ -264,3 +264,42 @@ TEST_F(Tool, DamagedImagesAndArchivesAreRefusedAlike) {
   // As it was, up to the last byte an archive keeps.
   EXPECT_TRUE(READ_TEXT(dir + "/back.img").substr(0, 2689) == noise.substr(0, 2689));
 }
+
+// check: every model's new codeplugs are clean; a codeplug of one model
+// labelled as another (a different band) is not, and program refuses it.
+TEST_F(Tool, CheckFindsEveryShippedCodeplugCleanAndProgramRefusesOneWithProblems) {
+  for (const std::string &m : Models()) {
+    for (const char *sample : {"", "--sample "}) {
+      const std::string img = dir + "/clean.img";
+      ASSERT_EQ(Tool_Run(std::string("new ") + sample + "--model " + m + " --serial 415C000001 " + img).status, 0);
+      const run_result r = Tool_Run("check " + img);
+      EXPECT_EQ(r.status, 0) << m << " " << sample << r.out;
+      EXPECT_EQ(r.out, "") << m << " " << sample;
+    }
+  }
+  // A VHF (146-174 MHz) sample relabelled as a 450-482 MHz radio, its
+  // radio information block sealed again.
+  const std::string img = dir + "/relabelled.img";
+  ASSERT_EQ(Tool_Run("new --sample --model Z415VH2T4K0AA001 --serial 415C000002 " + img).status, 0);
+  {
+    std::string bytes = READ_TEXT(img);
+    bytes.replace(16, 16, "Z415UH2T4K0AA001");
+    unsigned sum = 0;
+    for (int i = 0; i <= static_cast<UINT8>(bytes[0]); ++i) sum += static_cast<UINT8>(bytes[i]);
+    bytes[static_cast<UINT8>(bytes[0]) + 1] = static_cast<char>(sum + 0xAB);
+    std::ofstream(img, std::ios::binary) << bytes;
+  }
+  const run_result r = Tool_Run("check " + img);
+  EXPECT_EQ(r.status, EXIT_DIFFER) << r.out;
+  EXPECT_NE(r.out.find(img + ": conv_pers[1]: rx_chan = 160.00000 MHz: outside 450.00000-482.00000 MHz\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(img + ": radio_hw: freq_point[0] = 146.00000 MHz: outside 450.00000-482.00000 MHz\n"), std::string::npos) << r.out;
+  // Refused before the port is opened; --force goes on to the port.
+  const std::string port = dir + "/no-such-port";
+  Expect_Runs({
+      tool_case{"program --port " + port + " " + img, EXIT_DIFFER, "has problems: not programmed (--force programs it anyway)"},
+      tool_case{"program --force --port " + port + " " + img, EXIT_PORT, "no such device"},
+  });
+  EXPECT_EQ(Tool_Run("program --port " + port + " " + img).out.find("no such device"), std::string::npos);
+}

@@ -7,7 +7,7 @@ struct tool_exit_row {
 };
 static const tool_exit_row EXIT_TABLE[] = {
     {EXIT_OK, "success (diff: the codeplugs are the same)"},
-    {EXIT_DIFFER, "diff: the codeplugs differ"},
+    {EXIT_DIFFER, "diff: the codeplugs differ; check (and program without --force): problems found"},
     {EXIT_USAGE, "usage error"},
     {EXIT_FILE, "a file cannot be read, written or decoded (no radio was changed)"},
     {EXIT_PORT, "the serial port cannot be used (no such device, permission, in use): radio not changed"},

@@ -8,7 +8,7 @@
 
 enum tool_exit_code : int {
   EXIT_OK = 0,
-  EXIT_DIFFER = 1,             // diff: the codeplugs differ
+  EXIT_DIFFER = 1,             // diff: the codeplugs differ; check, program: the codeplug has problems
   EXIT_USAGE = 2,              // the command line is wrong
   EXIT_FILE = 3,               // a file cannot be read, written or decoded; no radio was changed
   EXIT_PORT = 4,               // the serial port cannot be used; nothing was sent

@@ -152,7 +152,7 @@ int Read_Radio(prom_array_type image) {
 
 struct radio_options {
   const char *port = nullptr, *file = nullptr, *backup_dir = "backups";
-  bool image = false, force_model = false, with_alignment = false;
+  bool image = false, force_model = false, with_alignment = false, force = false;
 };
 
 // --port DEV and one file; `allowed` the other options of the command.
@@ -167,6 +167,8 @@ static int Parse(int argc, char **argv, radio_options &o, bool program) {
       o.force_model = true;
     } else if (program && a == "--with-alignment") {
       o.with_alignment = true;
+    } else if (program && a == "--force") {
+      o.force = true;
     } else if (!program && a == "--image") {
       o.image = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -389,6 +391,12 @@ int CMD_PROGRAM(int argc, char **argv) {
   if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
   if (!Unpacked(o.file, image)) return EXIT_FILE;
+  // Nothing the radio cannot use reaches it without the technician knowing;
+  // an alignment the radio keeps is not IN's to answer for.
+  if (PRINT_CHECK(stderr, o.file, o.with_alignment) != 0 && !o.force) {
+    std::fprintf(stderr, "%s: %s has problems: not programmed (--force programs it anyway)\n", Me, o.file);
+    return EXIT_DIFFER;
+  }
   const int rc = Open_Port(o.port, o.port, false) ? Program(o, image) : EXIT_PORT;
   RESETBAUD();
   return rc;

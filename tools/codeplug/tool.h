@@ -3,6 +3,7 @@
 // files.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 
 #include "codeplug/codec.h"
 
@@ -18,6 +19,11 @@ int Unpacked(const char *path, prom_array_type image);
 int Write_File(const char *path, const UINT8 *data, size_t n);
 int Model_File_Ready();
 
+// The check of the codeplug in memory (its alignment too, unless
+// `alignment` is false): its problems on `out`, one a line after the file's
+// name; returns their number.
+int PRINT_CHECK(std::FILE *out, const char *path, bool alignment = true);
+
 // A command of the tool: COMMANDS (main.cpp) holds one row for each, in the
 // order the usage lists them; a new command is a new row.
 struct command_row {
@@ -27,6 +33,7 @@ struct command_row {
   int (*run)(int argc, char **argv);  // the arguments after the command's name
 };
 
+int CMD_CHECK(int argc, char **argv);
 int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
