@@ -56,6 +56,14 @@ static const char USAGE[] =
     "        a printed report of the PRINT menus, as text on standard output; KIND:\n"
     "        radio-wide conventional-wide phone scan zone-channels call-list\n"
     "        conventional-personality trunked-personality trunking-system\n"
+    "  export FILE [OUT]\n"
+    "        the codeplug as a text file (YAML), every record and field named as\n"
+    "        the screens name them; to standard output without OUT\n"
+    "  import TEXT [--onto BASE] OUT\n"
+    "        apply a text onto BASE (default: the factory codeplug of the text's\n"
+    "        model) through the screens' value rules and write the image OUT;\n"
+    "        every refused value is listed as TEXT:LINE: record.field: value: reason\n"
+    "        and nothing is written\n"
     "  --help, --version\n"
     "\n"
     "ZPK415.MDF is found in the current directory, else beside this program.\n"
@@ -316,6 +324,10 @@ int main(int argc, char **argv) {
     rc = CMD_READ(argc - 2, argv + 2);
   } else if (cmd == "program") {
     rc = CMD_PROGRAM(argc - 2, argv + 2);
+  } else if (cmd == "export") {
+    rc = CMD_EXPORT(argc - 2, argv + 2);
+  } else if (cmd == "import") {
+    rc = CMD_IMPORT(argc - 2, argv + 2);
   } else if (cmd == "report") {
     rc = CMD_REPORT(argc - 2, argv + 2);
   } else {

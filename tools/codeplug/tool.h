@@ -21,3 +21,5 @@ int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
 int CMD_REPORT(int argc, char **argv);
+int CMD_EXPORT(int argc, char **argv);
+int CMD_IMPORT(int argc, char **argv);
