@@ -9,6 +9,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/layout.h"
 #include "codeplug/codec.h"
+#include "codeplug/rules.h"
 
 int PACKED_SIZE;
 
@@ -334,15 +335,22 @@ static bool Tables_Consistent() {
   return true;
 }
 
-int PACK_FITS() {
+// The end of the external blocks a pack would write, or 0 when the
+// database cannot be packed.
+static int Packed_End() {
   if (!Tables_Consistent()) return 0;
   bool obt = (ADBARRAY.radio_feature.Byte2 & FEATURE_OBT) != 0;
   pack_writer w{nullptr, true, false, 0};
   Pack_External(w, obt);
   if (w.pos > CODEPLUG_END) return 0;
+  const int end = w.pos;
   Pack_Internal(w);
-  return !w.oversize && w.pos <= EXTERNAL_START;
+  return !w.oversize && w.pos <= EXTERNAL_START ? end : 0;
 }
+
+int PACK_FITS() { return Packed_End() != 0; }
+
+int CODEPLUG_BYTES_NEEDED() { return Packed_End(); }
 
 int PACK(prom_array_type image, int *error) {
   *error = CP_OK;

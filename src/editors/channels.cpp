@@ -7,37 +7,19 @@
 #include "ui/message_texts.h"
 
 namespace {
-constexpr double EPSILON = 1e-7;
+constexpr double EPSILON = FREQ_EPSILON;
 
-double Base() { return ADBARRAY.radio_hw.vris_freq_base * 0.025; }
-double Step(const trunk_sys_block &b) { return (b.Byte6 & SYS_TX_INC) != 0 ? 0.00625 : 0.005; }
+double Base() { return BASE_MHZ(); }
 bool Splinter(const trunk_sys_block &b) { return BIT_SET(b.Byte13, SYS_SPLINTER); }
 bool Domestic(const trunk_sys_block &b) { return !BIT_SET(b.Byte13, SYS_CHAN_ASSIGN); }
 }  // namespace
 
-int CHAN_800_LOWEST(const trunk_sys_block &b) { return Splinter(b) ? CHAN_800_SPLINTER_LOW : CHAN_800_LOW; }
-
-// An International system with splinter has its channels on the multiples
-// of 4: its highest is 3836, not 3838.
-int CHAN_800_HIGHEST(const trunk_sys_block &b) { return !Domestic(b) && Splinter(b) ? CHAN_800_HIGH - 2 : CHAN_800_HIGH; }
-
-double CHAN_800_FREQ(const trunk_sys_block &b, int channel) {
-  const int low = CHAN_800_LOWEST(b);
-  const int c = channel < low ? low : channel > CHAN_800_HIGH ? CHAN_800_HIGH : channel;
-  return Base() + Step(b) * (c + b.trunk_rpt_off);
-}
-
 int CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel) {
-  const double low = Splinter(b) ? MIN_FREQ - 0.0125 : MIN_FREQ;
-  if (mhz < low - EPSILON || mhz > MAX_FREQ + EPSILON) return ST_RANGE_851_869;
-  const int c = static_cast<int>((mhz + 0.000005 - Base()) / Step(b)) - b.trunk_rpt_off;
-  const bool upper_domestic = Domestic(b) && c > CHAN_800_SPLIT;
-  const int r = upper_domestic || Splinter(b) ? c : c + 2;
-  const int m = upper_domestic ? 2 : 4;
-  const bool split_ok = c == CHAN_800_SPLIT && (Domestic(b) || Splinter(b));
-  if (c < CHAN_800_LOWEST(b) || c > CHAN_800_HIGHEST(b) || (r % m != 0 && !split_ok)) return -1;
-  *channel = c;
-  return 0;
+  switch (RULE_CHAN_800_TYPED(b, mhz, channel)) {
+    case RULE_OK: return 0;
+    case RULE_OUT_OF_BAND: return ST_RANGE_851_869;
+    default: return -1;
+  }
 }
 
 int CHAN_800_NEXT(const trunk_sys_block &b, int c, bool up) {

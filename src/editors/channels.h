@@ -4,16 +4,16 @@
 // talkgroup and failsoft screens.
 #pragma once
 #include "codeplug/blocks.h"
+#include "codeplug/rules.h"
 
 // ---- 800 MHz ---------------------------------------------------------------
-double CHAN_800_FREQ(const trunk_sys_block &b, int channel);  // its receive frequency, MHz
+// The raster itself (CHAN_800_FREQ, CHAN_800_LOWEST, CHAN_800_HIGHEST, the
+// rule of a channel) is the codec's (codeplug/rules.h).
 // The channel of a typed frequency: 0 and *channel, ST_RANGE_851_869 out of
 // the band, -1 off the system's raster.
 int CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
 // The next channel of the raster up or down, wrapping at its ends.
 int CHAN_800_NEXT(const trunk_sys_block &b, int channel, bool up);
-int CHAN_800_LOWEST(const trunk_sys_block &b);
-int CHAN_800_HIGHEST(const trunk_sys_block &b);
 
 // ---- Other band --------------------------------------------------------------
 inline constexpr int OSW_TX_LAST = 379, OSW_RX_FIRST = 380, OSW_RX_LAST = 759;

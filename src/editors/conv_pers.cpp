@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "codeplug/identity.h"
+#include "codeplug/rules.h"
 #include "editors/conv.h"
 #include "codeplug/ct_table.h"
 #include "editors/editor.h"
@@ -27,8 +28,8 @@ enum : int { ROW_ENABLED = 1, ROW_DISABLED = 2, ROW_RX_CSQ = 3, ROW_TX_CSQ = 6, 
 enum squelch_type : int { CSQ = 0, CTC = 1, DCS = 2 };
 
 // The second transmit range of 800 MHz radios, besides the receive band.
-constexpr double TALKAROUND_LOW = 806.0125, TALKAROUND_HIGH = 824.9875;
-constexpr double EPSILON = 1e-7;  // MHz: frequencies compared as the 5 decimals shown
+constexpr double TALKAROUND_LOW = TX_800_LOW, TALKAROUND_HIGH = TX_800_HIGH;
+constexpr double EPSILON = FREQ_EPSILON;
 
 
 const field_row FIELDS[] = {
@@ -75,15 +76,13 @@ struct side_def {
   int csq_row;
   UINT8 squelch_mask;
   int squelch_shift;
-  UINT8 step_mask;  // of Byte4
-  int step_shift;
   UINT16 conv_pers_block::*chan;
   UINT8 (conv_pers_block::*bytes)[3];
 };
 const side_def RX = {F_RX_FREQ, F_RX_SQUELCH, F_RX_CODE, F_RX_TONE_CODE, F_RX_INVERT, ROW_RX_CSQ,
-                     RX_SQUELCH, 0, RX_STEP, 2, &conv_pers_block::rx_chan, &conv_pers_block::rx_dec};
+                     RX_SQUELCH, 0, &conv_pers_block::rx_chan, &conv_pers_block::rx_dec};
 const side_def TX = {F_TX_FREQ, F_TX_SQUELCH, F_TX_CODE, F_TX_TONE_CODE, F_TX_INVERT, ROW_TX_CSQ,
-                     TX_SQUELCH, 2, TX_STEP, 0, &conv_pers_block::tx_chan, &conv_pers_block::tx_enc};
+                     TX_SQUELCH, 2, &conv_pers_block::tx_chan, &conv_pers_block::tx_enc};
 const side_def &Side_Of(int field) { return field >= F_TX_FREQ ? TX : RX; }
 
 // The switches tied to bits, on every radio.
@@ -95,23 +94,10 @@ const record_bit_row<conv_pers_block> BIT_FIELDS[] = {
 };
 
 // ---- Frequencies -----------------------------------------------------------
-double Base_Mhz() { return ADBARRAY.radio_hw.vris_freq_base * 0.025; }
-
-double Step_Mhz(const conv_pers_block &p, const side_def &side) {
-  const int step = (p.Byte4 & side.step_mask) >> side.step_shift;
-  return step == 1 ? 0.00625 : 0.005;
-}
-
 // The channel width of entry and stepping; a width of 0 becomes 6.25 kHz.
 double Width_Mhz(conv_pers_block &p) {
   if (p.conv_bw == 0) p.conv_bw = 50;
   return p.conv_bw * 0.000125;
-}
-
-bool In(double f, double low, double high) { return f >= low - EPSILON && f <= high + EPSILON; }
-
-bool Tx_Allowed(double f) {
-  return In(f, MIN_FREQ, MAX_FREQ) || (!ADB_OBT_SET() && In(f, TALKAROUND_LOW, TALKAROUND_HIGH));
 }
 
 void Show_Freq(screen_state &s, int field, double mhz) {
@@ -168,12 +154,6 @@ void Show_Dcs(screen_state &s, const side_def &side, int code) {
   char text[24];
   std::snprintf(text, sizeof text, "%03d  ", code);
   SET_VALUE(s, side.code, text);
-}
-
-int Tone_Index(int tenths) {
-  for (int i = 0; i < TONE_COUNT; ++i)
-    if (TONE_TABLE[i].tenths == tenths) return i;
-  return -1;
 }
 
 int Shown_Tenths(const screen_state &s, const side_def &side) {
@@ -253,7 +233,7 @@ void Follow_Receive_Only(screen_state &s) {
 }
 
 void Decipher_Side(screen_state &s, conv_pers_block &p, const side_def &side) {
-  Show_Freq(s, side.freq, Base_Mhz() + (p.*side.chan) * Step_Mhz(p, side));
+  Show_Freq(s, side.freq, CONV_FREQ(p, &side == &TX));
   const int type = Squelch_Of(p, side);
   if (type <= DCS)
     SHOW_ROW(s, side.squelch, side.csq_row + type);
@@ -285,27 +265,21 @@ void Decipher_Radio_Information(screen_state &s) {
 
 // ---- Typed values ----------------------------------------------------------
 void Check_Freq(screen_state &s, const side_def &side, const char *typed) {
-  double f;
+  double f, rounded;
   if (!VALUE_REAL(typed, &f)) return;
-  const bool tx = &side == &TX;
-  auto allowed = [&](double v) { return tx ? Tx_Allowed(v) : In(v, MIN_FREQ, MAX_FREQ); };
-  if (!allowed(f)) return;
-  const double w = Width_Mhz(SHOWN_CONV_PERS());
-  const double rounded = std::floor(f / w + 0.5) * w;
-  if (!allowed(rounded)) return;
-  Show_Freq(s, side.freq, rounded);
+  if (RULE_CONV_FREQ(f, &side == &TX, Width_Mhz(SHOWN_CONV_PERS()), &rounded) == RULE_OK)
+    Show_Freq(s, side.freq, rounded);
 }
 
 void Check_Code(screen_state &s, const side_def &side, const char *typed) {
   const int type = Squelch_Shown(s, side);
   if (type == CTC) {
     double f;
-    if (!VALUE_REAL(typed, &f) || f <= 60.0 || f > 254.1) return;
-    const int tenths = static_cast<int>(f * 10 + 1e-6);
-    if (Tone_Index(tenths) >= 0) Show_Tone(s, side, tenths);
+    int tenths;
+    if (VALUE_REAL(typed, &f) && RULE_TONE_HZ(f, &tenths) == RULE_OK) Show_Tone(s, side, tenths);
   } else if (type == DCS) {
     int code;
-    if (VALUE_INT(typed, &code) && CHECK_DCS(code))
+    if (VALUE_INT(typed, &code) && RULE_DCS(code) == RULE_OK)
       Show_Dcs(s, side, code);
     else
       INVALIDALERT();
@@ -323,7 +297,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
   int v;
   switch (s.current) {
     case F_TOT:
-      if (VALUE_INT(typed, &v) && v <= 7) Show_Timer(s, v);
+      if (VALUE_INT(typed, &v) && RULE_RANGE(v, 0, TOT_SEL_MAX) == RULE_OK) Show_Timer(s, v);
       break;
     case F_TOT_SECONDS:
       if (!VALUE_INT(typed, &v) || v == 0) break;
@@ -351,7 +325,7 @@ void Step_Code(screen_state &s, const side_def &side, bool up) {
       t += by;
       if (t > 2542) t = 670;
       if (t < 670) t = 2542;
-    } while (Tone_Index(t) < 0);
+    } while (RULE_TONE_TENTHS(t) != RULE_OK);
     Show_Tone(s, side, t);
   } else {
     int n = 0;
@@ -361,7 +335,7 @@ void Step_Code(screen_state &s, const side_def &side, bool up) {
       n += by;
       if (n > 754) n = 23;
       if (n < 23) n = 754;
-    } while (!CHECK_DCS(n));
+    } while (RULE_DCS(n) != RULE_OK);
     Show_Dcs(s, side, n);
   }
 }
@@ -408,8 +382,7 @@ void IncEdit(screen_state &s, KeyValue key) {
 // ---- Writing back ----------------------------------------------------------
 void Encipher_Side(const screen_state &s, conv_pers_block &p, const side_def &side) {
   double f;
-  if (VALUE_REAL(s.form[side.freq].response, &f) && f >= Base_Mhz())
-    p.*side.chan = static_cast<UINT16>((f - Base_Mhz()) / Step_Mhz(p, side) + 0.5);
+  if (VALUE_REAL(s.form[side.freq].response, &f) && f >= BASE_MHZ()) p.*side.chan = CONV_CHANNEL(p, &side == &TX, f);
   UINT8 *bytes = p.*side.bytes;
   const int type = Squelch_Shown(s, side);
   if (type < 0) return;  // a type with no name stays as it is

@@ -3,6 +3,7 @@
 // one and keeping the zone channels that name them right.
 #include <cstring>
 
+#include "codeplug/rules.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "editors/conv.h"
@@ -48,7 +49,7 @@ int ADD_CONV_PERS() {
   // reached by nothing: the entry comes first, within the vector's limit.
   if (Conv_Entry() == 0) {
     pers_vect_block &v = a.pers_v;
-    if (v.no_pers_vec >= MAX_PERS_VEC) return ST_NO_MORE_INSERTS;
+    if (RULE_ADD(LIST_PERS_VECTOR, v.no_pers_vec) != RULE_OK) return ST_NO_MORE_INSERTS;
     void *list = v.pers_vect;
     if (!ADB_RESIZE(&list, v.no_pers_vec, v.no_pers_vec + 1, 2)) return ST_OUT_OF_MEMORY;
     v.pers_vect = static_cast<UINT16 *>(list);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 
+#include "codeplug/rules.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "editors/channels.h"
@@ -210,7 +211,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
     int used = 0;
     char rest;
     const bool hex = std::sscanf(typed, " %3x%n %c", &tg, &used, &rest) == 1 && used > 0;
-    if (!hex || tg == 0 || tg == 0xFFF || (tg >= 508 && tg <= 511)) {
+    if (!hex || RULE_TALKGROUP(tg) != RULE_OK) {
       WRITESTATUS(0, 0, ST_INVALID_ENTRY);
       INVALIDALERT();
       REDRAW_ALL(s);
@@ -251,7 +252,7 @@ void IncEdit(screen_state &s, KeyValue key) {
 
 void Add_Talkgroup(screen_state &s) {
   const trunk_talkgrp_blk &t = SHOWN_TRUNK_PERS().talkgrp_blk;
-  const int refused = t.no_talkgrp >= MAX_TALKGRP ? ST_NO_MORE_INSERTS : ADD_TALKGROUP();
+  const int refused = RULE_ADD(LIST_TALKGROUPS, t.no_talkgrp) != RULE_OK ? ST_NO_MORE_INSERTS : ADD_TALKGROUP();
   if (refused != 0) {
     WRITESTATUS(0, 0, refused);
     INVALIDALERT();

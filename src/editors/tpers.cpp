@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "codeplug/rules.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "editors/channels.h"
@@ -275,7 +276,7 @@ bool Hex_Value(const char *typed, unsigned *value) {
   return std::sscanf(typed, " %4x%n %c", value, &used, &rest) == 1 && used > 0;
 }
 
-bool Valid_Id(unsigned id) { return id != 0 && id <= 0xFFFE && (id < 8128 || id > 8191); }
+bool Valid_Id(unsigned id) { return RULE_INDIVIDUAL_ID(id) == RULE_OK; }
 
 void Id_Typed(screen_state &s, const char *typed, bool hex) {
   unsigned id = 0;
@@ -296,7 +297,7 @@ void Announcement_Typed(screen_state &s, const char *typed) {
   if (std::sscanf(typed, " %7s", word) == 1 && std::string_view(word) == "NONE") {
     Show_Announcement(s, 0);
   } else if (Hex_Value(typed, &group)) {
-    if (group > 0xFFE) {
+    if (RULE_ANNOUNCEMENT(group) != RULE_OK) {
       WRITESTATUS(0, 0, ST_RANGE_0_FFE);
       INVALIDALERT();
     } else {
@@ -328,7 +329,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
     Ag_Typed(s, s.current, typed);
     Show_Ag(s);
   } else if (s.current == l.tot) {
-    if (VALUE_INT(typed, &v) && v <= 7)
+    if (VALUE_INT(typed, &v) && RULE_RANGE(v, 0, TOT_SEL_MAX) == RULE_OK)
       Show_Timer(s, v);
     else
       INVALIDALERT();

@@ -4,6 +4,7 @@
 // as its failsoft type needs.
 #include <cstring>
 
+#include "codeplug/rules.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "editors/editor.h"
@@ -81,7 +82,7 @@ int ADD_TRUNK_PERS() {
   adb_record_type &a = ADBARRAY;
   pers_vect_block &v = a.pers_v;
   // The vector holds every personality entry, the conventional one too.
-  if (v.no_pers_vec >= MAX_PERS_VEC) return ST_NO_MORE_INSERTS;
+  if (RULE_ADD(LIST_PERS_VECTOR, v.no_pers_vec) != RULE_OK) return ST_NO_MORE_INSERTS;
   const int n = TRUNK_PERS_COUNT();
   trunk_pers_grp p{};
   p.pers_blk = DEFAULT_TRUNK_PERSBLK;

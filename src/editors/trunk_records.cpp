@@ -20,11 +20,6 @@ UINT16 *SYSTEM_ID_WORD(const trunk_sys_block &b) {
 
 bool FEATURE_SET(UINT8 mask) { return BIT_SET(ADBARRAY.radio_feature.Byte4, mask); }
 
-int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b) {
-  if ((b.Byte2 & SYS_ASEL_SEL) >> 6 != ASEL_WAC) return 4;
-  return BIT_SET(b.Byte11, SYS_ROAM) ? 32 : 8;
-}
-
 void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit) {
   if (g.cchan_blk.no_ctrl_chan > limit) g.cchan_blk.no_ctrl_chan = static_cast<UINT8>(limit);
 }

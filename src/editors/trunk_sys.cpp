@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "codeplug/rules.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "editors/editor.h"
@@ -131,13 +132,13 @@ void Input_Error_Check(screen_state &s, char *typed) {
       break;
     }
     case F_TONE:
-      if (VALUE_INT(typed, &v) && v <= 7)
+      if (VALUE_INT(typed, &v) && RULE_RANGE(v, 0, CONNECT_TONE_MAX) == RULE_OK)
         Show_Tone(s, v);
       else
         INVALIDALERT();
       break;
     case F_SITE:
-      if (VALUE_INT(typed, &v) && v <= 63)
+      if (VALUE_INT(typed, &v) && RULE_RANGE(v, 0, SITE_ID_MAX) == RULE_OK)
         Show_Number(s, F_SITE, "%2d", v);
       else
         INVALIDALERT();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "codeplug/rules.h"
 #include "codeplug/identity.h"
 #include "editors/editor.h"
 #include "editors/editors.h"
@@ -242,6 +243,14 @@ int Add_Zone() {
   channels[0] = NEW_CHANNEL_BYTE();
   zc.zone[n] = {1, channels};
   zc.no_zones = zv.no_zone = static_cast<UINT8>(n + 1);
+  // A zone the radio's memory cannot hold is refused as a full list is,
+  // rather than left for the programming to find.
+  if (RULE_FITS() != RULE_OK) {
+    ADB_FREE(channels);
+    zc.zone[n] = {};
+    zc.no_zones = zv.no_zone = static_cast<UINT8>(n);
+    return ST_NO_MORE_INSERTS;
+  }
   RDB_STATUS = RDB_changed;
   return 0;
 }
@@ -265,7 +274,7 @@ void Remove_Zone(int zone) {
 void Add_Chan(screen_state &s) {
   SCREEN_ENCIPHER(s);
   zone_channel &z = Shown_Zone();
-  if (z.no_channels >= (KEYPAD_RADIO() ? MAX_ZONE_CHAN_KEYPAD : MAX_ZONE_CHAN)) {
+  if (RULE_ADD(LIST_ZONE_CHANNELS, z.no_channels) != RULE_OK) {
     WRITESTATUS(0, 0, ST_NO_MORE_INSERTS);
     INVALIDALERT();
     return;
@@ -278,6 +287,12 @@ void Add_Chan(screen_state &s) {
   }
   z.talkgroup = static_cast<UINT8 *>(list);
   z.talkgroup[z.no_channels++] = NEW_CHANNEL_BYTE();
+  if (RULE_FITS() != RULE_OK) {
+    --z.no_channels;
+    WRITESTATUS(0, 0, ST_NO_MORE_INSERTS);
+    INVALIDALERT();
+    return;
+  }
   Changed(s);
 }
 

@@ -1,16 +1,8 @@
-// Zone channel bytes read and made, and the scan list kept in step with
-// the zones (module ZONEUTIL).  Every number taken from a byte is checked
-// against its list before it is used: a codeplug may name what is not there.
+// Zone channel bytes made, and the scan list kept in step with the zones
+// (module ZONEUTIL).  What a byte selects is read by the codec's rules.
 #include "editors/zones.h"
 
 namespace {
-
-// Kind code of vector entry e (1-based); 0 when there is no such entry.
-UINT16 Entry_Kind(int e) {
-  const pers_vect_block &v = ADBARRAY.pers_v;
-  if (e < 1 || e > v.no_pers_vec || v.pers_vect == nullptr) return 0;
-  return v.pers_vect[e - 1];
-}
 
 // Vector entry of the n-th entry of the kind (conventional: the one entry
 // for all of them); 0 when there is none.
@@ -35,30 +27,6 @@ void Count_Members() {
 
 }  // namespace
 
-channel_choice CHANNEL_SELECTS(UINT8 channel) {
-  const int e = channel >> 4, low = channel & 0x0F;
-  switch (Entry_Kind(e)) {
-    case T_TRUNK_PERS: {
-      int n = 0;
-      for (int k = 1; k <= e; ++k)
-        if (Entry_Kind(k) == T_TRUNK_PERS) ++n;
-      return {CHANNEL_TRUNK, n <= ADBARRAY.no_trunk_pers && ADBARRAY.trunk_pers != nullptr ? n : 0, low};
-    }
-    case T_CONV_VECT:
-      return {CHANNEL_CONV, low + 1 <= PERS_COUNT(CHANNEL_CONV) ? low + 1 : 0, low};
-    default: return {CHANNEL_INVALID, 0, low};
-  }
-}
-
-int PERS_COUNT(channel_kind kind) {
-  if (kind == CHANNEL_CONV)
-    return Entry_Of(CHANNEL_CONV, 1) != 0 && ADBARRAY.conv_pers != nullptr ? ADBARRAY.conv_v.no_conv : 0;
-  if (kind != CHANNEL_TRUNK || ADBARRAY.trunk_pers == nullptr) return 0;
-  int n = 0;
-  while (n < ADBARRAY.no_trunk_pers && Entry_Of(CHANNEL_TRUNK, n + 1) != 0) ++n;
-  return n;
-}
-
 UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index) {
   if (kind == CHANNEL_CONV) return static_cast<UINT8>(Entry_Of(CHANNEL_CONV, 1) << 4 | ((pers - 1) & 0x0F));
   return static_cast<UINT8>(Entry_Of(CHANNEL_TRUNK, pers) << 4 | (index & 0x0F));
@@ -68,28 +36,6 @@ UINT8 NEW_CHANNEL_BYTE() {
   if (PERS_COUNT(CHANNEL_TRUNK) > 0) return CHANNEL_BYTE(CHANNEL_TRUNK, 1, 1);
   if (PERS_COUNT(CHANNEL_CONV) > 0) return CHANNEL_BYTE(CHANNEL_CONV, 1, 0);
   return 17;
-}
-
-const trunk_talkgrp_blk *TALKGROUPS_OF(int pers) {
-  if (pers < 1 || pers > ADBARRAY.no_trunk_pers || ADBARRAY.trunk_pers == nullptr) return nullptr;
-  return &ADBARRAY.trunk_pers[pers - 1].talkgrp_blk;
-}
-
-bool HAS_ANNOUNCEMENT(int pers) {
-  const trunk_talkgrp_blk *g = TALKGROUPS_OF(pers);
-  return g != nullptr && (g->Word3 >> 4) != 0;
-}
-
-bool SELECTS_ANNOUNCEMENT(UINT8 channel) {
-  const channel_choice c = CHANNEL_SELECTS(channel);
-  return c.kind == CHANNEL_TRUNK && c.index == 0;
-}
-
-int ZONE_COUNT() { return ADBARRAY.zone_chan.zone != nullptr ? ADBARRAY.zone_chan.no_zones : 0; }
-
-zone_channel *ZONE_OF(int zone) {
-  if (zone < 1 || zone > ZONE_COUNT()) return nullptr;
-  return &ADBARRAY.zone_chan.zone[zone - 1];
 }
 
 bool SCAN_NAMES(int zone, int channel) {

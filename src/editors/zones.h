@@ -3,34 +3,16 @@
 // keep each other's references right.
 #pragma once
 #include "codeplug/blocks.h"
+#include "codeplug/rules.h"
 #include "platform/types.h"
 
-// Channel byte: high four bits a personality-vector entry (1-based), low
-// four bits the talkgroup index (trunked; 0 the announcement group) or the
-// conventional personality less one.
-enum channel_kind : int { CHANNEL_INVALID, CHANNEL_TRUNK, CHANNEL_CONV };
-struct channel_choice {
-  channel_kind kind;  // CHANNEL_INVALID: the entry is 0 or past the vector
-  int pers;           // 1-based personality of the kind; 0 when it does not exist
-  int index;          // the low four bits
-};
-channel_choice CHANNEL_SELECTS(UINT8 channel);
-// Personalities of a kind the channels can name.
-int PERS_COUNT(channel_kind kind);
+// What a channel byte selects (CHANNEL_SELECTS, PERS_COUNT, TALKGROUPS_OF,
+// ZONE_OF...) is the codec's rule (codeplug/rules.h).
 // The byte naming personality `pers` (which exists) of the kind.
 UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index);
 // A new channel: the first trunked personality's talkgroup 1, or without
 // one the first conventional personality; byte 17 with neither.
 UINT8 NEW_CHANNEL_BYTE();
-// Talkgroups of trunked personality `pers`; null when it does not exist.
-const trunk_talkgrp_blk *TALKGROUPS_OF(int pers);
-bool HAS_ANNOUNCEMENT(int pers);
-// A trunked channel on talkgroup index 0: it cannot be scanned.
-bool SELECTS_ANNOUNCEMENT(UINT8 channel);
-
-int ZONE_COUNT();
-// Zone `zone` (1-based); null when there is no such zone.
-zone_channel *ZONE_OF(int zone);
 
 // Scan list entries: (zone - 1) * 16 + (channel - 1), SCAN_EMPTY unused.
 inline constexpr UINT8 SCAN_EMPTY = 0xFF;

@@ -1,0 +1,259 @@
+// The rules about values (see rules.h): each one the single answer the
+// screens, the tools and the check before programming share.
+#include "codeplug/rules.h"
+
+#include <cmath>
+
+#include "codeplug/codec.h"
+#include "codeplug/ct_table.h"
+#include "codeplug/identity.h"
+
+const char *RULE_TEXT(int code) {
+  switch (code) {
+    case RULE_OK: return "valid";
+    case RULE_OUT_OF_BAND: return "outside the radio's band";
+    case RULE_OUT_OF_TX_BAND: return "outside the radio's transmit ranges";
+    case RULE_OFF_RASTER: return "not a channel of the raster";
+    case RULE_NOT_A_TONE: return "not a tone of the tone table";
+    case RULE_NOT_A_CODE: return "not a code of the digital code table";
+    case RULE_OUT_OF_RANGE: return "outside its range";
+    case RULE_RESERVED: return "a number reserved for the system";
+    case RULE_LIST_FULL: return "the list is full";
+    case RULE_TOO_MANY: return "more entries than the radio allows";
+    case RULE_NO_SUCH_RECORD: return "names a record that does not exist";
+    case RULE_TOO_LARGE: return "does not fit the radio's codeplug memory";
+    default: return "refused";
+  }
+}
+
+// ---- Frequencies -------------------------------------------------------------
+bool FREQ_IN(double mhz, double low, double high) { return mhz >= low - FREQ_EPSILON && mhz <= high + FREQ_EPSILON; }
+
+int RULE_RX_FREQ(double mhz) { return FREQ_IN(mhz, MIN_FREQ, MAX_FREQ) ? RULE_OK : RULE_OUT_OF_BAND; }
+
+int RULE_TX_FREQ(double mhz) {
+  if (RULE_RX_FREQ(mhz) == RULE_OK) return RULE_OK;
+  return !ADB_OBT_SET() && FREQ_IN(mhz, TX_800_LOW, TX_800_HIGH) ? RULE_OK : RULE_OUT_OF_TX_BAND;
+}
+
+int RULE_CONV_FREQ(double mhz, bool tx, double width_mhz, double *rounded) {
+  auto rule = [tx](double f) { return tx ? RULE_TX_FREQ(f) : RULE_RX_FREQ(f); };
+  if (const int refused = rule(mhz)) return refused;
+  if (width_mhz <= 0) return RULE_OFF_RASTER;
+  const double r = std::floor(mhz / width_mhz + 0.5) * width_mhz;
+  if (const int refused = rule(r)) return refused;
+  *rounded = r;
+  return RULE_OK;
+}
+
+double BASE_MHZ() { return ADBARRAY.radio_hw.vris_freq_base * 0.025; }
+
+static double Conv_Step(const conv_pers_block &p, bool tx) {
+  const int step = tx ? (p.Byte4 & 0x03) : (p.Byte4 & 0x0C) >> 2;
+  return step == 1 ? 0.00625 : 0.005;
+}
+
+double CONV_FREQ(const conv_pers_block &p, bool tx) { return BASE_MHZ() + (tx ? p.tx_chan : p.rx_chan) * Conv_Step(p, tx); }
+
+UINT16 CONV_CHANNEL(const conv_pers_block &p, bool tx, double mhz) {
+  const double above = mhz - BASE_MHZ();
+  return above <= 0 ? 0 : static_cast<UINT16>(above / Conv_Step(p, tx) + 0.5);
+}
+
+// ---- The 800 MHz trunking raster ---------------------------------------------
+namespace {
+double Step_800(const trunk_sys_block &b) { return (b.Byte6 & SYS_TX_INC) != 0 ? 0.00625 : 0.005; }
+bool Splinter(const trunk_sys_block &b) { return (b.Byte13 & SYS_SPLINTER) != 0; }
+bool Domestic(const trunk_sys_block &b) { return (b.Byte13 & SYS_CHAN_ASSIGN) == 0; }
+}  // namespace
+
+int CHAN_800_LOWEST(const trunk_sys_block &b) { return Splinter(b) ? CHAN_800_SPLINTER_LOW : CHAN_800_LOW; }
+
+// An International system with splinter has its channels on the multiples
+// of 4: its highest is 3836, not 3838.
+int CHAN_800_HIGHEST(const trunk_sys_block &b) { return !Domestic(b) && Splinter(b) ? CHAN_800_HIGH - 2 : CHAN_800_HIGH; }
+
+double CHAN_800_FREQ(const trunk_sys_block &b, int channel) {
+  const int low = CHAN_800_LOWEST(b);
+  const int c = channel < low ? low : channel > CHAN_800_HIGH ? CHAN_800_HIGH : channel;
+  return BASE_MHZ() + Step_800(b) * (c + b.trunk_rpt_off);
+}
+
+int RULE_CHAN_800(const trunk_sys_block &b, int c) {
+  const bool upper_domestic = Domestic(b) && c > CHAN_800_SPLIT;
+  const int r = upper_domestic || Splinter(b) ? c : c + 2;
+  const int m = upper_domestic ? 2 : 4;
+  const bool split_ok = c == CHAN_800_SPLIT && (Domestic(b) || Splinter(b));
+  if (c < CHAN_800_LOWEST(b) || c > CHAN_800_HIGHEST(b) || (r % m != 0 && !split_ok)) return RULE_OFF_RASTER;
+  return RULE_OK;
+}
+
+int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel) {
+  const double low = Splinter(b) ? MIN_FREQ - 0.0125 : MIN_FREQ;
+  if (!FREQ_IN(mhz, low, MAX_FREQ)) return RULE_OUT_OF_BAND;
+  const int c = static_cast<int>((mhz + 0.000005 - BASE_MHZ()) / Step_800(b)) - b.trunk_rpt_off;
+  if (const int refused = RULE_CHAN_800(b, c)) return refused;
+  *channel = c;
+  return RULE_OK;
+}
+
+int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b) {
+  if ((b.Byte2 & SYS_ASEL_SEL) >> 6 != ASEL_WAC) return 4;
+  return (b.Byte11 & SYS_ROAM) != 0 ? 32 : 8;
+}
+
+// ---- Tones and digital codes ---------------------------------------------------
+int RULE_TONE_TENTHS(int tenths) {
+  for (const tone_row &t : TONE_TABLE)
+    if (t.tenths == tenths) return RULE_OK;
+  return RULE_NOT_A_TONE;
+}
+
+int RULE_TONE_HZ(double hz, int *tenths) {
+  if (!(hz > 60.0 && hz <= 254.1)) return RULE_NOT_A_TONE;
+  const int t = static_cast<int>(hz * 10 + 1e-6);
+  if (const int refused = RULE_TONE_TENTHS(t)) return refused;
+  *tenths = t;
+  return RULE_OK;
+}
+
+int RULE_DCS(int code) { return CHECK_DCS(code) ? RULE_OK : RULE_NOT_A_CODE; }
+
+int RULE_SQUELCH_CODE(int type, const UINT8 bytes[3]) {
+  int code;
+  switch (type) {
+    case SQUELCH_CSQ: return RULE_OK;
+    case SQUELCH_CTC: return bytes[2] == 0 && ENCODE_CT_CODE(nullptr, nullptr, bytes[0] << 8 | bytes[1]) ? RULE_OK : RULE_NOT_A_TONE;
+    case SQUELCH_DCS: return DECODE_DCS_CODE(&code, bytes) ? RULE_OK : RULE_NOT_A_CODE;
+    default: return RULE_OUT_OF_RANGE;
+  }
+}
+
+// ---- Numbers -------------------------------------------------------------------
+int RULE_RANGE(long value, long low, long high) { return value >= low && value <= high ? RULE_OK : RULE_OUT_OF_RANGE; }
+
+int RULE_TALKGROUP(unsigned tg) {
+  if (tg == 0 || tg > 0xFFE) return RULE_OUT_OF_RANGE;
+  return tg >= 508 && tg <= 511 ? RULE_RESERVED : RULE_OK;
+}
+
+int RULE_ANNOUNCEMENT(unsigned group) { return group <= 0xFFE ? RULE_OK : RULE_OUT_OF_RANGE; }
+
+int RULE_INDIVIDUAL_ID(unsigned id) {
+  if (id == 0 || id > 0xFFFE) return RULE_OUT_OF_RANGE;
+  return id >= 8128 && id <= 8191 ? RULE_RESERVED : RULE_OK;
+}
+
+// ---- Lists ---------------------------------------------------------------------
+int LIST_LIMIT(list_kind kind) {
+  switch (kind) {
+    case LIST_ZONES: return MAX_ZONES;
+    case LIST_ZONE_CHANNELS:
+      return (ADBARRAY.radio_feature.Byte4 & FEATURE_KEYPAD_MD) != 0 ? MAX_ZONE_CHAN_KEYPAD : MAX_ZONE_CHAN;
+    case LIST_PERS_VECTOR: return MAX_PERS_VEC;
+    case LIST_CONV_PERS: return MAX_CONV;
+    case LIST_TRUNK_SYS: return MAX_TRUNK_SYS;
+    case LIST_TALKGROUPS: return MAX_TALKGRP;
+    case LIST_SCAN: return static_cast<int>(sizeof ADBARRAY.scan_mem.scan_list);
+    case LIST_CALLS: return MAX_CALL - 1;  // the table keeps one entry more than the list
+    case LIST_PHONES: return MAX_PHONE;
+    default: return 0;
+  }
+}
+
+int RULE_ADD(list_kind kind, int count) { return count < LIST_LIMIT(kind) ? RULE_OK : RULE_LIST_FULL; }
+
+int RULE_COUNT(list_kind kind, int count) { return count <= LIST_LIMIT(kind) ? RULE_OK : RULE_TOO_MANY; }
+
+// ---- References between records -------------------------------------------------
+// Every number taken from a byte is checked against its list before it is
+// used: a codeplug may name what is not there.
+namespace {
+// Kind code of vector entry e (1-based); 0 when there is no such entry.
+UINT16 Entry_Kind(int e) {
+  const pers_vect_block &v = ADBARRAY.pers_v;
+  if (e < 1 || e > v.no_pers_vec || v.pers_vect == nullptr) return 0;
+  return v.pers_vect[e - 1];
+}
+
+bool Has_Conventional_Entry() {
+  for (int e = 1; e <= ADBARRAY.pers_v.no_pers_vec; ++e)
+    if (Entry_Kind(e) == T_CONV_VECT) return true;
+  return false;
+}
+
+// Trunked entries among the first `upto` entries of the vector.
+int Trunk_Entries(int upto) {
+  int n = 0;
+  for (int e = 1; e <= upto; ++e)
+    if (Entry_Kind(e) == T_TRUNK_PERS) ++n;
+  return n;
+}
+}  // namespace
+
+channel_choice CHANNEL_SELECTS(UINT8 channel) {
+  const int e = channel >> 4, low = channel & 0x0F;
+  switch (Entry_Kind(e)) {
+    case T_TRUNK_PERS: {
+      const int n = Trunk_Entries(e);
+      return {CHANNEL_TRUNK, n <= ADBARRAY.no_trunk_pers && ADBARRAY.trunk_pers != nullptr ? n : 0, low};
+    }
+    case T_CONV_VECT: return {CHANNEL_CONV, low + 1 <= PERS_COUNT(CHANNEL_CONV) ? low + 1 : 0, low};
+    default: return {CHANNEL_INVALID, 0, low};
+  }
+}
+
+int PERS_COUNT(channel_kind kind) {
+  if (kind == CHANNEL_CONV) return Has_Conventional_Entry() && ADBARRAY.conv_pers != nullptr ? ADBARRAY.conv_v.no_conv : 0;
+  if (kind != CHANNEL_TRUNK || ADBARRAY.trunk_pers == nullptr) return 0;
+  const int entries = Trunk_Entries(ADBARRAY.pers_v.no_pers_vec);
+  return entries < ADBARRAY.no_trunk_pers ? entries : ADBARRAY.no_trunk_pers;
+}
+
+const trunk_talkgrp_blk *TALKGROUPS_OF(int pers) {
+  if (pers < 1 || pers > ADBARRAY.no_trunk_pers || ADBARRAY.trunk_pers == nullptr) return nullptr;
+  return &ADBARRAY.trunk_pers[pers - 1].talkgrp_blk;
+}
+
+bool HAS_ANNOUNCEMENT(int pers) {
+  const trunk_talkgrp_blk *g = TALKGROUPS_OF(pers);
+  return g != nullptr && (g->Word3 >> 4) != 0;
+}
+
+bool SELECTS_ANNOUNCEMENT(UINT8 channel) {
+  const channel_choice c = CHANNEL_SELECTS(channel);
+  return c.kind == CHANNEL_TRUNK && c.index == 0;
+}
+
+int ZONE_COUNT() { return ADBARRAY.zone_chan.zone != nullptr ? ADBARRAY.zone_chan.no_zones : 0; }
+
+zone_channel *ZONE_OF(int zone) {
+  if (zone < 1 || zone > ZONE_COUNT()) return nullptr;
+  return &ADBARRAY.zone_chan.zone[zone - 1];
+}
+
+int RULE_ZONE_CHANNEL(UINT8 channel) {
+  const channel_choice c = CHANNEL_SELECTS(channel);
+  if (c.kind == CHANNEL_INVALID || c.pers == 0) return RULE_NO_SUCH_RECORD;
+  if (c.kind == CHANNEL_CONV) return RULE_OK;
+  const trunk_talkgrp_blk *g = TALKGROUPS_OF(c.pers);
+  const bool exists = c.index == 0 ? HAS_ANNOUNCEMENT(c.pers) : g != nullptr && c.index <= g->no_talkgrp;
+  return exists ? RULE_OK : RULE_NO_SUCH_RECORD;
+}
+
+int RULE_SCAN_MEMBER(UINT8 entry) {
+  const zone_channel *z = ZONE_OF((entry >> 4) + 1);
+  const int channel = (entry & 0x0F) + 1;
+  if (z == nullptr || z->talkgroup == nullptr || channel > z->no_channels) return RULE_NO_SUCH_RECORD;
+  return SELECTS_ANNOUNCEMENT(z->talkgroup[channel - 1]) ? RULE_OUT_OF_RANGE : RULE_OK;
+}
+
+int RULE_PERS_SYSTEM(const trunk_pers_grp &p) { return PERS_SYSTEM(p) != nullptr ? RULE_OK : RULE_NO_SUCH_RECORD; }
+
+// ---- Size ----------------------------------------------------------------------
+int RADIO_CODEPLUG_SIZE() { return ADBARRAY.radio_info.int_cp_size + ADBARRAY.radio_info.ext_cp_size; }
+
+int RULE_FITS() {
+  const int needed = CODEPLUG_BYTES_NEEDED();
+  return needed != 0 && needed <= RADIO_CODEPLUG_SIZE() ? RULE_OK : RULE_TOO_LARGE;
+}

@@ -1,0 +1,164 @@
+// The rules about values, each kept once: a frequency's band and raster,
+// the tone and digital-code tables, the ranges of IDs and talkgroups, the
+// limits of the lists, the references between records and the size of the
+// codeplug.  The editors that check a typed value, the reports, the check
+// before programming and the text form all call these.
+//
+// A rule answers RULE_OK (valid; where it rounds, the rounded value is
+// given back) or the code of the reason it refuses.  It shows nothing: the
+// caller keeps its own texts and beeps.  The band is the one of the codeplug
+// in memory: MIN_FREQ and MAX_FREQ of its model (the radio's receive range)
+// and the feature block's obt bit.
+#pragma once
+#include "codeplug/blocks.h"
+#include "platform/types.h"
+
+enum rule_code : int {
+  RULE_OK = 0,
+  RULE_OUT_OF_BAND,     // outside the radio's receive range
+  RULE_OUT_OF_TX_BAND,  // a transmit frequency outside every range the radio may transmit in
+  RULE_OFF_RASTER,      // between the channels of the raster
+  RULE_NOT_A_TONE,      // not one of the tone table's tones
+  RULE_NOT_A_CODE,      // not one of the digital code table's codes
+  RULE_OUT_OF_RANGE,    // a number outside the range of its field
+  RULE_RESERVED,        // a number its range keeps for the system
+  RULE_LIST_FULL,       // the list is at its limit: nothing more can be added
+  RULE_TOO_MANY,        // the list holds more entries than its limit
+  RULE_NO_SUCH_RECORD,  // names a record that does not exist
+  RULE_TOO_LARGE,       // the codeplug does not fit the radio's codeplug memory
+};
+// The reason in a few words, for the tools and the check before
+// programming.
+const char *RULE_TEXT(int code);
+
+// ---- Frequencies -------------------------------------------------------------
+// Frequencies are compared as the five decimals shown.
+inline constexpr double FREQ_EPSILON = 1e-7;
+// The 800 MHz radios' (obt clear) transmit range below their receive band.
+inline constexpr double TX_800_LOW = 806.0125, TX_800_HIGH = 824.9875;
+
+bool FREQ_IN(double mhz, double low, double high);
+int RULE_RX_FREQ(double mhz);  // MIN_FREQ to MAX_FREQ
+int RULE_TX_FREQ(double mhz);  // the receive range, or on 800 MHz radios 806.0125-824.9875
+// A typed conventional frequency: in its side's range, rounded to the
+// nearest multiple of the channel width (counted from 0 Hz), and the
+// rounded value in the range too.  *rounded is set only on RULE_OK.
+int RULE_CONV_FREQ(double mhz, bool tx, double width_mhz, double *rounded);
+
+// The radio's frequency base (radio_hw), MHz.
+double BASE_MHZ();
+// A conventional personality's stored frequency on one side, MHz.
+double CONV_FREQ(const conv_pers_block &p, bool tx);
+// The channel nearest to a frequency on a personality's side (its step).
+UINT16 CONV_CHANNEL(const conv_pers_block &p, bool tx, double mhz);
+
+// ---- The 800 MHz trunking raster ---------------------------------------------
+// trunk_sys_block bits.
+inline constexpr UINT8 SYS_TX_INC = 0x03;                                                  // Byte6
+inline constexpr UINT8 SYS_CT_CODE = 0x07, SYS_ROAM = 0x08, SYS_DE_EMP = 0x10, SYS_PRE_EMP = 0x20,
+                       SYS_DTMF_SEL = 0xC0;                                                // Byte11
+inline constexpr UINT8 SYS_RX_INV = 0x01, SYS_TX_INV = 0x02, SYS_ISW_RETRY = 0x0C, SYS_TX_PWR = 0x20,
+                       SYS_SPLINTER = 0x40, SYS_CHAN_ASSIGN = 0x80;                        // Byte13
+inline constexpr UINT8 SYS_SITE_ID = 0x3F, SYS_ASEL_SEL = 0xC0;                            // floating Byte2
+inline constexpr UINT8 SYS_AUTO_SITE_REG = 0x20, SYS_AFFIL_TYPE = 0x40, SYS_ALIAS = 0x80;  // floating Byte4
+enum asel_type : int { ASEL_NONE = 0, ASEL_LOCAL = 1, ASEL_WAC = 2 };
+
+// Channels 800 (with splinter) or 802 up to 3838; above 3200 a Domestic
+// system has a channel every 2, below it (and an International system
+// everywhere) every 4.
+inline constexpr int CHAN_800_SPLINTER_LOW = 800, CHAN_800_LOW = 802, CHAN_800_HIGH = 3838, CHAN_800_SPLIT = 3200;
+int CHAN_800_LOWEST(const trunk_sys_block &b);
+int CHAN_800_HIGHEST(const trunk_sys_block &b);
+double CHAN_800_FREQ(const trunk_sys_block &b, int channel);  // its receive frequency, MHz
+// A channel number of the system's raster: RULE_OK or RULE_OFF_RASTER.
+int RULE_CHAN_800(const trunk_sys_block &b, int channel);
+// The channel of a typed receive frequency: RULE_OK and *channel,
+// RULE_OUT_OF_BAND outside the receive band (splinter: from 12.5 kHz
+// below it), RULE_OFF_RASTER between the system's channels.
+int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
+// The 800 MHz control channels a system may have by its coverage.
+int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b);
+
+// ---- Tones and digital codes ---------------------------------------------------
+// Squelch types of a conventional side.
+enum conv_squelch : int { SQUELCH_CSQ = 0, SQUELCH_CTC = 1, SQUELCH_DCS = 2 };
+// A typed tone in Hz: 60.0 < f <= 254.1 and f x 10 (truncated) a tone of
+// the table; *tenths set on RULE_OK.
+int RULE_TONE_HZ(double hz, int *tenths);
+int RULE_TONE_TENTHS(int tenths);  // a tone of the table, in tenths of a hertz
+int RULE_DCS(int code);            // a code of the table (023 as 23)
+// A side's three code bytes for its squelch type: carrier squelch takes
+// any, a tone its stored value in bytes 0-1, a digital code its stored form.
+// An unknown type is RULE_OUT_OF_RANGE.
+int RULE_SQUELCH_CODE(int type, const UINT8 bytes[3]);
+
+// ---- Numbers -------------------------------------------------------------------
+int RULE_RANGE(long value, long low, long high);  // RULE_OK or RULE_OUT_OF_RANGE
+// A talkgroup (three hexadecimal digits): 1 to 0xFFE, but not 508-511.
+int RULE_TALKGROUP(unsigned tg);
+// An announcement group: 0 (none) to 0xFFE.
+int RULE_ANNOUNCEMENT(unsigned group);
+// An individual ID: 1 to 0xFFFE, but not 8128-8191.
+int RULE_INDIVIDUAL_ID(unsigned id);
+inline constexpr int SITE_ID_MAX = 63, CONNECT_TONE_MAX = 7, TOT_SEL_MAX = 7;
+
+// ---- Lists ---------------------------------------------------------------------
+enum list_kind : int {
+  LIST_ZONES,          // zones
+  LIST_ZONE_CHANNELS,  // channels of a zone (8 on keypad radios)
+  LIST_PERS_VECTOR,    // personality vector entries (the trunked ones and the conventional one)
+  LIST_CONV_PERS,      // conventional personalities
+  LIST_TRUNK_SYS,      // trunking systems
+  LIST_TALKGROUPS,     // talkgroups of a trunked personality
+  LIST_SCAN,           // scan list members
+  LIST_CALLS,          // call list entries
+  LIST_PHONES,         // phone list entries
+  LIST_KIND_COUNT
+};
+int LIST_LIMIT(list_kind kind);
+// RULE_OK while a list of `count` entries has room for one more, else
+// RULE_LIST_FULL.
+int RULE_ADD(list_kind kind, int count);
+// RULE_OK for a count within the limit, else RULE_TOO_MANY.
+int RULE_COUNT(list_kind kind, int count);
+
+// ---- References between records -------------------------------------------------
+// Zone channel byte: high four bits a personality-vector entry (1-based),
+// low four bits the talkgroup index (trunked; 0 the announcement group) or
+// the conventional personality less one.
+enum channel_kind : int { CHANNEL_INVALID, CHANNEL_TRUNK, CHANNEL_CONV };
+struct channel_choice {
+  channel_kind kind;  // CHANNEL_INVALID: the entry is 0 or past the vector
+  int pers;           // 1-based personality of the kind; 0 when it does not exist
+  int index;          // the low four bits
+};
+channel_choice CHANNEL_SELECTS(UINT8 channel);
+// Personalities of a kind the channels can name.
+int PERS_COUNT(channel_kind kind);
+// Talkgroups of trunked personality `pers`; null when it does not exist.
+const trunk_talkgrp_blk *TALKGROUPS_OF(int pers);
+bool HAS_ANNOUNCEMENT(int pers);
+// A trunked channel on talkgroup index 0: it cannot be scanned.
+bool SELECTS_ANNOUNCEMENT(UINT8 channel);
+int ZONE_COUNT();
+// Zone `zone` (1-based); null when there is no such zone.
+zone_channel *ZONE_OF(int zone);
+
+// A zone channel byte names a personality that exists, and a trunked one a
+// talkgroup of its list (or its announcement group).
+int RULE_ZONE_CHANNEL(UINT8 channel);
+// A scan list entry ((zone - 1) * 16 + channel - 1) names a zone channel
+// that exists and may be scanned (not an announcement group).
+int RULE_SCAN_MEMBER(UINT8 entry);
+// A trunked personality names a trunking system that exists.
+int RULE_PERS_SYSTEM(const trunk_pers_grp &p);
+
+// ---- Size ----------------------------------------------------------------------
+// The bytes a packed codeplug of the database takes (from image offset 0
+// to the end of its last external block); 0 when it cannot be packed at all.
+int CODEPLUG_BYTES_NEEDED();
+// The codeplug memory of the radio the database is for: its radio
+// information block's internal and external sizes.
+int RADIO_CODEPLUG_SIZE();
+// The database fits the codeplug areas and the radio's memory.
+int RULE_FITS();
