@@ -9,6 +9,7 @@
 #include "codeplug/codec.h"
 #include "codeplug/ct_table.h"
 #include "codeplug/identity.h"
+#include "codeplug/rules.h"
 #include "textform/values.h"
 
 // ---- Text helpers ------------------------------------------------------------
@@ -183,6 +184,7 @@ const char *FIELD_PARSE(const tf_field &f, const std::string &text, UINT8 *rec) 
       if (!PARSE_LONG(text, f.kind == TF_HEX ? 16 : 10, &v))
         return f.kind == TF_HEX ? "not a hexadecimal number" : "not a whole number";
       if (v < f.lo || v > f.hi) return Range_Reason(f);
+      if (f.rule != nullptr && f.rule(static_cast<unsigned>(v)) != RULE_OK) return RULE_TEXT(f.rule(static_cast<unsigned>(v)));
       FIELD_PUT(f, rec, static_cast<unsigned>(v));
       return nullptr;
     case TF_BOOL: {
@@ -258,6 +260,10 @@ tf_field NUMBER_FIELD(const char *key, int member, int size, unsigned mask, long
 tf_field HEX_FIELD(const char *key, int member, int size, unsigned mask, long lo, long hi) {
   return {key, TF_HEX, member, size, mask, lo, hi, {}, nullptr, nullptr, 0};
 }
+tf_field RULED(tf_field f, int (*rule)(unsigned value)) {
+  f.rule = rule;
+  return f;
+}
 tf_field SPECIAL_FIELD(const char *key, int member, tf_format format, tf_parse parse) {
   return {key, TF_SPECIAL, member, 1, 0, 0, 0, {}, format, parse, 0};
 }
@@ -328,35 +334,33 @@ static bool Tx_Side(const tf_field &f) {
 static const conv_pers_block &Pers(const UINT8 *rec) { return *reinterpret_cast<const conv_pers_block *>(rec); }
 
 static std::string Conv_Freq_Text(const tf_field &f, const UINT8 *rec) {
-  const conv_pers_block &p = Pers(rec);
-  const bool tx = Tx_Side(f);
   char text[24];
-  std::snprintf(text, sizeof text, "%.5f", CONV_CHAN_MHZ(p, tx ? p.tx_chan : p.rx_chan, tx));
+  std::snprintf(text, sizeof text, "%.5f", CONV_FREQ(Pers(rec), Tx_Side(f)));
   return text;
 }
 
 static const char *Conv_Freq_Parse(const tf_field &f, const std::string &text, UINT8 *rec) {
   conv_pers_block &p = *reinterpret_cast<conv_pers_block *>(rec);
-  double mhz;
-  if (!PARSE_MHZ(text, &mhz)) return "not a frequency in MHz";
   const bool tx = Tx_Side(f);
   int chan;
-  const char *reason = CONV_FREQ_RULE(p, mhz, tx, &chan);
-  if (reason != nullptr) return reason;
+  if (const char *reason = CONV_FREQ_TEXT_RULE(p, text, tx, &chan)) return reason;
+  if (p.conv_bw == 0) p.conv_bw = 50;  // as the screen enters it: a width of 0 is 6.25 kHz
   (tx ? p.tx_chan : p.rx_chan) = static_cast<UINT16>(chan);
   return nullptr;
 }
 
+static int Squelch(const conv_pers_block &p, bool tx) { return tx ? (p.Byte16 & 0x0C) >> 2 : p.Byte16 & 0x03; }
+
 static std::string Conv_Code_Text(const tf_field &f, const UINT8 *rec) {
   const conv_pers_block &p = Pers(rec);
   const bool tx = Tx_Side(f);
-  return CONV_CODE_TEXT(tx ? p.tx_enc : p.rx_dec, CONV_SQUELCH(p, tx));
+  return CONV_CODE_TEXT(tx ? p.tx_enc : p.rx_dec, Squelch(p, tx));
 }
 
 static const char *Conv_Code_Parse(const tf_field &f, const std::string &text, UINT8 *rec) {
   conv_pers_block &p = *reinterpret_cast<conv_pers_block *>(rec);
   const bool tx = Tx_Side(f);
-  return CONV_CODE_RULE(text, CONV_SQUELCH(p, tx), tx ? p.tx_enc : p.rx_dec);
+  return CONV_CODE_RULE(text, Squelch(p, tx), tx ? p.tx_enc : p.rx_dec);
 }
 
 // ---- The tables ------------------------------------------------------------------
@@ -412,7 +416,7 @@ static tf_tables Build() {
   t.talkgroup_blk = {
       NUMBER_FIELD("failsoft_type", AT(TG, Byte2), 1, 0xC0, 0, 3),
       HEX_FIELD("failsoft_type_reserved", AT(TG, Byte2), 1, 0x3F, 0, 0x3F),
-      HEX_FIELD("announcement_group", AT(TG, Word3), 2, 0xFFF0, 0, 0xFFF),
+      RULED(HEX_FIELD("announcement_group", AT(TG, Word3), 2, 0xFFF0, 0, 0xFFF), RULE_ANNOUNCEMENT),
       HEX_FIELD("announcement_group_reserved", AT(TG, Word3), 2, 0x000F, 0, 0xF),
       NUMBER_FIELD("individual_id_index", AT(TG, ind_id_index), 1, 0, 0, 255),
   };

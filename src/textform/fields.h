@@ -36,6 +36,7 @@ struct tf_field {
   tf_format format;
   tf_parse parse;
   int stride;     // BYTES, WORDS: record bytes between elements
+  int (*rule)(unsigned value) = nullptr;  // NUMBER, HEX: the codec's rule for a new value
 };
 using tf_fields = std::vector<tf_field>;
 
@@ -51,6 +52,8 @@ tf_field BOOL_FIELD(const char *key, int member, unsigned mask);
 tf_field CHOICE_FIELD(const char *key, int member, unsigned mask, std::vector<std::string> choices);
 tf_field NUMBER_FIELD(const char *key, int member, int size, unsigned mask, long lo, long hi);
 tf_field HEX_FIELD(const char *key, int member, int size, unsigned mask, long lo, long hi);
+// A field whose new values also pass a rule of the codec (codeplug/rules.h).
+tf_field RULED(tf_field f, int (*rule)(unsigned value));
 tf_field SPECIAL_FIELD(const char *key, int member, tf_format format, tf_parse parse);
 
 unsigned FIELD_GET(const tf_field &f, const UINT8 *rec);

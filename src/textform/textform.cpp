@@ -12,6 +12,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
+#include "codeplug/rules.h"
 #include "textform/fields.h"
 #include "textform/values.h"
 
@@ -24,7 +25,7 @@ const int FORMAT_VERSION = 1;
 
 // Fields of records that have no block table of their own.
 const tf_fields &Individual_Id_Fields() {
-  static const tf_fields f = {HEX_FIELD("id", AT(Ind_ID, id), 2, 0, 0, 0xFFFF),
+  static const tf_fields f = {RULED(HEX_FIELD("id", AT(Ind_ID, id), 2, 0, 0, 0xFFFF), RULE_INDIVIDUAL_ID),
                               HEX_FIELD("unused", AT(Ind_ID, unused), 1, 0, 0, 0xFF)};
   return f;
 }
@@ -102,7 +103,7 @@ const char *Channel_Parse(const tf_field &, const std::string &text, UINT8 *rec)
     const int entry = Vector_Entry(false, 0);
     if (pers < 1 || pers > ADBARRAY.conv_v.no_conv || pers > 16 || entry == 0) return "no such conventional personality";
     *rec = static_cast<UINT8>(entry << 4 | (pers - 1));
-    return nullptr;
+    return RULE_REASON(RULE_ZONE_CHANNEL(*rec));
   }
   if (n == 3 && strcasecmp(kind, "Trunk") == 0) {
     const int entry = Vector_Entry(true, pers);
@@ -110,7 +111,7 @@ const char *Channel_Parse(const tf_field &, const std::string &text, UINT8 *rec)
     if (tg < 0 || tg > ADBARRAY.trunk_pers[pers - 1].talkgrp_blk.no_talkgrp || tg > 15)
       return "no such talkgroup of the personality";
     *rec = static_cast<UINT8>(entry << 4 | tg);
-    return nullptr;
+    return RULE_REASON(RULE_ZONE_CHANNEL(*rec));
   }
   return "not a channel (\"Conv N\" or \"Trunk N TG M\")";
 }
@@ -140,7 +141,8 @@ const char *Talkgroup_Parse(const tf_field &, const std::string &text, UINT8 *re
   if (!PARSE_LONG(at == std::string::npos ? t : t.substr(0, at), 16, &tg)) return "not a hexadecimal talkgroup";
   if (at != std::string::npos && (!PARSE_LONG(t.substr(at + 10), 16, &low) || low > 0x0F))
     return "reserved bits are one hexadecimal digit";
-  if (const char *reason = TALKGROUP_RULE(tg)) return reason;
+  if (tg > 0xFFF) return RULE_TEXT(RULE_OUT_OF_RANGE);
+  if (const char *reason = RULE_REASON(RULE_TALKGROUP(static_cast<unsigned>(tg)))) return reason;
   const UINT16 w = static_cast<UINT16>(tg << 4 | low);
   std::memcpy(rec, &w, 2);
   return nullptr;
@@ -321,7 +323,7 @@ std::string TEXT_EXPORT() {
 }
 
 std::string TEXT_ERROR_LINE(const std::string &file, const text_error &e) {
-  std::string s = file + ":" + std::to_string(e.line) + ": ";
+  std::string s = file + (e.line > 0 ? ":" + std::to_string(e.line) : "") + ": ";
   if (!e.where.empty()) s += e.where + ": ";
   if (!e.value.empty()) s += e.value + ": ";
   return s + e.reason;
@@ -760,8 +762,28 @@ bool Load(const std::string &text, YAML::Node &doc, std::vector<text_error> &err
 
 }  // namespace
 
-int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors) {
+// References between records that a change elsewhere may have broken (a
+// deleted system, talkgroup or zone channel): checked once the whole text is
+// applied.
+static void Check_References(std::vector<text_error> &errors) {
+  const adb_record_type &d = ADBARRAY;
+  auto refuse = [&](const std::string &where, int code) {
+    if (code != RULE_OK) errors.push_back({0, where, "", RULE_TEXT(code)});
+  };
+  for (int i = 0; i < d.no_trunk_pers; ++i)
+    refuse("trunked_personalities." + std::to_string(i + 1) + ".trunk_sys", RULE_PERS_SYSTEM(d.trunk_pers[i]));
+  for (int z = 0; z < d.zone_chan.no_zones; ++z)
+    for (int c = 0; c < d.zone_chan.zone[z].no_channels; ++c)
+      refuse("zones." + std::to_string(z + 1) + "." + std::to_string(c + 1),
+             RULE_ZONE_CHANNEL(d.zone_chan.zone[z].talkgroup[c]));
+  for (int k = 0; k < d.scan_mem.no_scan && k < 9; ++k)
+    refuse("scan.scan_list." + std::to_string(k + 1), RULE_SCAN_MEMBER(d.scan_mem.scan_list[k]));
+}
+
+int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *changed) {
   const size_t before = errors.size();
+  const std::string was = TEXT_EXPORT();
+  *changed = false;
   try {
     YAML::Node doc;
     if (!Load(text, doc, errors)) return 0;
@@ -770,8 +792,12 @@ int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors) {
   } catch (const std::exception &e) {
     errors.push_back({0, "", "", std::string("cannot be read: ") + e.what()});
   }
-  if (errors.size() == before && !PACK_FITS())
-    errors.push_back({0, "", "", "the codeplug does not fit the radio's memory"});
+  if (errors.size() != before) return 0;
+  *changed = TEXT_EXPORT() != was;
+  if (!*changed) return 1;
+  Check_References(errors);
+  if (errors.size() == before && RULE_FITS() != RULE_OK)
+    errors.push_back({0, "", "", RULE_TEXT(RULE_TOO_LARGE)});
   return errors.size() == before ? 1 : 0;
 }
 

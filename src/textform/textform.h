@@ -43,8 +43,11 @@ int TEXT_IDENTITY(const std::string &text, std::string &model, std::string &seri
 // database's value is left as it is, any other goes through the value rules
 // of the screens (rounded as a screen rounds, refused as a screen refuses).
 // Returns 1, or 0 with every error listed; after 0 the database is not to
-// be packed.
-int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors);
+// be packed.  *changed tells whether the database now differs from what it
+// was: a text that changes nothing leaves the codeplug as it is, byte for
+// byte.  Once something changed, the references between records and the
+// codeplug's size are checked too.
+int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *changed);
 
 // "TEXT:LINE: record.field: value: reason"
 std::string TEXT_ERROR_LINE(const std::string &file, const text_error &e);

@@ -104,14 +104,14 @@ int CMD_IMPORT(int argc, char **argv) {
 
   // A text that changes nothing gives the base back byte for byte; any
   // change is packed into the base's image, as PROGRAM packs an edit.
-  const std::string before = TEXT_EXPORT();
   std::vector<text_error> errors;
-  if (!TEXT_IMPORT(text, errors)) {
+  bool changed;
+  if (!TEXT_IMPORT(text, errors, &changed)) {
     Say_Errors(text_path, errors);
     std::fprintf(stderr, "%s: %s not written\n", Me, out);
     return 1;
   }
-  if (TEXT_EXPORT() != before) {
+  if (changed) {
     int error;
     if (PACK(image, &error) != 0) return 1;
   }
