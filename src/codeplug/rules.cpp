@@ -130,6 +130,11 @@ int RULE_SQUELCH_CODE(int type, const UINT8 bytes[3]) {
 }
 
 // ---- Numbers -------------------------------------------------------------------
+int RULE_UNITS(long value, int unit, long low, long high) {
+  if (const int refused = RULE_RANGE(value, low, high)) return refused;
+  return unit > 0 && value % unit != 0 ? RULE_OFF_RASTER : RULE_OK;
+}
+
 int RULE_RANGE(long value, long low, long high) { return value >= low && value <= high ? RULE_OK : RULE_OUT_OF_RANGE; }
 
 int RULE_TALKGROUP(unsigned tg) {

@@ -101,6 +101,14 @@ int RULE_ANNOUNCEMENT(unsigned group);
 // An individual ID: 1 to 0xFFFE, but not 8128-8191.
 int RULE_INDIVIDUAL_ID(unsigned id);
 inline constexpr int SITE_ID_MAX = 63, CONNECT_TONE_MAX = 7, TOT_SEL_MAX = 7;
+// A value counted in units of a field (a time in steps of 25 ms, say): in
+// low to high and a whole number of units.  RULE_OUT_OF_RANGE outside the
+// range, RULE_OFF_RASTER within it but between two units.
+int RULE_UNITS(long value, int unit, long low, long high);
+// The radio-wide and conventional radio-wide times, in the screens' units.
+inline constexpr int ALERT_INTERVAL_UNIT = 5, ALERT_INTERVAL_LOW = 5, ALERT_INTERVAL_HIGH = 640;  // s
+inline constexpr int BACKLIGHT_UNIT = 25, BACKLIGHT_LOW = 25, BACKLIGHT_HIGH = 6375;              // ms
+inline constexpr int LATCH_TIME_UNIT = 5, LATCH_TIME_LOW = 5, LATCH_TIME_HIGH = 60;               // 0.1 s
 
 // ---- Lists ---------------------------------------------------------------------
 enum list_kind : int {

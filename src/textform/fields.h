@@ -17,6 +17,7 @@ enum tf_kind : UINT8 {
   TF_TEXT,     // characters of a fixed field
   TF_BYTES,    // a list of hexadecimal bytes
   TF_WORDS,    // a list of hexadecimal words
+  TF_UNITS,    // a count of units shown in the screen's unit (a time in ms or s)
   TF_SPECIAL,  // written and read by functions of its own
 };
 
@@ -37,6 +38,12 @@ struct tf_field {
   tf_parse parse;
   int stride;     // BYTES, WORDS: record bytes between elements
   int (*rule)(unsigned value) = nullptr;  // NUMBER, HEX: the codec's rule for a new value
+  // UNITS: shown = stored x unit, in lo to hi, with `decimals` places (the
+  // unit and the range in the last place); `zero` the text of 0 if any;
+  // `count` elements `stride` apart make a list.
+  int unit = 0, decimals = 0;
+  const char *zero = nullptr;
+  int count = 1;
 };
 using tf_fields = std::vector<tf_field>;
 
@@ -54,6 +61,10 @@ tf_field NUMBER_FIELD(const char *key, int member, int size, unsigned mask, long
 tf_field HEX_FIELD(const char *key, int member, int size, unsigned mask, long lo, long hi);
 // A field whose new values also pass a rule of the codec (codeplug/rules.h).
 tf_field RULED(tf_field f, int (*rule)(unsigned value));
+tf_field UNITS_FIELD(const char *key, int member, unsigned mask, int unit, long lo, long hi, int decimals = 0,
+                     const char *zero = nullptr);
+// The same field as a list of `count` elements `stride` bytes apart.
+tf_field LIST_OF(tf_field f, int count, int stride);
 tf_field SPECIAL_FIELD(const char *key, int member, tf_format format, tf_parse parse);
 
 unsigned FIELD_GET(const tf_field &f, const UINT8 *rec);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "codeplug/factory.h"
 #include "codeplug/mdf.h"
 #include "support/files.h"
+#include "textform/fields.h"
 #include "textform/textform.h"
 
 namespace {
@@ -198,6 +200,27 @@ TEST_F(TextForm, ListsGrowAndShrinkAndFieldsLeftOutKeepTheBasesValues) {
   EXPECT_EQ(Import(x, "zonez: []\n", &changed), "T:1: zonez: unknown field\n");
   EXPECT_EQ(Import(x, "zones: [[], [], [], [], [], [], [], [], [], []]\n", &changed),
             "T:1: zones: more than 9 zones\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextFormTables, EveryRecordsKeysAreNamedOnce) {
+  const tf_tables &t = TEXT_TABLES();
+  for (const tf_fields *fs : {&t.radio_info, &t.radio_hw, &t.radio_opt, &t.radio_feature, &t.conv_pers, &t.trunk_pers,
+                              &t.talkgroup_blk, &t.ob_failsoft, &t.failsoft_800, &t.trunk_sys, &t.dyn_trunk_sys,
+                              &t.ob_assign, &t.scan_radio, &t.scan_mem, &t.dyn_radio, &t.scratch_pad}) {
+    std::set<std::string> seen;
+    for (const tf_field &f : *fs) {
+      EXPECT_FALSE(f.key.empty());
+      EXPECT_TRUE(seen.insert(f.key).second) << f.key;
+    }
+  }
+  // A trunked personality's map holds its talkgroup block's fields too.
+  std::set<std::string> both;
+  for (const tf_fields *fs : {&t.trunk_pers, &t.talkgroup_blk})
+    for (const tf_field &f : *fs) EXPECT_TRUE(both.insert(f.key).second) << f.key;
 }
 
 }  // namespace
