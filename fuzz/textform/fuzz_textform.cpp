@@ -1,8 +1,10 @@
 // libFuzzer target for the text form.  An input whose second byte is the
 // radio information block's type is a codeplug image: when it unpacks, its
 // text applied onto it must change nothing (so the tool writes it back byte
-// for byte), and applied onto the factory codeplug of its model, when every
-// value passes the rules, must give a codeplug whose text is the same text.
+// for byte).  Applied onto the factory codeplug of its model, when every
+// value passes the rules, it gives a codeplug whose text T2 is the text
+// itself once the rules rounded what they round (a fuzzed frequency off its
+// raster): T2 applied onto the factory codeplug again gives T2.
 // Any other input is a text: applied onto the factory codeplug of the model
 // it names, it must never crash, and what it gives, once packed, must read
 // back, pass the references and size rules, and export to a text that
@@ -76,7 +78,10 @@ static void Image_Input(const uint8_t *data, size_t size) {
   if (!Factory(model, "0", base)) return;
   if (!Imports(text, &changed)) return;  // a value the screens would refuse
   if (PACK(base, &error) != 0) __builtin_trap();
-  if (UNPACK(base, &error) != 0 || TEXT_EXPORT() != text) __builtin_trap();
+  if (UNPACK(base, &error) != 0) __builtin_trap();
+  const std::string rounded = TEXT_EXPORT();
+  if (!Factory(model, "0", base) || !Imports(rounded, &changed)) __builtin_trap();
+  if (PACK(base, &error) != 0 || UNPACK(base, &error) != 0 || TEXT_EXPORT() != rounded) __builtin_trap();
 }
 
 static void Text_Input(const uint8_t *data, size_t size) {

@@ -4,7 +4,9 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -792,6 +794,11 @@ int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *
   } catch (const std::exception &e) {
     errors.push_back({0, "", "", std::string("cannot be read: ") + e.what()});
   }
+  // In the text's order (the fields are applied in the screens' order),
+  // those about the codeplug as a whole last.
+  std::stable_sort(errors.begin() + static_cast<long>(before), errors.end(), [](const text_error &a, const text_error &b) {
+    return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
+  });
   if (errors.size() != before) return 0;
   *changed = TEXT_EXPORT() != was;
   if (!*changed) return 1;
