@@ -102,10 +102,8 @@ void Decipher_Radio_Information(screen_state &s) {
       SHOW_FIELD(s, field + k, c < n ? normal_dis : hidden_dis);
     }
   }
-  if (n > ROWS)
-    PAGE_X_OF_N(s.first / ROWS + 1, (n - 1) / ROWS + 1);
-  else
-    WRITE_PATH();
+  // One page too shows its page line, as the call list does.
+  PAGE_X_OF_N(s.first / ROWS + 1, n > 0 ? (n - 1) / ROWS + 1 : 1);
 }
 
 // The database changed under the screen: shown afresh.

@@ -1,6 +1,7 @@
 // The helpers every editing screen shares.
 #include "editors/editor.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +101,32 @@ bool VALUE_REAL(const char *text, double *value) {
   std::snprintf(number, sizeof number, "%.*s", static_cast<int>(p - start), start);
   *value = std::strtod(number, nullptr);
   return true;
+}
+
+bool VALUE_HEX(const char *text, int digits, unsigned *value) {
+  const char *p = Skip_Blanks(text);
+  unsigned v = 0;
+  int n = 0;
+  for (; std::isxdigit(static_cast<unsigned char>(*p)) != 0; ++p, ++n) {
+    if (n == digits) return false;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    v = v * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10);
+  }
+  if (n == 0 || *Skip_Blanks(p) != '\0') return false;
+  *value = v;
+  return true;
+}
+
+UINT8 LOWEST_FREE_INDEX(int limit, int count, UINT8 (*index_of)(int record)) {
+  for (int index = 1; index <= limit; ++index) {
+    bool used = false;
+    for (int i = 0; i < count && !used; ++i) {
+      const UINT8 taken = index_of(i);
+      used = (taken == 0 ? 1 : taken) == index;
+    }
+    if (!used) return static_cast<UINT8>(index);
+  }
+  return 1;
 }
 
 void REDRAW_ALL(screen_state &s) {

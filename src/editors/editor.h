@@ -64,6 +64,12 @@ void SHOW_FIELD(screen_state &s, int field, display_type kind);
 // around digits (and for REAL, one point) and nothing else.
 bool VALUE_INT(const char *text, int *value);
 bool VALUE_REAL(const char *text, double *value);
+// Blanks around one to `digits` hexadecimal digits and nothing else (no
+// sign, no "0x").
+bool VALUE_HEX(const char *text, int digits, unsigned *value);
+// The lowest 1-based index of a shared table (1 to `limit`) that none of
+// `count` records selects, an index 0 counting as 1; 1 when all are taken.
+UINT8 LOWEST_FREE_INDEX(int limit, int count, UINT8 (*index_of)(int record));
 // Clears the work area and draws every field again (the values change
 // length, and what a longer one left behind must go).
 void REDRAW_ALL(screen_state &s);

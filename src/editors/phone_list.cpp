@@ -45,7 +45,10 @@ void Status_Lines(const char *first, const char *second) {
   WRITESTATUS(0, 0, ST_AS_SET);
 }
 
+// No row can be current, so the entry hint is written here: the message
+// lines must not keep what the screen before left on them.
 void Say_Empty() {
+  WRITEMESSAGE(MSG_ENTER_PHONE_NUMBER);
   Status_Lines("There are NO Phone Entries.", "Press F2 to ADD Entries.");
   INVALIDALERT();
 }

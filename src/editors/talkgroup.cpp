@@ -208,10 +208,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
   trunk_pers_grp &p = SHOWN_TRUNK_PERS();
   if (Column_Of(s).kind == TALKGROUP) {
     unsigned tg = 0;
-    int used = 0;
-    char rest;
-    const bool hex = std::sscanf(typed, " %3x%n %c", &tg, &used, &rest) == 1 && used > 0;
-    if (!hex || RULE_TALKGROUP(tg) != RULE_OK) {
+    if (!VALUE_HEX(typed, 3, &tg) || RULE_TALKGROUP(tg) != RULE_OK) {
       WRITESTATUS(0, 0, ST_INVALID_ENTRY);
       INVALIDALERT();
       REDRAW_ALL(s);

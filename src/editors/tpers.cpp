@@ -270,11 +270,7 @@ void Decipher_Radio_Information(screen_state &s) {
 
 // ---- Typed values ------------------------------------------------------------
 // One to four hexadecimal digits with blanks around them.
-bool Hex_Value(const char *typed, unsigned *value) {
-  int used = 0;
-  char rest;
-  return std::sscanf(typed, " %4x%n %c", value, &used, &rest) == 1 && used > 0;
-}
+bool Hex_Value(const char *typed, unsigned *value) { return VALUE_HEX(typed, 4, value); }
 
 bool Valid_Id(unsigned id) { return RULE_INDIVIDUAL_ID(id) == RULE_OK; }
 

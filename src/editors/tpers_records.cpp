@@ -78,6 +78,10 @@ bool TRUNK_PERS_REFERENCED(int number) {
   return named;
 }
 
+// A new personality gets an individual ID entry of its own: typing its ID
+// must not change another's.
+static UINT8 Ind_Id_Index_Of(int record) { return ADBARRAY.trunk_pers[record].talkgrp_blk.ind_id_index; }
+
 int ADD_TRUNK_PERS() {
   adb_record_type &a = ADBARRAY;
   pers_vect_block &v = a.pers_v;
@@ -90,7 +94,8 @@ int ADD_TRUNK_PERS() {
   t.block_size = 10;
   t.block_type = T_TALKGROUP;
   t.Word3 = 1 << 4;  // announcement group 1
-  t.ind_id_index = static_cast<UINT8>(n + 1);
+  constexpr int entries = sizeof a.trunk_id.individual_id / sizeof a.trunk_id.individual_id[0];
+  t.ind_id_index = LOWEST_FREE_INDEX(entries, n, Ind_Id_Index_Of);
   t.no_talkgrp = 1;
   int failed = 0;
   t.tg_struct = static_cast<UINT16 *>(ADB_ALLOC(1, 2, &failed));
@@ -163,10 +168,12 @@ int ADD_TALKGROUP() {
   return 0;
 }
 
+// A channel byte's low four bits count talkgroups from 1 (0 is the
+// announcement group), where t counts rows from 0.
 bool TALKGROUP_REFERENCED(int t) {
-  const int entry = Vector_Entry(TRUNK_PERS_INDEX);
+  const int entry = Vector_Entry(TRUNK_PERS_INDEX), index = t + 1;
   bool named = false;
-  For_Channels([&](UINT8 &channel) { named = named || (channel >> 4 == entry && (channel & 0x0F) == t); });
+  For_Channels([&](UINT8 &channel) { named = named || (channel >> 4 == entry && (channel & 0x0F) == index); });
   return named;
 }
 
@@ -187,9 +194,11 @@ void REMOVE_TALKGROUP(int t) {
       --p.fschan_blk.no_failsoft;
     }
   }
-  const int entry = Vector_Entry(TRUNK_PERS_INDEX);
+  // Channels on a later talkgroup follow it up a row; the announcement
+  // group (0) stays.
+  const int entry = Vector_Entry(TRUNK_PERS_INDEX), index = t + 1;
   For_Channels([&](UINT8 &channel) {
-    if (channel >> 4 == entry && (channel & 0x0F) > t) channel = static_cast<UINT8>(channel - 1);
+    if (channel >> 4 == entry && (channel & 0x0F) > index) channel = static_cast<UINT8>(channel - 1);
   });
   RDB_STATUS = RDB_changed;
 }

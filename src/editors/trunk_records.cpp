@@ -43,19 +43,9 @@ void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by) {
   }
 }
 
-// The lowest word of the system ID table that no system selects: a new
-// system typing its ID must not overwrite another's.
-static UINT8 Free_Id_Index() {
-  for (int index = 1; index <= 12; ++index) {
-    bool used = false;
-    for (int i = 0; i < TRUNK_SYS_COUNT(); ++i) {
-      const UINT8 taken = ADBARRAY.trunk_sys[i].sys_blk.sys_id_ind;
-      used = used || (taken == 0 ? 1 : taken) == index;
-    }
-    if (!used) return static_cast<UINT8>(index);
-  }
-  return 1;  // 8 systems never use all 12
-}
+// A new system gets a word of the system ID table of its own: typing its
+// ID must not overwrite another's.
+static UINT8 Sys_Id_Index_Of(int record) { return ADBARRAY.trunk_sys[record].sys_blk.sys_id_ind; }
 
 // The new-system channel assignment: transmit OSW 0, 100, 200 and receive
 // OSW 380, 480, 580, 6.25 kHz steps and 12.5 kHz spacing on both sides.
@@ -92,7 +82,8 @@ int ADD_TRUNK_SYS() {
   const int n = TRUNK_SYS_COUNT();
   trunk_sys_grp g{};
   g.sys_blk = DEFAULT_TRUNK_SYSBLK;
-  g.sys_blk.sys_id_ind = Free_Id_Index();
+  constexpr int words = sizeof a.trunk_id.system_id / sizeof a.trunk_id.system_id[0];
+  g.sys_blk.sys_id_ind = LOWEST_FREE_INDEX(words, n, Sys_Id_Index_Of);
   g.dyn_blk = DEFAULT_TRUNK_DYNBLK;
   if (!New_Lists(g)) return ST_OUT_OF_MEMORY;
   void *vector = a.system_v.trunk_sys, *table = a.trunk_sys;

@@ -125,10 +125,7 @@ void Input_Error_Check(screen_state &s, char *typed) {
   switch (s.current) {
     case F_ID: {
       unsigned id = 0;
-      int used = 0;
-      char rest = '\0';
-      // One to four hexadecimal digits, blanks around them.
-      if (std::sscanf(typed, " %4x%n %c", &id, &used, &rest) == 1 && used > 0) Show_Number(s, F_ID, "%4X", static_cast<int>(id));
+      if (VALUE_HEX(typed, 4, &id)) Show_Number(s, F_ID, "%4X", static_cast<int>(id));
       break;
     }
     case F_TONE:
@@ -179,7 +176,7 @@ void Encipher_Radio_Information(screen_state &s) {
   if (coverage >= 0) b.Byte2 = static_cast<UINT8>((b.Byte2 & ~SYS_ASEL_SEL) | (coverage - ROW_NONE) << 6);
   UINT16 *id = SYSTEM_ID_WORD(b);
   unsigned typed = 0;
-  if (id != nullptr && std::sscanf(s.form[F_ID].response, " %4x", &typed) == 1) *id = static_cast<UINT16>(typed);
+  if (id != nullptr && VALUE_HEX(s.form[F_ID].response, 4, &typed)) *id = static_cast<UINT16>(typed);
   const int tone = Shown_Int(s, F_TONE), site = Shown_Int(s, F_SITE);
   if (tone <= 7) b.Byte11 = static_cast<UINT8>((b.Byte11 & ~SYS_CT_CODE) | tone);
   if (site <= 63) b.Byte2 = static_cast<UINT8>((b.Byte2 & ~SYS_SITE_ID) | site);

@@ -73,7 +73,10 @@ static void Check_Typed_Path(screen_state &s, char *typed) {
   if (err != 0) {
     INVALIDALERT();
     KEYIN = Nothing;
+    return;
   }
+  // An earlier refusal of a path no longer holds.
+  WRITESTATUS(0, 0, ST_CLEAR);
 }
 
 static void First_Status_Line(int text) {
@@ -101,7 +104,10 @@ static void To_Path(screen_state &s) { s.current = FIELD_PATH; }
 
 static void Communications_Test(screen_state &) {
   TEST_COMMUNICATIONS();
-  if (ERRCODE == 0) WRITESTATUS(0, 0, ST_RADIO_OK);
+  if (ERRCODE != 0) return;
+  // The reason an earlier test failed (a device not there) no longer holds.
+  WRITEMESSAGE(MSG_CLEAR);
+  WRITESTATUS(0, 0, ST_RADIO_OK);
 }
 
 static void Save(screen_state &s) {

@@ -43,11 +43,15 @@ const char *PROGRAM_VERSION() {
   return text;
 }
 
-int MAIN() {
+void SET_RELEASE_IDENTITY() {
   std::snprintf(DISK_SN, sizeof DISK_SN, "%.5s", RELEASE_MARKER + 25);
   std::snprintf(RLSE_DATE, sizeof RLSE_DATE, "%s", RELEASE_DATE);
   std::snprintf(RADIO_NAME, sizeof RADIO_NAME, "%s", "ZPK415");
   Make_Version(RELEASE_MARKER_COPY + 18, VERSION_NO);
+}
+
+int MAIN() {
+  SET_RELEASE_IDENTITY();
   MODEL_NO[0] = '\0';
   MODEL[0] = '\0';
   READ_BLOCK_SIZE = 16;

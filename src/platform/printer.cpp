@@ -195,6 +195,11 @@ static int Spool_Status() {
   return 0;
 }
 
+static void Spool_Symbol(UINT8 c) {
+  char utf8[4];
+  Page_Buffer.append(utf8, static_cast<size_t>(CP437_TO_UTF8(c, utf8)));
+}
+
 static int Spool_Put(UINT8 c) {
   // A spooler or a text file expects UTF-8: the PC's line and box
   // characters are turned into theirs, and so are the control codes other
@@ -202,8 +207,7 @@ static int Spool_Put(UINT8 c) {
   // codeplug can send a control sequence to a terminal showing the file.
   const bool layout = c == '\r' || c == '\n' || c == '\t' || c == 0x0C;
   if (c >= 0x80 || c == 0x7F || (c < 0x20 && !layout)) {
-    char utf8[4];
-    Page_Buffer.append(utf8, static_cast<size_t>(CP437_TO_UTF8(c, utf8)));
+    Spool_Symbol(c);
     return 0;
   }
   Page_Buffer.push_back(static_cast<char>(c));
@@ -260,12 +264,22 @@ int PRINTERSTATUS(int port) {
   return PRINTER_STATUS_OF(Backend_For_Target()->status());
 }
 
-int PRINTCHARACTER(int c) {
+static bool Is_Control(UINT8 c) { return c < 0x20 || c == 0x7F; }
+
+// One character of the job; with `symbol`, a control code is printed as the
+// symbol the screen shows for it, never obeyed.
+static int Send(UINT8 c, bool symbol) {
   if (Job_Backend == nullptr) {
     Job_Backend = Backend_For_Target();
     Job_Target = PRINTER_TARGET();
   }
-  int cause = Job_Backend->put(static_cast<UINT8>(c));
+  int cause = 0;
+  if (!symbol || !Is_Control(c))
+    cause = Job_Backend->put(c);
+  else if (Job_Backend == &Spool_Backend)
+    Spool_Symbol(c);
+  else
+    cause = Job_Backend->put('?');  // a device has no symbol for it, only the control
   if (cause == 0) return 0;
   // Paper out and device faults show the box; a full disk under a print
   // file, or a command that went away, fail quietly.
@@ -276,6 +290,9 @@ int PRINTCHARACTER(int c) {
   }
   return PRINTER_STATUS_OF(cause);
 }
+
+int PRINTCHARACTER(int c) { return Send(static_cast<UINT8>(c), false); }
+int PRINTSYMBOL(int c) { return Send(static_cast<UINT8>(c), true); }
 
 int PRINTER_END_JOB() {
   if (Job_Backend == nullptr) return 0;

@@ -23,6 +23,11 @@ inline constexpr int PRN_STATUS_MASK = PRN_TIME_OUT | PRN_IO_ERROR | PRN_OUT_OF_
 
 int PRINTERSTATUS(int port);  // port 0 is the only printer
 int PRINTCHARACTER(int c);
+// The same for a character of text from outside (a codeplug's serial
+// number, a screen cell): a control code is printed as its code page 437
+// symbol, in UTF-8 to a command or a file, and as "?" to a device, which
+// would obey it.
+int PRINTSYMBOL(int c);
 
 // Ends the print job: the rest is handed over and a command's input closed.
 // Answers the masked status of that hand-over (a command that failed gives

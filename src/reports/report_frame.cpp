@@ -52,15 +52,15 @@ void PRINTHEADING(const char *title, const char *subtitle, int identity) {
                 now.minute, now.second, now.year);
   PRINTSTR(stamp);
   PRINTCRLF(1);
-  PRINTSTR(MODEL);
+  PRINTTEXT(MODEL);
   if (identity) {
     PRINTTAB(16);
     PRINTSTR("Model: ");
-    PRINTSTR(MODEL_NO);
+    PRINTTEXT(MODEL_NO);
     PRINTCRLF(1);
     PRINTTAB(16);
     PRINTSTR("S/N: ");
-    PRINTSTR(SERIAL_NO);
+    PRINTTEXT(SERIAL_NO);
     PRINTTAB(61);
     PRINTSTR("CVN SW: ");
     PRINTSTR(VERSION_NO);
@@ -105,7 +105,7 @@ void PRINT_SCREEN(int identity, int heading, int footing, int page, int pages, i
       for (int row = 6; row <= 20; row++) {
         PRINTACHAR(' ');
         PRINTACHAR(' ');
-        for (int col = 1; col <= 78; col++) PRINTACHAR(VIDEO_RAM[row][col].ch);
+        for (int col = 1; col <= 78; col++) PRINTASYMBOL(VIDEO_RAM[row][col].ch);
         PRINTCRLF(1);
       }
     }

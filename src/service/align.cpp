@@ -305,6 +305,8 @@ static void Check_Typed(screen_state &s, char *typed) {
 // since, nor with a power level byte that could not be read: the alert.
 static bool Value_Known(const Form &f, int *value) {
   if (Number_Of(f.response, value) && (!ALIGN.def->power || ALIGN.hw_read)) return true;
+  // Without the level bytes the power commands cannot be made: say so.
+  if (ALIGN.def->power && !ALIGN.hw_read) WRITESTATUS(0, 0, ST_POWER_NOT_READ);
   INVALIDALERT();
   return false;
 }
@@ -341,7 +343,8 @@ static void Program(screen_state &s) {
   ALIGN.value = v;
   Send_Value(v, true);
   if (ERRCODE != 0) return;
-  Put(s.form[Current_Field()], "%3d", v);
+  // A point's row is rewritten in the format its column was filled with.
+  Put(s.form[Current_Field()], Multi() ? d.start_format : "%3d", v);
   Redisplay(s, Current_Field());
 }
 

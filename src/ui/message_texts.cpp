@@ -144,7 +144,7 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"Status 66", ""},  // 66
     {"Status 67", ""},  // 67
     {"Status 68", ""},  // 68
-    {"Status 69", ""},  // 69
+    {"Power Values Not Read From Radio:", "Nothing Can Be Sent Or Stored."},  // 69
     {"Config File Held Bad Values: Defaults", "Used. F8 On SETUP Saves Them."},  // 70
     {"Config File Could Not Be Read:", "Defaults In Use. File Left As Is."},  // 71
 };

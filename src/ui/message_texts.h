@@ -167,7 +167,7 @@ enum status_no : int {
   ST_PLACEHOLDER_66 = 66,       // "Status 66"
   ST_PLACEHOLDER_67 = 67,       // "Status 67"
   ST_PLACEHOLDER_68 = 68,       // "Status 68"
-  ST_PLACEHOLDER_69 = 69,       // "Status 69"
+  ST_POWER_NOT_READ = 69,       // "Power Values Not Read From Radio:" / "Nothing Can Be Sent Or Stored."
   ST_CONFIG_VALUES_REPLACED = 70,  // "Config File Held Bad Values: Defaults" / "Used. F8 On SETUP Saves Them."
   ST_CONFIG_UNREADABLE = 71,    // "Config File Could Not Be Read:" / "Defaults In Use. File Left As Is."
 };

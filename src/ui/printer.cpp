@@ -13,8 +13,7 @@ SINT16 prn_row = 0;
 inline constexpr int F10_SCAN = 0x44;
 inline constexpr int FORM_FEED = 0x0C;
 
-void PRINTACHAR(int c) {
-  if (c == 0) c = ' ';
+static void Print_Char(int c, int (*send)(int)) {
   // The keyboard is looked at once per character: F10 ends the run with a
   // form feed, any other key is swallowed.
   if (PRN_ERR == 0 && KEYPRESSED()) {
@@ -29,8 +28,11 @@ void PRINTACHAR(int c) {
       }
     }
   }
-  if (PRN_ERR == 0) PRN_ERR = static_cast<SINT16>(PRINTCHARACTER(c & 0xFF));
+  if (PRN_ERR == 0) PRN_ERR = static_cast<SINT16>(send(c & 0xFF));
 }
+
+void PRINTACHAR(int c) { Print_Char(c == 0 ? ' ' : c, PRINTCHARACTER); }
+void PRINTASYMBOL(int c) { Print_Char(c == 0 ? ' ' : c, PRINTSYMBOL); }
 
 // Every line's text starts in print column 3.
 static void Margin() {
@@ -46,12 +48,15 @@ void PRINTCHARS(int c, int n) {
   prn_col = static_cast<SINT16>(prn_col + (n > 0 ? n : 0));
 }
 
-void PRINTSTR(const char *s) {
+static void Print_String(const char *s, void (*put)(int)) {
   Margin();
   int n = 0;
-  for (; s != nullptr && s[n] != '\0'; n++) PRINTACHAR(static_cast<UINT8>(s[n]));
+  for (; s != nullptr && s[n] != '\0'; n++) put(static_cast<UINT8>(s[n]));
   prn_col = static_cast<SINT16>(prn_col + n);
 }
+
+void PRINTSTR(const char *s) { Print_String(s, PRINTACHAR); }
+void PRINTTEXT(const char *s) { Print_String(s, PRINTASYMBOL); }
 
 void PRINTTAB(int col) {
   // Counted before the margin, so a first tab lands two columns further.

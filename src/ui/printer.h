@@ -13,6 +13,11 @@ extern SINT16 prn_row;  // lines since the last form feed
 void PRINTACHAR(int c);
 void PRINTCHARS(int c, int n);
 void PRINTSTR(const char *s);
+// Text from outside the program (a codeplug's texts, the screen's cells):
+// each control code printed as its symbol, as the screen shows it, so none
+// can break a page or overprint a line.
+void PRINTASYMBOL(int c);
+void PRINTTEXT(const char *s);
 void PRINTTAB(int col);
 void PRINTCRLF(int count);
 void PRINTFF();

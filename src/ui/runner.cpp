@@ -260,6 +260,9 @@ void SCREEN_EDIT_CURRENT(screen_state &s) {
   // rather than acting on the last one again.
   if (f.disp_type != normal_dis) {
     READKEYIN(&KEYIN, 7);
+    // The key acts as one that ended an edit: its own result replaces the
+    // last one (an empty list's refused delete, say).
+    if (d.clear_status_after_edit) WRITESTATUS(0, 0, ST_CLEAR);
     return;
   }
   char buffer[FORM_TEXT_SIZE];

@@ -95,6 +95,13 @@ TEST_F(SetupScreens, RefusedPathsKeepTheCursorOnThePath) {
     EXPECT_EQ(KEY_WAIT(-1).cursor_row, 11) << "still on the path";
     EXPECT_EQ(HEADLESS_BEEPS() - beeps, 1);
   }
+  // A path accepted after a refused one: the refusal no longer stands.
+  std::filesystem::create_directories(Dir() + "/made");
+  FORGET_WAITS();
+  HEADLESS_KEYS((TYPED("/no/such/dir") + " Enter " + TYPED(Dir() + "/made") + " Enter F10").c_str());
+  PROGRAMMER_CONFIGURE(BAR_SETUP);
+  EXPECT_EQ(Status(KEY_WAIT(-2)), "Path Does Not Exist.");
+  EXPECT_EQ(Status(KEY_WAIT(-1)), "");
 }
 
 TEST_F(SetupScreens, OtherKeysAndAFailedSave) {

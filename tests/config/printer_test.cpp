@@ -228,6 +228,23 @@ TEST_F(Printing, HeadingLayout) {
             std::string::npos);
 }
 
+// Text from outside the program never acts on the printer: a device, which
+// would obey a control code, gets "?" for it; a file gets its symbol.
+TEST_F(Printing, OutsideTextPrintsControlCodesAsSymbols) {
+  PRINTTEXT("A\r\n\f\tB\xC4");
+  EXPECT_EQ(Printed, "  A????B\xC4");
+  EXPECT_EQ(prn_col, 10);
+  PRINTER_USE_BACKEND(nullptr);
+  setenv("ZPK415_PRINTER", "printout.txt", 1);
+  prn_col = 1;
+  PRINTTEXT("A\r\n\f\tB");
+  PRINTCRLF(1);
+  EXPECT_EQ(PRINTER_END_JOB(), 0);
+  unsetenv("ZPK415_PRINTER");
+  auto bytes = READ_FILE("printout.txt");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "  A\u266A\u25D9\u2640\u25CBB\r\n");
+}
+
 TEST_F(Printing, ScreenPrintCopiesTheWorkArea) {
   WINDOW(9);
   GOTOXY(1, 1);

@@ -85,7 +85,7 @@ done
 zpk_leave_main_menu
 e2e_terminal_given_back
 
-sed -E 's/ [A-Z][a-z]{2} [ 0-9]{2}[ 0-9]{4}:[ 0-9]{2}:[ 0-9]{2} [0-9]{4}/ mmm dd hh:mm:ss yyyy/; s/CVN SW: .*\r$/CVN SW: version\r/' \
+sed -E 's/ [A-Z][a-z]{2} [ 0-9]{2}[ 0-9]{4}:[ 0-9]{2}:[ 0-9]{2} [0-9]{4}/ mmm dd hh:mm:ss yyyy/' \
   "$W/printed.txt" >"$W/masked.txt"
 if [ "${ZPK_UPDATE_GOLDEN:-}" = 1 ]; then cp "$W/masked.txt" "$GOLDEN"; fi
 cmp -s "$W/masked.txt" "$GOLDEN" || {

@@ -10,11 +10,15 @@ head -c 2689 /dev/zero >"$RADIO/radio.bin"
 
 # The PC configuration screen, reached from the SETUP menu that a first run
 # (no ZPK415.CFG) opens by itself; F6 there is the communication test.
-comm_test() {
-  e2e_run "ZPK415_COM1='$RADIO/com1' ZPK415_BUS_TRACE='$RADIO/trace.txt' '$BUILD_DIR/zpk415'"
+# COM2 is a device that is not there.
+config_screen() {
+  e2e_run "ZPK415_COM1='$RADIO/com1' ZPK415_COM2='$RADIO/no-com2' ZPK415_BUS_TRACE='$RADIO/trace.txt' '$BUILD_DIR/zpk415'"
   e2e_wait_for "SETUP COMPUTER CONFIGURATION MENU"
   e2e_keys F3
   e2e_wait_for "CONFIGURE PATHS AND PORT"
+}
+comm_test() {
+  config_screen
   e2e_keys F6
 }
 
@@ -27,8 +31,21 @@ leave_program() {
 e2e_start
 
 zpk_start_radio "$BUILD_DIR" "$RADIO" "$RADIO/radio.bin"
-comm_test
+# COM2 first: the device is named as not there; then COM1, whose good test
+# leaves no word of COM2's failure on the screen.
+config_screen
+e2e_keys Tab Up F6
+e2e_wait_for "no such device" 15
+e2e_wait_for "Time out on receive" 15
+# Keys typed while the exchange ends are flushed: Up until COM1 shows.
+for _ in 1 2 3 4 5; do
+  e2e_keys Up
+  sleep 1
+  e2e_screen | grep -qF "RIB.................COM1" && break
+done
+e2e_keys F6
 e2e_wait_for "Radio Communications OK." 15
+if e2e_screen | grep -qF "no such device"; then e2e_fail "the failed test's reason stays under the good one"; fi
 grep -qx "> F1 10 FE" "$RADIO/radio.log" || e2e_fail "the simulator's log has no reset frame: $(cat "$RADIO/radio.log")"
 # The program's own bus trace: the frame sent, then its echoes and the acknowledgement.
 grep -qE '^[0-9]+\.[0-9]{3} > F1 10 FE$' "$RADIO/trace.txt" || e2e_fail "no reset frame in the bus trace: $(cat "$RADIO/trace.txt")"

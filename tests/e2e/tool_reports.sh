@@ -1,6 +1,6 @@
 # zpk415-codeplug report prints what the PRINT menus print: every report of
 # the two codeplugs of print_reports.sh, in its order, equals its golden text
-# (the date and the program's version in the page headings masked).
+# (the date in the page headings masked; the heading is compared whole, the release included).
 set -u
 BUILD_DIR="$(cd "${1:?build directory}" && pwd)"
 TOOL="$BUILD_DIR/zpk415-codeplug"
@@ -18,7 +18,7 @@ for model in Z415VH2T4K0AA001 Z415EH1T3N0AA001; do
     "$TOOL" report "$kind" 415E0000.01 >>printed.txt 2>err || { cat err >&2; fail "report $kind of $model"; }
   done
 done
-sed -E 's/ [A-Z][a-z]{2} [ 0-9]{2}[ 0-9]{4}:[ 0-9]{2}:[ 0-9]{2} [0-9]{4}/ mmm dd hh:mm:ss yyyy/; s/CVN SW: .*\r$/CVN SW: version\r/' \
+sed -E 's/ [A-Z][a-z]{2} [ 0-9]{2}[ 0-9]{4}:[ 0-9]{2}:[ 0-9]{2} [0-9]{4}/ mmm dd hh:mm:ss yyyy/' \
   printed.txt >masked.txt
 cmp -s masked.txt "$GOLDEN" || {
   diff <(tr -d '\r' <"$GOLDEN") <(tr -d '\r' <masked.txt) | head -40 >&2

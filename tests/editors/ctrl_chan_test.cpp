@@ -80,11 +80,12 @@ TEST_F(ControlChannels, StepsWrapAtTheEndsOfTheRaster) {
 }
 
 TEST_F(ControlChannels, AddingUpToTheCoverageLimitPagesAndDeleting) {
-  // Local ASEL: four at most.
+  // Local ASEL: four at most, on one page, which has its page line.
   ADBARRAY.trunk_sys[0].sys_blk.Byte2 = ASEL_LOCAL << 6;
   Run(CONTROL_CHANNEL_800, "F2 F2 F2 F2 F10");
   EXPECT_EQ(Channels(), (std::vector<int>{2642, 802, 802, 802}));
   EXPECT_EQ(LAST_WAIT().Status(), "Additional Inserts Not Allowed.|");
+  EXPECT_TRUE(LAST_WAIT().Shows("Page  1 of  1")) << LAST_WAIT().Text();
 
   // WAC ASEL, roaming: 32; ten make two pages, the new one current on the
   // last page.  On leaving a roaming system's channels are sorted.
@@ -228,6 +229,15 @@ TEST_F(ChannelAssignment, StatusSwitchesKeepTheSplitsConsecutive) {
   Split(0).ob_rx_end = 1640;
   Run(CHAN_ASSIGNMENT, TABS(RX1_STATUS, "Up F10").c_str());
   EXPECT_EQ(Split(1).Word9 & 0x3FF, 481);
+}
+
+// The other-band screen's single page too.
+TEST_F(EditorTest, AnOtherBandSystemsOnePageOfControlChannelsHasItsPageLine) {
+  Load(VHF_KEYPAD);
+  ASSERT_EQ(ADD_TRUNK_SYS(), 0);
+  SYSTEM_INDEX = 1;
+  Run(CONTROL_CHANNEL, "F10");
+  EXPECT_TRUE(LAST_WAIT().Shows("Page  1 of  1")) << LAST_WAIT().Text();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "editors/editors.h"
 #include "platform/headless.h"
 #include "support/console.h"
+#include "ui/message_texts.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -154,11 +156,14 @@ TEST_F(PhoneList, AddedDeletedAndPaged) {
 
 TEST_F(PhoneList, AnEmptyListTakesOnlyAdding) {
   List().no_phone = 0;
+  WRITEMESSAGE(MSG_ENTER_CALL_ID);  // the screen before's
   const int beeps = HEADLESS_BEEPS();
   Run(PHONE_REP, "Enter F5 F10");
   EXPECT_TRUE(Shows("There are NO Phone Entries.", -2)) << KEY_WAIT(-2).Text();
   EXPECT_TRUE(Shows("Press F2 to ADD Entries.", -2));
   EXPECT_EQ(HEADLESS_BEEPS() - beeps, 3);  // on entry, Enter, F5
+  // The entry hint, not what the screen before left on the message lines.
+  EXPECT_EQ(KEY_WAIT(-2).Message(), "Enter Phone Number (16 Digit Max).| Use \"P\" For Pause.  Ex:  9P5551234");
   Run(PHONE_REP, (std::string("F2 ") + TYPED("5") + " Enter F10").c_str());
   ASSERT_EQ(List().no_phone, 1);
   EXPECT_EQ(Number(1)[0], 0x5F);

@@ -180,17 +180,17 @@ TEST_F(TrunkPers, TalkgroupsAddedTypedAndDeletedWithTheirFailsoftAndZoneChannels
     EXPECT_EQ(p.talkgrp_blk.tg_struct[4], 0x2AB0);
     EXPECT_EQ(FAILSOFT_COUNT(p), 5);
 
-    // Zone channels on the personality (vector entry 2): talkgroups 2 and 5.
-    Zone_Channels({0x21, 0x24});
+    // Zone channels on the personality (vector entry 2): talkgroups 2 and 5
+    // (the low four bits count from 1; 0 is the announcement group).
+    Zone_Channels({0x22, 0x25, 0x20});
     if (ADB_OBT_SET())
       p.fs_blk.fs_chan[4].fs_rx_chan = 0x1234;
     else
       p.fschan_blk.fs_chan[4] = 0x1234;
-    // Delete talkgroup 3 (Up twice from the fifth row's talkgroup... by Tab).
     TRUNK_PERS_INDEX = 1;
     Run(Screen(), "F7 F5 F10 F10");  // the first row's, no channel on it
     ASSERT_EQ(p.talkgrp_blk.no_talkgrp, 4);
-    EXPECT_EQ(Zone_Channels(), (std::vector<int>{0x20, 0x23}));
+    EXPECT_EQ(Zone_Channels(), (std::vector<int>{0x21, 0x24, 0x20}));
     EXPECT_EQ(ADB_OBT_SET() ? p.fs_blk.fs_chan[3].fs_rx_chan : p.fschan_blk.fs_chan[3], 0x1234);
     EXPECT_EQ(FAILSOFT_COUNT(p), 4);
     // The first is selected now: pop-up 82.
@@ -202,6 +202,72 @@ TEST_F(TrunkPers, TalkgroupsAddedTypedAndDeletedWithTheirFailsoftAndZoneChannels
   Run(TRUNK_PERSONALITY_800, "F7 F2 F2 F2 F2 F2 F2 F2 F2 F10 F10", [] { return HEADLESS_SHOWS("TRUNKING TALKGROUPS"); });
   EXPECT_EQ(TP(1).talkgrp_blk.no_talkgrp, 8);
   EXPECT_EQ(LAST_WAIT().Status(), "Additional Inserts Not Allowed.|");
+}
+
+// The sample radio, as programmed: the zone channel bytes and the scan list
+// after the database is packed and read back.
+struct programmed {
+  std::vector<int> zone_2, scan;
+  int talkgroups;
+};
+programmed Programmed() {
+  prom_array_type image{};
+  int error = 0;
+  EXPECT_EQ(PACK(image, &error), 0);
+  EXPECT_EQ(UNPACK(image, &error), 0);
+  const zone_channel &z = ADBARRAY.zone_chan.zone[1];
+  const radio_scan_member &m = ADBARRAY.scan_mem;
+  return {std::vector<int>(z.talkgroup, z.talkgroup + z.no_channels), std::vector<int>(m.scan_list, m.scan_list + 9),
+          ADBARRAY.trunk_pers[0].talkgrp_blk.no_talkgrp};
+}
+
+// Zone 2 of the sample is TG1, TG2, TG3, ATG, Conv 1; the scan list names
+// zone 2 channel 1 (entry 0x10).
+TEST_F(TrunkPers, ATalkgroupDeleteKeepsWhatEveryZoneChannelAndScanMemberNames) {
+  const std::vector<int> scan = {0x00, 0x01, 0x02, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  for (const char *model : {M800, VHF_KEYPAD}) {
+    Load_Sample(model);
+    TRUNK_PERS_INDEX = 1;
+    // Talkgroup 1 is channel 1's: pop-up 82, nothing changes.
+    Run(Screen(), "F7 F5 F2 F10 F10", [] { return HEADLESS_SHOWS("Zone Channel Field"); });
+    EXPECT_TRUE(LAST_WAIT().Shows("and cannot be deleted.")) << model;
+    programmed p = Programmed();
+    EXPECT_EQ(p.talkgroups, 3) << model;
+    EXPECT_EQ(p.zone_2, (std::vector<int>{0x21, 0x22, 0x23, 0x20, 0x10})) << model;
+    EXPECT_EQ(p.scan, scan);
+
+    // A new talkgroup no channel uses is deleted.
+    Run(Screen(), "F7 F2 F5 F10 F10");
+    EXPECT_EQ(Programmed().talkgroups, 3) << model;
+
+    // Channel 1 on talkgroup 2: talkgroup 1 goes, the channels on 2 and 3
+    // follow their talkgroups down a row, the announcement group and the
+    // conventional channel stay, and the scan member still names channel 1.
+    ADBARRAY.zone_chan.zone[1].talkgroup[0] = 0x22;
+    const UINT16 *tg = ADBARRAY.trunk_pers[0].talkgrp_blk.tg_struct;
+    const std::vector<int> named = {tg[1], tg[1], tg[2]};
+    Run(Screen(), "F7 F5 F10 F10");
+    p = Programmed();
+    EXPECT_EQ(p.talkgroups, 2) << model;
+    EXPECT_EQ(p.zone_2, (std::vector<int>{0x21, 0x21, 0x22, 0x20, 0x10})) << model;
+    tg = ADBARRAY.trunk_pers[0].talkgrp_blk.tg_struct;
+    EXPECT_EQ((std::vector<int>{tg[0], tg[0], tg[1]}), named) << "the same talkgroups";
+    EXPECT_EQ(p.scan, scan);
+  }
+}
+
+// A new personality's individual ID is its own, also after a delete.
+TEST_F(TrunkPers, ANewPersonalityTakesAnIndividualIdNoOtherUses) {
+  Setup(M800, 3);
+  TRUNK_PERS_INDEX = 3;
+  // 333 on personality 3; delete personality 2; add one; type 444 on it.
+  Run(TRUNK_PERSONALITY_800, TABS(TO_IND_ID, "\"  333\" F3 F5 F2 F2 \"  444\" F10").c_str());
+  ASSERT_EQ(ADBARRAY.no_trunk_pers, 3);
+  EXPECT_EQ(TRUNK_PERS_INDEX, 3);
+  EXPECT_EQ(TP(2).talkgrp_blk.ind_id_index, 3);
+  EXPECT_EQ(TP(3).talkgrp_blk.ind_id_index, 2) << "the lowest index no personality uses";
+  EXPECT_EQ(*INDIVIDUAL_ID_WORD(TP(2).talkgrp_blk), 333);
+  EXPECT_EQ(*INDIVIDUAL_ID_WORD(TP(3).talkgrp_blk), 444);
 }
 
 TEST_F(TrunkPers, WacAselFailsoftHasARowPerControlChannel) {

@@ -63,8 +63,10 @@ TEST_F(TrunkSystems, WithoutASystemOnlyAddIsOfferedAndANewSystemIsTheTemplate) {
   EXPECT_EQ(RDB_STATUS, RDB_loaded);
   EXPECT_EQ(ADBARRAY.system_v.no_trunk, 0);
 
-  Run(TRUNK_SYSTEMS, "F2 F10");
+  // F5's refusal goes once F2 has added a system.
+  Run(TRUNK_SYSTEMS, "F5 F2 F10");
   ASSERT_EQ(ADBARRAY.system_v.no_trunk, 1);
+  EXPECT_EQ(LAST_WAIT().Status().find("Deletes"), std::string::npos) << LAST_WAIT().Status();
   EXPECT_TRUE(LAST_WAIT().Shows("CONTROL")) << LAST_WAIT().Text();  // the bar with a system
   EXPECT_EQ(At(2, 1, 20), "System...........  1");
   EXPECT_EQ(At(4, 4, 34), "System Type.....................II");

@@ -3,7 +3,9 @@
 // headings with the date masked).  ZPK_UPDATE_GOLDEN=1 writes them afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -168,6 +170,42 @@ class GoldenReports : public Reports {
     EXPECT_EQ(printed, std::string(want.begin(), want.end())) << "differs from " << path;
   }
 };
+
+// A codeplug whose serial number holds control codes (a carriage return,
+// a line end, a form feed, a tab, an escape sequence): printed to a file
+// they are the screen's symbols, so the pages break only where the report
+// breaks them and no line is printed over.
+TEST_F(GoldenReports, CodeplugTextsPrintAsTheirSymbols) {
+  RICH_DATABASE(VHF_MODEL);
+  std::memcpy(ADB->radio_info.serial_no, "4\r\n\f\t\x1B[2J7", 10);
+  PACK_INTO(image);
+  ASSERT_EQ(UNPACK_CODE(image), 0);
+  RDB_STATUS = RDB_loaded;
+  ASSERT_STREQ(SERIAL_NO, "4\r\n\f\t\x1B[2J7");
+  for (const char *printer : {"printed.txt", "|cat >> piped.txt"}) {
+    setenv("ZPK415_PRINTER", printer, 1);
+    PRINTER_USE_BACKEND(nullptr);
+    PRESS_BLANKS(2000);
+    PRINT_RADIO_WIDE_CONFIG(BAR_RADIO_WIDE);
+    EXPECT_EQ(STATUS_TEXT(), "Print Complete.|");
+  }
+  unsetenv("ZPK415_PRINTER");
+  for (const char *file : {"printed.txt", "piped.txt"}) {
+    const std::string text = Printed_Text(file);
+    const std::string serial = "S/N: 4\u266A\u25D9\u2640\u25CB\u2190[2J7";
+    size_t headings = 0, serials = 0;
+    for (size_t at = text.find("HALVOREN CORVANE"); at != std::string::npos; at = text.find("HALVOREN CORVANE", at + 1))
+      ++headings;
+    for (size_t at = text.find(serial); at != std::string::npos; at = text.find(serial, at + 1)) ++serials;
+    EXPECT_GE(headings, 1U) << file;
+    EXPECT_EQ(serials, headings) << file << "\n" << text;
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\f')), headings) << "a page break per page";
+    EXPECT_EQ(text.find_first_of("\t\x1B"), std::string::npos) << file;
+    // Every carriage return ends a line.
+    for (size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+      EXPECT_EQ(text.compare(at, 2, "\r\n"), 0) << file << " at " << at;
+  }
+}
 
 TEST_F(GoldenReports, OtherBandCodeplug) { Print_All(VHF_MODEL, "other_band.txt"); }
 TEST_F(GoldenReports, Codeplug800) { Print_All(M800_MODEL, "800mhz.txt"); }

@@ -249,6 +249,17 @@ TEST_F(Align, SquelchInBothChannelSpacings) {
   EXPECT_TRUE(KEY_WAIT(0).Shows("F4  - Squelch Attenuator (12.5KHz)"));
 }
 
+// F8 rewrites the point's current value as the screen's start wrote it.
+TEST_F(Align, AStoredSquelchRowIsShownAsWhenTheScreenOpens) {
+  Obt(true);
+  Run(RX_ALIGN, "F4 Tab Up Up F8" + FLUSHED + " F10 F10");
+  const std::string stored = Work(KEY_WAIT(6), 8, 10, 20);
+  Run(RX_ALIGN, "F4 F10 F10");
+  EXPECT_EQ(stored, Work(KEY_WAIT(1), 8, 10, 20));
+  EXPECT_EQ(SIM_STORED_SOFTPOT(7, 1, 2), 2);
+  EXPECT_EQ(stored, "138.0000      2     ");
+}
+
 TEST_F(Align, KeyedRules) {
   // Help is refused while keyed (the refusal stays two seconds); the
   // transmitter is released before leaving.
@@ -329,6 +340,9 @@ TEST_F(Align, AStartValueThatCouldNotBeReadIsNeverStored) {
     EXPECT_EQ(KEY_WAIT(1).Status().rfind("Serial Bus Error:", 0), 0u) << r.key;  // the error stays
     EXPECT_EQ(Work(KEY_WAIT(1), r.row, r.col, 3), "   ") << r.key;
     EXPECT_EQ(KEY_WAIT(3).beeps - KEY_WAIT(1).beeps, 2) << r.key;
+    if (r.key == std::string("F3")) {  // the power screen says why
+      EXPECT_EQ(KEY_WAIT(3).Status(), "Power Values Not Read From Radio:|Nothing Can Be Sent Or Stored.");
+    }
     for (const std::string &frame : Frames()) {
       EXPECT_NE(frame.rfind("F4 20", 0), 0u) << r.key << ": " << frame;
       EXPECT_NE(frame.rfind("F5 20", 0), 0u) << r.key << ": " << frame;

@@ -27,7 +27,7 @@ TEST_F(MessagesTest, TextsByNumber) {
       {false, 65, " Message 65", ""},
       {true, 7, "Key Not Defined.  See Menu Below.", ""},
       {true, 54, "ERROR : This file is not a valid", "archive."},
-      {true, 69, "Status 69", ""},
+      {true, 68, "Status 68", ""},
   };
   for (auto c : cases) {
     char l1[40] = "x", l2[40] = "x";

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "codeplug/codec.h"
+#include "frame/globals.h"
 #include "platform/console.h"
 #include "reports/reports.h"
 #include "tool.h"
@@ -63,6 +64,7 @@ int CMD_REPORT(int argc, char **argv) {
   PRINTER_USE_BACKEND(nullptr);
   CONSOLE_USE_NONE();  // the frame's screen is never shown
   ASSIGNFUNCTIONS();
+  SET_RELEASE_IDENTITY();  // the headings name the release as the menu's do
   RUN_REPORT(*report, BAR_MAIN);
   const bool printed = PRN_ERR == 0;
   std::FILE *in = std::fopen(spool, "rb");
