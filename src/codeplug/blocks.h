@@ -380,6 +380,14 @@ extern const conv_pers_block DEFAULT_CONV_PERSBLK8;
 extern const trunk_pers_block DEFAULT_TRUNK_PERSBLK;
 extern const trunk_sys_block DEFAULT_TRUNK_SYSBLK;
 extern const dyn_trunk_sys_blk DEFAULT_TRUNK_DYNBLK;
+extern const ob_assign DEFAULT_CHAN_ASSIGN[MAX_ASSIGN];
+// A new record for the radio in memory (its band: MIN_FREQ, MAX_FREQ, obt):
+// the template, with a frequency the template puts outside the band moved
+// to the band's lowest channel.  A new conventional personality, and a new
+// system's channel assignment splits (laid from the lowest channel, each
+// keeping its length, when one of a side's splits lies outside).
+conv_pers_block NEW_CONV_PERS();
+void NEW_CHAN_ASSIGN(ob_assign splits[MAX_ASSIGN]);
 
 // ---- Checksums and image helpers ---------------------------------------
 UINT8 ChksumBlk(const UINT8 *block);  // over bytes 0..block_size

@@ -13,32 +13,55 @@ static constexpr UINT8 SOFTPOT_MID = 0x80;
 
 static void Fill(UINT8 *p, int n, UINT8 v) { std::memset(p, v, static_cast<size_t>(n)); }
 
+// Every softpot starts in the middle of the range its alignment screen
+// offers, so that a first Up or Down moves it by one.
+static constexpr UINT8 SOFTPOT_MID_255 = 128, SOFTPOT_MID_127 = 64, SOFTPOT_MID_63 = 32, SOFTPOT_MID_31 = 16;
+
+// The 800 MHz radios count their trunking channels from 801.0 MHz: with the
+// repeater offset of 7200 steps of 6.25 kHz, channel 802 is 851.0125 MHz.
+static constexpr double BASE_800_MHZ = 801.0;
+
+UINT16 FACTORY_FREQ_BASE(const new_model_record &m) {
+  const double base = (m.flag & MDF_FLAG_OTHER_BAND) != 0 ? m.min_freq : BASE_800_MHZ;
+  return static_cast<UINT16>(std::floor(base / 0.025 + 1e-9));
+}
+
+// Alignment point i of 7, as an offset above the base in 5 kHz steps: the
+// points spread evenly from the bottom to the top of the band, each on the
+// 5 kHz grid inside it.
+UINT16 FACTORY_FREQ_POINT(const new_model_record &m, int i) {
+  const double base = FACTORY_FREQ_BASE(m) * 0.025;
+  const double f = m.min_freq + (m.max_freq - m.min_freq) * i / 6;
+  long offset = std::lround((f - base) / 0.005);
+  if (base + offset * 0.005 < m.min_freq - 1e-7) ++offset;
+  if (base + offset * 0.005 > m.max_freq + 1e-7) --offset;
+  return static_cast<UINT16>(offset);
+}
+
 static void Factory_Hardware(radio_hw_config &hw, const new_model_record &m) {
   hw.block_type = T_RADIO_HW;
-  // The frequency base is in 25 kHz units at the bottom of the band; the
-  // seven alignment points spread evenly across it (same units).
-  UINT16 base = static_cast<UINT16>(std::floor(m.min_freq / 0.025));
-  UINT16 top = static_cast<UINT16>(std::floor(m.max_freq / 0.025));
-  hw.vris_freq_base = base;
-  for (int i = 0; i < 7; ++i) hw.freq_point[i] = static_cast<UINT16>(base + (top - base) * i / 6);
-  Fill(hw.vco_atten, 7, SOFTPOT_MID);
-  Fill(hw.mod_atten, 7, SOFTPOT_MID);
-  Fill(hw.rf_power_1, 7, SOFTPOT_MID);
-  Fill(hw.rf_power_2, 7, SOFTPOT_MID);
+  hw.vris_freq_base = FACTORY_FREQ_BASE(m);
+  for (int i = 0; i < 7; ++i) hw.freq_point[i] = FACTORY_FREQ_POINT(m, i);
+  Fill(hw.vco_atten, 7, SOFTPOT_MID_255);     // deviation limit, 0 to 255
+  Fill(hw.mod_atten, 7, SOFTPOT_MID_63);      // deviation balance, 0 to 63
+  Fill(hw.rf_power_1, 7, SOFTPOT_MID_127);    // transmit power, 0 to 127
+  Fill(hw.rf_power_2, 7, SOFTPOT_MID_127);
+  Fill(hw.squelch_atten, 7, SOFTPOT_MID_63);  // squelch, 0 to 63
+  // No alignment screen sets these: the radio's own middle.
   Fill(hw.fe_filter, 7, SOFTPOT_MID);
-  Fill(hw.squelch_atten, 7, SOFTPOT_MID);
   Fill(hw.channel_12_5, 7, SOFTPOT_MID);
   Fill(hw.channel_20_0, 7, SOFTPOT_MID);
   Fill(hw.channel_25_30, 7, SOFTPOT_MID);
+  hw.fsk_enc_dev = SOFTPOT_MID;
   hw.tx_low_pow = 0x40;
   hw.tx_high_pow = 0xC0;
-  hw.pendulum_warp = SOFTPOT_MID;
-  hw.rated_volumn = SOFTPOT_MID;
-  hw.fsk_enc_dev = hw.dtmf_enc_dev = hw.hs_enc_dev = SOFTPOT_MID;
+  hw.pendulum_warp = SOFTPOT_MID_255;  // reference oscillator, 0 to 255
+  hw.rated_volumn = SOFTPOT_MID_255;   // rated audio, 0 to 255
+  hw.dtmf_enc_dev = hw.hs_enc_dev = SOFTPOT_MID_31;  // signalling deviation, 0 to 31
   hw.channel_inc_step = 1;  // test channels in 6.25 kHz steps above the base
   hw.no_test_chan = 7;
   for (int i = 0; i < 7; ++i) {
-    UINT16 inc = static_cast<UINT16>((hw.freq_point[i] - base) * 4);
+    const UINT16 inc = static_cast<UINT16>(std::lround(hw.freq_point[i] * 0.005 / 0.00625));
     hw.test_chan[i] = {inc, inc, SOFTPOT_MID};
   }
 }

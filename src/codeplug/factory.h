@@ -13,6 +13,11 @@ inline constexpr int FACTORY_DEFAULT_SIZE = 2688;
 // the band, options and features by the model's flags, one zone with one
 // conventional personality in the band, empty lists.  `total_size` is the
 // codeplug size in bytes (internal 640 plus external).
+// The frequency base a new radio of the model has (radio_hw, 25 kHz units)
+// and its alignment point i (0 to 6, 5 kHz steps above the base).
+UINT16 FACTORY_FREQ_BASE(const new_model_record &model);
+UINT16 FACTORY_FREQ_POINT(const new_model_record &model, int i);
+
 void FACTORY_DATABASE(const new_model_record &model, const char *serial, int total_size);
 // The same, packed into `image` (erased to 0xFF first).  Returns PACK's code.
 int FACTORY_IMAGE(const new_model_record &model, const char *serial, int total_size, prom_array_type image);

@@ -80,7 +80,17 @@ void Conventional(adb_record_type &d, const new_model_record &m, bool other_band
   }
 }
 
-void Trunking(adb_record_type &d, bool other_band) {
+// The other-band sample system: one split a side, 5 kHz spacing on a
+// 6.25 kHz step, transmit from a tenth of the way up the band and receive
+// from its middle, 300 channels each (1.5 MHz: inside the narrowest band).
+void Sample_Split(adb_record_type &d, const new_model_record &m, ob_assign &a) {
+  const double base = d.radio_hw.vris_freq_base * 0.025, step = 0.00625, length = 300 * 0.005;
+  const double tx = Raster(m.min_freq + (m.max_freq - m.min_freq) / 10), rx = Raster((m.min_freq + m.max_freq) / 2);
+  a = {0x0C00, Channel(tx, base, step), Channel(tx + length, base, step),
+       0x0D7C, Channel(rx, base, step), Channel(rx + length, base, step)};
+}
+
+void Trunking(adb_record_type &d, const new_model_record &m, bool other_band) {
   d.system_v.no_trunk = 1;
   d.system_v.trunk_sys = Table<UINT16>(1);
   d.trunk_sys = Table<trunk_sys_grp>(1);
@@ -93,11 +103,11 @@ void Trunking(adb_record_type &d, bool other_band) {
   if (other_band) {
     s.cc_blk.no_ctrl_chan = 2;
     s.cc_blk.ctrl_chan_list = Table<ctrl_chan>(2);
-    s.cc_blk.ctrl_chan_list[0] = {120, 520};
-    s.cc_blk.ctrl_chan_list[1] = {136, 536};
+    s.cc_blk.ctrl_chan_list[0] = {120, 500};
+    s.cc_blk.ctrl_chan_list[1] = {136, 516};
     s.ob_chan.no_assign = 1;
     s.ob_chan.assign = Table<ob_assign>(1);
-    s.ob_chan.assign[0] = {0x0C00, 100, 900, 0x0D7C, 500, 1300};
+    Sample_Split(d, m, s.ob_chan.assign[0]);
   } else {
     s.cchan_blk.no_ctrl_chan = 2;
     s.cchan_blk.ctrl_chan_list = Table<UINT16>(2);
@@ -113,6 +123,7 @@ void Trunking(adb_record_type &d, bool other_band) {
   g.block_type = T_TALKGROUP;
   g.Word3 = 0x0FF0;  // announcement group 0FF
   g.ind_id_index = 1;
+  d.trunk_id.individual_id[0].id = 0x030B;  // the radio's own ID on the system
   g.no_talkgrp = 3;
   g.tg_struct = Table<UINT16>(3);
   for (int i = 0; i < 3; ++i) g.tg_struct[i] = static_cast<UINT16>((0x101 + i) << 4);
@@ -120,7 +131,7 @@ void Trunking(adb_record_type &d, bool other_band) {
   p.fschan_blk.block_type = T_FAILSOFT_800;
   if (other_band) {
     p.fs_blk.ag_fs_tx_chan = 120;
-    p.fs_blk.ag_fs_rx_chan = 520;
+    p.fs_blk.ag_fs_rx_chan = 500;
   } else {
     p.fschan_blk.ag_fs_chan_inc = 0x0322;
   }
@@ -150,7 +161,7 @@ void FACTORY_SAMPLE_DATABASE(const new_model_record &m, const char *serial, int 
   d.pers_v.pers_vect = Table<UINT16>(2);
   d.pers_v.pers_vect[0] = T_CONV_VECT;
   d.pers_v.pers_vect[1] = T_TRUNK_PERS;
-  if (trunked) Trunking(d, other_band);
+  if (trunked) Trunking(d, m, other_band);
 
   static const UINT8 ZONE_1[] = {0x10, 0x11, 0x12, 0x13, 0x14};
   static const UINT8 ZONE_2_TRUNKED[] = {0x21, 0x22, 0x23, 0x20, 0x10};

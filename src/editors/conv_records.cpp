@@ -61,7 +61,7 @@ int ADD_CONV_PERS() {
   a.conv_v.conv_pers = static_cast<UINT16 *>(vector);
   if (!ADB_RESIZE(&table, n, n + 1, sizeof(conv_pers_block))) return ST_OUT_OF_MEMORY;
   a.conv_pers = static_cast<conv_pers_block *>(table);
-  a.conv_pers[n] = ADB_OBT_SET() ? DEFAULT_CONV_PERSBLK : DEFAULT_CONV_PERSBLK8;
+  a.conv_pers[n] = NEW_CONV_PERS();
   a.conv_v.no_conv = static_cast<UINT8>(n + 1);
   RDB_STATUS = RDB_changed;
   return 0;

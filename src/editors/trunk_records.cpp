@@ -47,14 +47,6 @@ void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by) {
 // ID must not overwrite another's.
 static UINT8 Sys_Id_Index_Of(int record) { return ADBARRAY.trunk_sys[record].sys_blk.sys_id_ind; }
 
-// The new-system channel assignment: transmit OSW 0, 100, 200 and receive
-// OSW 380, 480, 580, 6.25 kHz steps and 12.5 kHz spacing on both sides.
-static const ob_assign NEW_SPLITS[3] = {
-    {0x3400, 4480, 4678, 0x357C, 4960, 5158},
-    {0x3464, 5600, 5798, 0x35E0, 6080, 6281},
-    {0x34C8, 6400, 6598, 0x3644, 7200, 7398},
-};
-
 // The new system's control channel (and channel assignment) lists; false
 // when memory cannot be had, with nothing held.
 static bool New_Lists(trunk_sys_grp &g) {
@@ -73,7 +65,7 @@ static bool New_Lists(trunk_sys_grp &g) {
     ADB_FREE(g.cc_blk.ctrl_chan_list);
     return false;
   }
-  std::memcpy(g.ob_chan.assign, NEW_SPLITS, sizeof NEW_SPLITS);
+  NEW_CHAN_ASSIGN(g.ob_chan.assign);
   return true;
 }
 

@@ -147,6 +147,7 @@ void Program_EEPROM(int bar, prom_array_type image) {
     POPWARN(POP_NOTHING_TO_PROGRAM, BUTTONS_ABORT, bar);
     return;
   }
+  if (!PROGRAM_CHECK_ACCEPTED(bar)) return;
   char saved_path[81];
   ENTERMENU(saved_path, ":PROGRAM CODEPLUG", BAR_TRANSFER);
   TRANSFER_TITLE(30, 2, "PROGRAM RADIO CODEPLUG", 19);

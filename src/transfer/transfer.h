@@ -37,6 +37,10 @@ void Read_EEPROM(int bar, prom_array_type image);
 // returned.  Asked before a codeplug is read from the radio or an archive.
 int MODEL_FILE_READY(int bar);
 int UPLOAD(prom_array_type image, int *status);
+// The check before a codeplug in memory is written to a radio: 1 when it
+// has no problem, or when the technician, shown its problems, chose F2
+// PROGRAM ANYWAY; 0 when they went back (F10).  Nothing is written here.
+int PROGRAM_CHECK_ACCEPTED(int bar);
 // F8 PROGRAM: stamp, pack, check and write the radio.  Only a programming
 // that succeeded leaves its stamp in the database.
 void Program_EEPROM(int bar, prom_array_type image);

@@ -68,6 +68,7 @@ static const bar_def F3_BARS[] = {
     {BAR_TRANSFER, true, {}},
     {BAR_SERIAL_SAVE_PROGRAM, true, {{2, "READ", "SER NUM"}, {7, "SAVE", "FILE"}, {8, "PROGRAM", "RADIO"}}},
     {BAR_SAVE_FILE, true, {{2, "CHANGE", "ARCHIVE"}, {8, "SAVE", "ARCHIVE"}}},
+    {BAR_CHECK_PROBLEMS, true, {{2, "PROGRAM", "ANYWAY"}}},
 };
 
 static const bar_def F4_BARS[] = {

@@ -56,6 +56,7 @@ enum bar_no : int {
   BAR_TRANSFER = 5,                 // [F3] HELP and EXIT only: read, program, history
   BAR_SERIAL_SAVE_PROGRAM = 7,      // [F3] READ SER NUM, SAVE FILE, PROGRAM RADIO
   BAR_SAVE_FILE = 8,                // [F3] SAVE screen: CHANGE ARCHIVE, SAVE ARCHIVE
+  BAR_CHECK_PROBLEMS = 11,          // [F3] the codeplug's problems before programming: PROGRAM ANYWAY
 
   // The CHANGE/VIEW and PRINT set (ASSIGN_F4_KEYS).
   BAR_CONTROL_CHANNELS = 6,         // [F4] ADD CHAN, PREV SYS, NEXT SYS, DELETE CHAN

@@ -71,6 +71,7 @@ const half_line_pair MESSAGE_TEXTS[MESSAGE_COUNT + 1] = {
     {"Enter the Archive filename.", "Press F8 to Save Codeplug Data."},  // 63
     {" Message 64", ""},  // 64
     {" Message 65", ""},  // 65
+    {"Press F2 To Program It Anyway, Or", "F10 To Go Back Without Programming."},  // 66
 };
 
 // Status texts 1 to 69; entry 0 is the empty status.
@@ -147,6 +148,7 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"Power Values Not Read From Radio:", "Nothing Can Be Sent Or Stored."},  // 69
     {"Config File Held Bad Values: Defaults", "Used. F8 On SETUP Saves Them."},  // 70
     {"Config File Could Not Be Read:", "Defaults In Use. File Left As Is."},  // 71
+    {"The Radio Cannot Use These Values.", "Nothing Has Been Written To It."},  // 72
 };
 
 // Pop-up warnings 0 to 83, four lines each; 9, 10 and 18 are not used.
@@ -237,6 +239,6 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
     {"!!!   WARNING   !!!", "The Radio Now Holds A Partly Written", "Codeplug.  Program It Again (F8)", "Before The Radio Is Used."},  // 83
 };
 
-static_assert(MSG_PLACEHOLDER_65 == MESSAGE_COUNT, "every message is named");
-static_assert(ST_CONFIG_UNREADABLE == STATUS_COUNT, "every status text is named");
+static_assert(MSG_CHECK_PROGRAM_ANYWAY == MESSAGE_COUNT, "every message is named");
+static_assert(ST_CHECK_PROBLEMS == STATUS_COUNT, "every status text is named");
 static_assert(POP_PARTLY_WRITTEN == POP_COUNT - 1, "every pop-up warning is named");

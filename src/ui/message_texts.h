@@ -3,8 +3,8 @@
 // in its table, message_texts.cpp) and, in the comment, the start of its text.
 #pragma once
 
-inline constexpr int MESSAGE_COUNT = 65;
-inline constexpr int STATUS_COUNT = 71;
+inline constexpr int MESSAGE_COUNT = 66;
+inline constexpr int STATUS_COUNT = 72;
 inline constexpr int POP_COUNT = 84;
 
 struct half_line_pair {
@@ -90,6 +90,7 @@ enum message_no : int {
   MSG_ENTER_ARCHIVE_NAME = 63,       // "Enter the Archive filename." / "Press F8 to Save Codeplug Data."
   MSG_PLACEHOLDER_64 = 64,           // " Message 64"
   MSG_PLACEHOLDER_65 = 65,           // " Message 65"
+  MSG_CHECK_PROGRAM_ANYWAY = 66,     // "Press F2 To Program It Anyway, Or" / "F10 To Go Back Without Programming."
 };
 
 // Status texts: WRITESTATUS(blink, delay, n), STATUS_MESSAGE, GET_STATUS(n, ...);
@@ -170,6 +171,7 @@ enum status_no : int {
   ST_POWER_NOT_READ = 69,       // "Power Values Not Read From Radio:" / "Nothing Can Be Sent Or Stored."
   ST_CONFIG_VALUES_REPLACED = 70,  // "Config File Held Bad Values: Defaults" / "Used. F8 On SETUP Saves Them."
   ST_CONFIG_UNREADABLE = 71,    // "Config File Could Not Be Read:" / "Defaults In Use. File Left As Is."
+  ST_CHECK_PROBLEMS = 72,       // "The Radio Cannot Use These Values." / "Nothing Has Been Written To It."
 };
 
 // Pop-up warnings: POPWARN(n, buttons, bar), ASSIGN_POPWARNING_STRINGS(n, ...);

@@ -61,7 +61,7 @@ TEST_F(ModelFile, BuiltFileHasTheProgramsCheckValueAndEveryBand) {
     bool other_band;
   } cases[] = {
       {"Z415LB1C2N0AA001", "ZPK415 LO BAND", 30.0, true}, {"Z415VH2T4K0AA001", "ZPK415 VHF", 150.0, true},
-      {"Z415UH2T4K0AA001", "ZPK415 UHF", 460.0, true},     {"Z415EH1T3N0AA001", "ZPK415 800 MHZ", 851.0, false},
+      {"Z415UH2T4K0AA001", "ZPK415 UHF", 460.0, true},     {"Z415EH1T3N0AA001", "ZPK415 800 MHZ", 860.0, false},
       {"Z415NH1T2K0AA001", "ZPK415 900 MHZ", 935.0, true},
   };
   for (const auto &c : cases) {

@@ -53,9 +53,9 @@ TEST_F(ConvPersonality, StepsWrapAtTheBandEdges) {
       // 136.00625 down by 12.5 kHz would leave the band: the top instead.
       {VHF_PLAIN, 0.00625, 10, 100, TO_RX_FREQ, "Down", "162.00000", nullptr},
       {VHF_PLAIN, 162.0 - 136, 10, 50, TO_RX_FREQ, "Up", "136.00000", nullptr},
-      // 800 MHz: Up from the top of the band goes to 806.0125.
-      {M800, 10, 870 - 806.0, 50, TO_TX_FREQ, "Up", nullptr, "806.01250"},
-      {M800, 10, 0.0125, 50, TO_TX_FREQ, "Down", nullptr, "870.00000"},
+      // 800 MHz (base 801.0): Up from the top of the band goes to 806.0125.
+      {M800, 60, 869.9875 - 801.0, 50, TO_TX_FREQ, "Up", nullptr, "806.01250"},
+      {M800, 60, 806.0125 - 801.0, 50, TO_TX_FREQ, "Down", nullptr, "869.98750"},
   };
   for (const row &r : rows) {
     Load(r.model);

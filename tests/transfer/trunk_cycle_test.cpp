@@ -42,8 +42,9 @@ TEST_F(TrunkCycle, EditedSystemsAndPersonalitiesAreProgrammedAndReadBack) {
     HEADLESS_KEYS("F2 F2 Tab \"0BEE\" Tab Tab Tab Tab Down F10");
     WATCH_WHEN(WAITING_FOR_LAST_KEY);
     TRUNK_SYSTEMS(BAR_TRUNK_PRINT);
-    // A personality on system 2, announcement group 123, a second talkgroup 2AB.
-    HEADLESS_KEYS("F2 Tab \" 2\" Enter \"123 \" Enter F7 F2 \"2ab\" F10 F10");
+    // A personality on system 2, announcement group 123, the radio's
+    // individual ID 1000 (a factory radio has none yet), a second talkgroup 2AB.
+    HEADLESS_KEYS("F2 Tab \" 2\" Enter \"123 \" Enter \" 1000\" Enter F7 F2 \"2ab\" F10 F10");
     r.personality(BAR_TRUNK_PRINT);
     ASSERT_EQ(RDB_STATUS, RDB_changed);
 
@@ -60,6 +61,7 @@ TEST_F(TrunkCycle, EditedSystemsAndPersonalitiesAreProgrammedAndReadBack) {
     const trunk_pers_grp &p = a.trunk_pers[0];
     EXPECT_EQ(p.pers_blk.trunk_sys, 2);
     EXPECT_EQ(p.talkgrp_blk.Word3 >> 4, 0x123);
+    EXPECT_EQ(a.trunk_id.individual_id[p.talkgrp_blk.ind_id_index - 1].id, 1000);
     ASSERT_EQ(p.talkgrp_blk.no_talkgrp, 2);
     EXPECT_EQ(p.talkgrp_blk.tg_struct[1], 0x2AB0);
     EXPECT_EQ(a.pers_v.no_pers_vec, 2);

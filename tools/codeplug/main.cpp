@@ -46,10 +46,15 @@ static const char USAGE[] =
     "  diff A B\n"
     "        the fields that differ between two images or archives, one a line\n"
     "        (exit status 1 when they differ)\n"
+    "  check FILE\n"
+    "        every value of an image or archive that its radio cannot use, one a\n"
+    "        line (record, field, value, why); exit status 1 when there is one\n"
     "  read --port DEV [--image] OUT\n"
     "        read the radio on serial device DEV into an archive (or an image)\n"
-    "  program --port DEV [--backup-dir DIR] [--force-model] IN\n"
-    "        program IN into the radio: the radio's codeplug is saved in DIR first\n"
+    "  program --port DEV [--backup-dir DIR] [--force-model] [--force] IN\n"
+    "        program IN into the radio: IN is checked first as check does and a\n"
+    "        problem refuses it (--force programs it anyway), the radio's codeplug\n"
+    "        is saved in DIR first\n"
     "        (default ./backups), the model must match, every block is tried up\n"
     "        to 3 times more, and the radio is read back and compared\n"
     "  report KIND FILE\n"
@@ -318,6 +323,8 @@ int main(int argc, char **argv) {
     rc = Cmd_Extract(argc - 2, argv + 2);
   } else if (cmd == "models") {
     rc = Cmd_Models(argc - 2, argv + 2);
+  } else if (cmd == "check") {
+    rc = CMD_CHECK(argc - 2, argv + 2);
   } else if (cmd == "diff") {
     rc = CMD_DIFF(argc - 2, argv + 2);
   } else if (cmd == "read") {

@@ -128,7 +128,7 @@ static int Written_Extent(int size) {
 
 struct radio_options {
   const char *port = nullptr, *file = nullptr, *backup_dir = "backups";
-  bool image = false, force_model = false;
+  bool image = false, force_model = false, force = false;
 };
 
 // --port DEV and one file; `allowed` the other options of the command.
@@ -141,6 +141,8 @@ static int Parse(int argc, char **argv, radio_options &o, bool program) {
       o.backup_dir = argv[++i];
     } else if (program && a == "--force-model") {
       o.force_model = true;
+    } else if (program && a == "--force") {
+      o.force = true;
     } else if (!program && a == "--image") {
       o.image = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -309,6 +311,11 @@ int CMD_PROGRAM(int argc, char **argv) {
   if (!Model_File_Ready()) return 1;
   prom_array_type image;
   if (!Unpacked(o.file, image)) return 1;
+  // Nothing the radio cannot use reaches it without the technician knowing.
+  if (PRINT_CHECK(stderr, o.file) != 0 && !o.force) {
+    std::fprintf(stderr, "%s: %s has problems: not programmed (--force programs it anyway)\n", Me, o.file);
+    return 1;
+  }
   Open_Port(o.port);
   const int rc = Program(o, image);
   RESETBAUD();

@@ -2,6 +2,7 @@
 // messages, the usage text, and reading and writing codeplug files.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 
 #include "codeplug/codec.h"
 
@@ -17,6 +18,11 @@ int Unpacked(const char *path, prom_array_type image);
 int Write_File(const char *path, const UINT8 *data, size_t n);
 int Model_File_Ready();
 
+// The check of the codeplug in memory: its problems on `out`, one a line
+// after the file's name; returns their number.
+int PRINT_CHECK(std::FILE *out, const char *path);
+
+int CMD_CHECK(int argc, char **argv);
 int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);

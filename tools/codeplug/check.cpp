@@ -1,0 +1,27 @@
+// zpk415-codeplug check, and the same check before `program`: every value of
+// a codeplug the radio it is for cannot use, one line each.
+#include <cstdio>
+
+#include "codeplug/check.h"
+#include "tool.h"
+
+int PRINT_CHECK(std::FILE *out, const char *path) {
+  const int count = CHECK_CODEPLUG();
+  char line[200];
+  for (int i = 0; i < count && i < CHECK_MAX; ++i) {
+    CHECK_LINE(i, line, sizeof line);
+    std::fprintf(out, "%s: %s\n", path, line);
+  }
+  if (count > CHECK_MAX) std::fprintf(out, "%s: and %d problems more\n", path, count - CHECK_MAX);
+  return count;
+}
+
+int CMD_CHECK(int argc, char **argv) {
+  if (argc != 1) return Usage("check needs one FILE");
+  if (!Model_File_Ready()) return 1;
+  prom_array_type image;
+  if (!Unpacked(argv[0], image)) return 1;
+  const int count = PRINT_CHECK(stdout, argv[0]);
+  if (std::fflush(stdout) != 0) return 1;
+  return count == 0 ? 0 : 1;
+}
