@@ -521,9 +521,14 @@ static const char *Tx_Mem_Parse(const tf_field &f, const std::string &text, UINT
 
 static tf_tables Build() {
   tf_tables t;
-  t.radio_info = PLAIN_FIELDS(FIXED_BLOCKS[0].layout);
-  RENAME_FIELD(t.radio_info, "serial_no", {"serial_number", TF_TEXT, AT(radio_info_block, serial_no), 10, 0, 0, 0, {}, nullptr, nullptr, 1});
-  RENAME_FIELD(t.radio_info, "model_no", {"model_number", TF_TEXT, AT(radio_info_block, model_no), 16, 0, 0, 0, {}, nullptr, nullptr, 1});
+  using RI = radio_info_block;
+  t.radio_info = {
+      {"serial_number", TF_TEXT, AT(RI, serial_no), 10, 0, 0, 0, {}, nullptr, nullptr, 1},
+      {"model_number", TF_TEXT, AT(RI, model_no), 16, 0, 0, 0, {}, nullptr, nullptr, 1},
+      NUMBER_FIELD("ext_cp_size", AT(RI, ext_cp_size), 2, 0, 0, 0xFFFF),
+      NUMBER_FIELD("int_cp_size", AT(RI, int_cp_size), 2, 0, 0, 0xFFFF),
+  };
+  t.codeplug = PLAIN_FIELDS(FIXED_BLOCKS[0].layout, {"serial_no", "model_no", "ext_cp_size", "int_cp_size"});
   t.radio_hw = PLAIN_FIELDS(FIXED_BLOCKS[1].layout);
 
   // RADIO WIDE OPTIONS, CONVENTIONAL RADIO WIDE OPTIONS, PHONE OPTIONS.

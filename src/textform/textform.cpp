@@ -259,15 +259,18 @@ std::string TEXT_EXPORT() {
   e << YAML::BeginMap;
   e << YAML::Key << FORMAT_KEY << YAML::Value << FORMAT_VERSION;
 
+  // What a radio keeps when another codeplug is written into it (as the
+  // codec's keep/take split has it): identity, alignment, individual IDs.
   e << YAML::Key << "radio_own" << YAML::Value << YAML::Comment("the radio's own: kept by the radio, not a fleet's");
   e << YAML::BeginMap;
-  Emit_Map(e, "radio_info", t.radio_info, &d.radio_info);
+  Emit_Map(e, "identity", t.radio_info, &d.radio_info);
   Emit_Map(e, "alignment", t.radio_hw, &d.radio_hw);
   e << YAML::Key << "individual_ids" << YAML::Value;
   Emit_Records(e, Individual_Id_Fields(), d.trunk_id.individual_id, 12, sizeof(Ind_ID), true);
   e << YAML::EndMap;
 
   e << YAML::Key << "radio_wide" << YAML::Value << YAML::BeginMap;
+  Emit_Map(e, "codeplug", t.codeplug, &d.radio_info);
   Emit_Map(e, "options", t.radio_opt, &d.radio_opt);
   Emit_Map(e, "features", t.radio_feature, &d.radio_feature);
   Emit_Fields(e, System_Id_Fields(), &d.trunk_id);
@@ -690,9 +693,9 @@ void Import_Document(importer &im, const YAML::Node &doc) {
     im.Error(format, FORMAT_KEY, format.IsScalar() ? format.Scalar() : "", "not a version this program reads (1)");
 
   const YAML::Node own = Find(doc, "radio_own");
-  if (own.IsDefined() && Keys_Known(im, own, "radio_own", {}, {"radio_info", "alignment", "individual_ids"})) {
-    const YAML::Node info = Find(own, "radio_info"), hw = Find(own, "alignment"), ids = Find(own, "individual_ids");
-    if (info.IsDefined()) Apply_Map(im, info, "radio_own.radio_info", t.radio_info, &d.radio_info);
+  if (own.IsDefined() && Keys_Known(im, own, "radio_own", {}, {"identity", "alignment", "individual_ids"})) {
+    const YAML::Node info = Find(own, "identity"), hw = Find(own, "alignment"), ids = Find(own, "individual_ids");
+    if (info.IsDefined()) Apply_Map(im, info, "radio_own.identity", t.radio_info, &d.radio_info);
     if (hw.IsDefined()) Apply_Map(im, hw, "radio_own.alignment", t.radio_hw, &d.radio_hw);
     if (ids.IsDefined()) {
       const std::string path = "radio_own.individual_ids";
@@ -702,8 +705,9 @@ void Import_Document(importer &im, const YAML::Node &doc) {
     }
   }
   const YAML::Node wide = Find(doc, "radio_wide");
-  if (wide.IsDefined() && Keys_Known(im, wide, "radio_wide", System_Id_Fields(), {"options", "features"})) {
-    const YAML::Node opt = Find(wide, "options"), fea = Find(wide, "features");
+  if (wide.IsDefined() && Keys_Known(im, wide, "radio_wide", System_Id_Fields(), {"codeplug", "options", "features"})) {
+    const YAML::Node cp = Find(wide, "codeplug"), opt = Find(wide, "options"), fea = Find(wide, "features");
+    if (cp.IsDefined()) Apply_Map(im, cp, "radio_wide.codeplug", t.codeplug, &d.radio_info);
     if (opt.IsDefined()) Apply_Map(im, opt, "radio_wide.options", t.radio_opt, &d.radio_opt);
     if (fea.IsDefined()) Apply_Map(im, fea, "radio_wide.features", t.radio_feature, &d.radio_feature);
     Apply_Fields(im, wide, "radio_wide", System_Id_Fields(), &d.trunk_id);
@@ -817,7 +821,7 @@ int TEXT_IDENTITY(const std::string &text, std::string &model, std::string &seri
     YAML::Node doc;
     if (!Load(text, doc, errors)) return 0;
     const YAML::Node own = Find(doc, "radio_own");
-    const YAML::Node info = own.IsMap() ? Find(own, "radio_info") : YAML::Node();
+    const YAML::Node info = own.IsMap() ? Find(own, "identity") : YAML::Node();
     if (!info.IsMap()) return 1;
     const YAML::Node m = Find(info, "model_number"), s = Find(info, "serial_number");
     const YAML::Node ext = Find(info, "ext_cp_size"), in = Find(info, "int_cp_size");

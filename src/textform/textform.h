@@ -5,9 +5,11 @@
 //
 // The text's sections, in order:
 //   radio_own            the radio's own data, kept by the radio and never a
-//                        fleet's: identity (radio_info), alignment
-//                        (radio_hw) and the individual IDs
-//   radio_wide           radio-wide options, features and the system IDs
+//                        fleet's (the codec's keep/take split): identity
+//                        (serial and model numbers, codeplug memory size),
+//                        alignment (radio_hw) and the individual IDs
+//   radio_wide           the rest of the radio information block, radio-wide
+//                        options, features and the system IDs
 //   personality_vector   the order of the personalities: Trunk and Conv
 //   conventional_personalities, trunking_systems, trunked_personalities,
 //   zones, scan, phone_list, call_list, menus

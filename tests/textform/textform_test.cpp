@@ -148,7 +148,7 @@ TEST_F(TextForm, RefusedValuesAreListedWithTheirLinesAndNothingIsTaken) {
       {"talkgroups: [", "[", "[0x1FD, ", "trunked_personalities.1.talkgroups.1: 0x1FD: a number reserved for the system"},
       {"zones:", "Conv 1", "Conv 9", "zones.1.1: Conv 9: no such conventional personality"},
       {"zones:", "Conv 1", "Trunk 1 TG 9", "zones.1.1: Trunk 1 TG 9: no such talkgroup of the personality"},
-      {"individual_ids:", "0x0000", "0x1FC0", "radio_own.individual_ids.1.id: 0x1FC0: a number reserved for the system"},
+      {"individual_ids:", "0x030B", "0x1FC0", "radio_own.individual_ids.1.id: 0x1FC0: a number reserved for the system"},
       {"tx_step:", "1", "4", "conventional_personalities.1.tx_step: 4: out of range 0 to 3"},
   };
   for (const row &r : rows) {
@@ -208,7 +208,7 @@ namespace {
 
 TEST(TextFormTables, EveryRecordsKeysAreNamedOnce) {
   const tf_tables &t = TEXT_TABLES();
-  for (const tf_fields *fs : {&t.radio_info, &t.radio_hw, &t.radio_opt, &t.radio_feature, &t.conv_pers, &t.trunk_pers,
+  for (const tf_fields *fs : {&t.radio_info, &t.codeplug, &t.radio_hw, &t.radio_opt, &t.radio_feature, &t.conv_pers, &t.trunk_pers,
                               &t.talkgroup_blk, &t.ob_failsoft, &t.failsoft_800, &t.trunk_sys, &t.dyn_trunk_sys,
                               &t.ob_assign, &t.scan_radio, &t.scan_mem, &t.dyn_radio, &t.scratch_pad}) {
     std::set<std::string> seen;

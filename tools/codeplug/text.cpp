@@ -65,7 +65,7 @@ static int Factory_Base(const char *path, const std::string &text, prom_array_ty
     return 0;
   }
   if (model.empty()) {
-    std::fprintf(stderr, "%s: %s: names no model (radio_own.radio_info.model_number); give --onto BASE\n", Me, path);
+    std::fprintf(stderr, "%s: %s: names no model (radio_own.identity.model_number); give --onto BASE\n", Me, path);
     return 0;
   }
   if (FIND_MODEL(model.c_str()) != 1) {
