@@ -7,7 +7,7 @@
 // raster): T2 applied onto the factory codeplug again gives T2.
 // Any other input is a text: applied onto the factory codeplug of the model
 // it names, it must never crash, and what it gives, once packed, must read
-// back, pass the references and size rules, and export to a text that
+// back, pass the check before programming, and export to a text that
 // changes nothing when applied again.
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "codeplug/blocks.h"
+#include "codeplug/check.h"
 #include "codeplug/codec.h"
 #include "codeplug/factory.h"
 #include "codeplug/mdf.h"
-#include "codeplug/rules.h"
 #include "textform/textform.h"
 
 static int Accept_Checksum() { return 1; }  // the technician's F2: go on with more of the codeplug
@@ -50,7 +50,7 @@ static bool Imports(const std::string &text, bool *changed) {
 // fixed point.
 static void Check_Result(prom_array_type image) {
   int error;
-  if (RULE_FITS() != RULE_OK) __builtin_trap();
+  if (CHECK_CODEPLUG() != 0) __builtin_trap();  // the factory codeplug passes it, and so must every change
   if (PACK(image, &error) != 0) __builtin_trap();
   CODEC_REPORTER.accept_bad_checksum = nullptr;  // what was packed has every checksum right
   const int unpacked = UNPACK(image, &error);

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "codeplug/blocks.h"
+#include "codeplug/check.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "codeplug/rules.h"
@@ -768,27 +769,23 @@ bool Load(const std::string &text, YAML::Node &doc, std::vector<text_error> &err
 
 }  // namespace
 
-// References between records that a change elsewhere may have broken (a
-// deleted system, talkgroup or zone channel): checked once the whole text is
-// applied.
-static void Check_References(std::vector<text_error> &errors) {
-  const adb_record_type &d = ADBARRAY;
-  auto refuse = [&](const std::string &where, int code) {
-    if (code != RULE_OK) errors.push_back({0, where, "", RULE_TEXT(code)});
-  };
-  for (int i = 0; i < d.no_trunk_pers; ++i)
-    refuse("trunked_personalities." + std::to_string(i + 1) + ".trunk_sys", RULE_PERS_SYSTEM(d.trunk_pers[i]));
-  for (int z = 0; z < d.zone_chan.no_zones; ++z)
-    for (int c = 0; c < d.zone_chan.zone[z].no_channels; ++c)
-      refuse("zones." + std::to_string(z + 1) + "." + std::to_string(c + 1),
-             RULE_ZONE_CHANNEL(d.zone_chan.zone[z].talkgroup[c]));
-  for (int k = 0; k < d.scan_mem.no_scan && k < 9; ++k)
-    refuse("scan.scan_list." + std::to_string(k + 1), RULE_SCAN_MEMBER(d.scan_mem.scan_list[k]));
+// The problems the check before programming finds (codeplug/check.h), one
+// line each.
+static std::vector<std::string> Check_Lines() {
+  std::vector<std::string> lines;
+  const int n = CHECK_CODEPLUG();
+  for (int i = 0; i < n && i < CHECK_MAX; ++i) {
+    char line[160];
+    CHECK_LINE(i, line, sizeof line);
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *changed) {
   const size_t before = errors.size();
   const std::string was = TEXT_EXPORT();
+  const std::vector<std::string> base_problems = Check_Lines();
   *changed = false;
   try {
     YAML::Node doc;
@@ -806,9 +803,13 @@ int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *
   if (errors.size() != before) return 0;
   *changed = TEXT_EXPORT() != was;
   if (!*changed) return 1;
-  Check_References(errors);
-  if (errors.size() == before && RULE_FITS() != RULE_OK)
-    errors.push_back({0, "", "", RULE_TEXT(RULE_TOO_LARGE)});
+  // What the text changed may break a rule between records (a zone channel
+  // naming a deleted personality) or the radio's memory: the check before
+  // programming says so.  Problems the base had already are its own.
+  for (const std::string &line : Check_Lines()) {
+    if (std::find(base_problems.begin(), base_problems.end(), line) == base_problems.end())
+      errors.push_back({0, "", "", line});
+  }
   return errors.size() == before ? 1 : 0;
 }
 

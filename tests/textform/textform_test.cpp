@@ -189,11 +189,12 @@ TEST_F(TextForm, ListsGrowAndShrinkAndFieldsLeftOutKeepTheBasesValues) {
   const std::string after = TEXT_EXPORT();
   EXPECT_NE(after.find("receive_frequency: 150.01250"), std::string::npos);
   EXPECT_EQ(after.substr(0, after.find("personality_vector")), before.substr(0, before.find("personality_vector")));
-  // A zone the scan list names deleted: the reference is refused.
+  // Zone channels the scan list names deleted: the check before programming
+  // refuses the references, in its own words.
   EXPECT_EQ(Import(x, "zones: [[Conv 1]]\n", &changed),
-            "T: scan.scan_list.2: names a record that does not exist\n"
-            "T: scan.scan_list.3: names a record that does not exist\n"
-            "T: scan.scan_list.4: names a record that does not exist\n");
+            "T: scan_mem: scan_list[2] = zone 1 channel 2: names a zone channel that does not exist\n"
+            "T: scan_mem: scan_list[3] = zone 1 channel 3: names a zone channel that does not exist\n"
+            "T: scan_mem: scan_list[4] = zone 2 channel 1: names a zone channel that does not exist\n");
   // A text that is not YAML, or not a codeplug's.
   EXPECT_EQ(Import(x, "zones: [", &changed).substr(0, 11), "T:1: not YA");
   EXPECT_EQ(Import(x, "- 1\n- 2\n", &changed), "T:1: not a codeplug text (a map of sections)\n");
