@@ -79,6 +79,37 @@ int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
 // The 800 MHz control channels a system may have by its coverage.
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b);
 
+// ---- Other-band channel assignment ----------------------------------------------
+// A control channel or failsoft channel of an other-band system is an OSW
+// number, transmit 0 to 379 and receive 380 to 759, given a frequency by
+// the system's channel assignment splits (at most 3).
+inline constexpr int OSW_TX_LAST = 379, OSW_RX_FIRST = 380, OSW_RX_LAST = 759;
+
+// One side of a split as the screens work with it (CHAN_ASSIGN_ELEM).
+struct chan_assign_side {
+  int first, last;       // OSW numbers
+  double spacing, step;  // MHz
+  double start, end;     // MHz
+  bool enabled;
+};
+struct chan_assign_elem {
+  chan_assign_side tx, rx;
+};
+// A spacing code's spacing: an even code 2k is 5 (k + 1) kHz, an odd one
+// 6.25 (k + 1) kHz.
+double SPACING_MHZ(int code);
+// The working form of the system's (up to 3) splits; missing ones disabled.
+void BUILD_CHAN_ASSIGN(const trunk_sys_grp &g, chan_assign_elem splits[MAX_ASSIGN]);
+// The frequency of OSW number d (transmit below 380), 0 when no split has it.
+double OSW_FREQ(const chan_assign_elem splits[MAX_ASSIGN], int d);
+// The OSW number of a typed frequency on one side: the nearest of the last
+// enabled split that starts at or below it, at most that split's last.
+int OSW_TYPED(const chan_assign_elem splits[MAX_ASSIGN], double mhz, bool tx);
+// The OSW number d stepped by one within the side's range, wrapping: from 0
+// (transmit) or 380 (receive) to the last OSW of the consecutive enabled
+// splits from split 0; a number outside the range is first brought into it.
+int OSW_NEXT(const chan_assign_elem splits[MAX_ASSIGN], int d, bool tx, bool up);
+
 // ---- Tones and digital codes ---------------------------------------------------
 // Squelch types of a conventional side.
 enum conv_squelch : int { SQUELCH_CSQ = 0, SQUELCH_CTC = 1, SQUELCH_DCS = 2 };
