@@ -650,10 +650,6 @@ static tf_tables Build() {
       HEX_FIELD("announcement_group_reserved", AT(TG, Word3), 2, 0x000F, 0, 0xF),
       NUMBER_FIELD("individual_id_index", AT(TG, ind_id_index), 1, 0, 0, 255),
   };
-  using OF = obt_fs_chan_blk;
-  t.ob_failsoft = {NUMBER_FIELD("ag_fs_tx_chan", AT(OF, ag_fs_tx_chan), 2, 0, 0, 0xFFFF),
-                   NUMBER_FIELD("ag_fs_rx_chan", AT(OF, ag_fs_rx_chan), 2, 0, 0, 0xFFFF)};
-  t.failsoft_800 = {NUMBER_FIELD("ag_fs_chan_inc", AT(fs_chan_blk, ag_fs_chan_inc), 2, 0, 0, 0xFFFF)};
 
   // TRUNKING SYSTEM and its OPTIONS.
   using TS = trunk_sys_block;

@@ -83,7 +83,7 @@ struct tf_tables {
   // serial and model numbers, the size of its codeplug memory); codeplug:
   // the rest of it, which a codeplug written into the radio brings.
   tf_fields radio_info, codeplug, radio_hw, radio_opt, radio_feature;
-  tf_fields conv_pers, trunk_pers, talkgroup_blk, ob_failsoft, failsoft_800, trunk_sys, dyn_trunk_sys;
+  tf_fields conv_pers, trunk_pers, talkgroup_blk, trunk_sys, dyn_trunk_sys;
   tf_fields ob_ctrl_chan, ob_assign, scan_radio, scan_mem, dyn_radio, scratch_pad;
 };
 const tf_tables &TEXT_TABLES();

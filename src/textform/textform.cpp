@@ -16,6 +16,7 @@
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
 #include "codeplug/rules.h"
+#include "textform/channels.h"
 #include "textform/fields.h"
 #include "textform/values.h"
 
@@ -35,20 +36,6 @@ const tf_fields &Individual_Id_Fields() {
 const tf_fields &System_Id_Fields() {
   static const tf_fields f = {
       {"system_ids", TF_WORDS, AT(trunking_id_block, system_id), 12, 0, 0, 0, {}, nullptr, nullptr, 2}};
-  return f;
-}
-const tf_fields &Ctrl_Chan_Fields() {
-  static const tf_fields f = {NUMBER_FIELD("transmit", AT(ctrl_chan, ctrl_tx), 2, 0, 0, 0xFFFF),
-                              NUMBER_FIELD("receive", AT(ctrl_chan, ctrl_rx), 2, 0, 0, 0xFFFF)};
-  return f;
-}
-const tf_fields &Fs_Chan_Fields() {
-  static const tf_fields f = {NUMBER_FIELD("transmit", AT(fs_chan_inc, fs_tx_chan), 2, 0, 0, 0xFFFF),
-                              NUMBER_FIELD("receive", AT(fs_chan_inc, fs_rx_chan), 2, 0, 0, 0xFFFF)};
-  return f;
-}
-const tf_field &Word_Number() {
-  static const tf_field f = NUMBER_FIELD("", 0, 2, 0, 0, 0xFFFF);
   return f;
 }
 const tf_field &Menu_Type() {
@@ -205,24 +192,52 @@ void Emit_Scalars(YAML::Emitter &e, const tf_field &f, const void *table, int n,
 
 bool Other_Band() { return ADB_OBT_SET() != 0; }
 
+// Channels and pairs of channels as the screens show them.
+void Emit_Channels(YAML::Emitter &e, const text_channels &c, const UINT16 *list, int n, bool failsoft) {
+  e << YAML::Flow << YAML::BeginSeq;
+  for (int i = 0; i < n; ++i) e << (failsoft ? FAILSOFT_TEXT(c, list[i], true) : CHANNEL_TEXT(c, list[i], true));
+  e << YAML::EndSeq;
+}
+
+template <typename P>
+void Emit_Pairs(YAML::Emitter &e, const text_channels &c, const P *list, int n, UINT16 P::*tx, UINT16 P::*rx,
+                bool failsoft) {
+  e << YAML::BeginSeq;
+  for (int i = 0; i < n; ++i) {
+    const UINT16 w[2] = {list[i].*tx, list[i].*rx};
+    e << YAML::Flow << YAML::BeginMap;
+    for (int k = 0; k < 2; ++k) {
+      e << YAML::Key << (k == 0 ? "transmit" : "receive") << YAML::Value
+        << (failsoft ? FAILSOFT_TEXT(c, w[k], k == 0) : CHANNEL_TEXT(c, w[k], k == 0));
+    }
+    e << YAML::EndMap;
+  }
+  e << YAML::EndSeq;
+}
+
 void Emit_System(YAML::Emitter &e, const trunk_sys_grp &s) {
   const tf_tables &t = TEXT_TABLES();
+  text_channels c;
+  TEXT_CHANNELS_OF(&s, c);
   e << YAML::BeginMap;
   Emit_Fields(e, t.trunk_sys, &s.sys_blk);
   Emit_Map(e, "dynamic", t.dyn_trunk_sys, &s.dyn_blk);
-  e << YAML::Key << "control_channels" << YAML::Value;
   if (Other_Band()) {
-    Emit_Records(e, Ctrl_Chan_Fields(), s.cc_blk.ctrl_chan_list, s.cc_blk.no_ctrl_chan, sizeof(ctrl_chan), true);
     e << YAML::Key << "channel_assignment" << YAML::Value;
     Emit_Records(e, t.ob_assign, s.ob_chan.assign, s.ob_chan.no_assign, sizeof(ob_assign), false);
+    e << YAML::Key << "control_channels" << YAML::Value;
+    Emit_Pairs(e, c, s.cc_blk.ctrl_chan_list, s.cc_blk.no_ctrl_chan, &ctrl_chan::ctrl_tx, &ctrl_chan::ctrl_rx, false);
   } else {
-    Emit_Scalars(e, Word_Number(), s.cchan_blk.ctrl_chan_list, s.cchan_blk.no_ctrl_chan, 2);
+    e << YAML::Key << "control_channels" << YAML::Value;
+    Emit_Channels(e, c, s.cchan_blk.ctrl_chan_list, s.cchan_blk.no_ctrl_chan, false);
   }
   e << YAML::EndMap;
 }
 
 void Emit_Trunk_Pers(YAML::Emitter &e, const trunk_pers_grp &p) {
   const tf_tables &t = TEXT_TABLES();
+  text_channels c;
+  TEXT_CHANNELS_OF(PERS_SYSTEM(p), c);
   e << YAML::BeginMap;
   Emit_Fields(e, t.trunk_pers, &p.pers_blk);
   Emit_Fields(e, t.talkgroup_blk, &p.talkgrp_blk);
@@ -230,13 +245,14 @@ void Emit_Trunk_Pers(YAML::Emitter &e, const trunk_pers_grp &p) {
   Emit_Scalars(e, Talkgroup_Field(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp, 2);
   e << YAML::Key << "failsoft" << YAML::Value << YAML::BeginMap;
   if (Other_Band()) {
-    Emit_Fields(e, t.ob_failsoft, &p.fs_blk);
+    e << YAML::Key << "ag_fs_tx_frequency" << YAML::Value << CHANNEL_TEXT(c, p.fs_blk.ag_fs_tx_chan, true);
+    e << YAML::Key << "ag_fs_rx_frequency" << YAML::Value << CHANNEL_TEXT(c, p.fs_blk.ag_fs_rx_chan, false);
     e << YAML::Key << "channels" << YAML::Value;
-    Emit_Records(e, Fs_Chan_Fields(), p.fs_blk.fs_chan, p.fs_blk.no_failsoft, sizeof(fs_chan_inc), true);
+    Emit_Pairs(e, c, p.fs_blk.fs_chan, p.fs_blk.no_failsoft, &fs_chan_inc::fs_tx_chan, &fs_chan_inc::fs_rx_chan, true);
   } else {
-    Emit_Fields(e, t.failsoft_800, &p.fschan_blk);
+    e << YAML::Key << "ag_fs_frequency" << YAML::Value << CHANNEL_TEXT(c, p.fschan_blk.ag_fs_chan_inc, true);
     e << YAML::Key << "channels" << YAML::Value;
-    Emit_Scalars(e, Word_Number(), p.fschan_blk.fs_chan, p.fschan_blk.no_failsoft, 2);
+    Emit_Channels(e, c, p.fschan_blk.fs_chan, p.fschan_blk.no_failsoft, true);
   }
   e << YAML::EndMap << YAML::EndMap;
 }
@@ -481,22 +497,71 @@ void Import_Conv(importer &im, const YAML::Node &n) {
   for (int i = 0; i < len; ++i) Apply_Map(im, n[i], Item(path, i), TEXT_TABLES().conv_pers, &a.conv_pers[i]);
 }
 
+// One channel (or failsoft word) written as text: left as it is when
+// written as export writes it, otherwise through the rules.
+void Apply_Channel(importer &im, const YAML::Node &n, const std::string &where, const text_channels &c, bool tx,
+                   bool failsoft, UINT16 &word) {
+  if (!n.IsScalar()) {
+    im.Error(n, where, "", "not a single value");
+    return;
+  }
+  const std::string text = n.Scalar();
+  if (text == (failsoft ? FAILSOFT_TEXT(c, word, tx) : CHANNEL_TEXT(c, word, tx))) return;
+  unsigned channel;
+  UINT16 w;
+  const char *reason = failsoft ? FAILSOFT_PARSE(c, text, tx, &w) : CHANNEL_PARSE(c, text, tx, &channel);
+  if (reason != nullptr) {
+    im.Error(n, where, text, reason);
+    return;
+  }
+  word = failsoft ? w : static_cast<UINT16>(channel);
+}
+
+void Apply_Channels(importer &im, const YAML::Node &n, const std::string &path, const text_channels &c, UINT16 *&list,
+                    UINT8 &count, int limit, const char *what, bool failsoft) {
+  const int len = List_Length(im, n, path, limit, what);
+  if (len < 0 || !Resize(im, n, path, list, count, len)) return;
+  count = static_cast<UINT8>(len);
+  for (int i = 0; i < len; ++i) Apply_Channel(im, n[i], Item(path, i), c, true, failsoft, list[i]);
+}
+
+template <typename P>
+void Apply_Pairs(importer &im, const YAML::Node &n, const std::string &path, const text_channels &c, P *&list,
+                 UINT8 &count, int limit, const char *what, UINT16 P::*tx, UINT16 P::*rx, bool failsoft) {
+  const int len = List_Length(im, n, path, limit, what);
+  if (len < 0 || !Resize(im, n, path, list, count, len)) return;
+  count = static_cast<UINT8>(len);
+  for (int i = 0; i < len; ++i) {
+    const YAML::Node m = n[i];
+    const std::string at = Item(path, i);
+    if (!Keys_Known(im, m, at, {}, {"transmit", "receive"})) continue;
+    const YAML::Node t = Find(m, "transmit"), r = Find(m, "receive");
+    if (t.IsDefined()) Apply_Channel(im, t, at + ".transmit", c, true, failsoft, list[i].*tx);
+    if (r.IsDefined()) Apply_Channel(im, r, at + ".receive", c, false, failsoft, list[i].*rx);
+  }
+}
+
+// The failsoft of a personality, through the channels of its system.
 void Import_Failsoft(importer &im, const YAML::Node &n, const std::string &path, trunk_pers_grp &p) {
-  const tf_tables &t = TEXT_TABLES();
   const bool obt = Other_Band();
-  const tf_fields &fs = obt ? t.ob_failsoft : t.failsoft_800;
-  if (!Keys_Known(im, n, path, fs, {"channels"})) return;
+  text_channels c;
+  TEXT_CHANNELS_OF(PERS_SYSTEM(p), c);
+  if (obt && !Keys_Known(im, n, path, {}, {"ag_fs_tx_frequency", "ag_fs_rx_frequency", "channels"})) return;
+  if (!obt && !Keys_Known(im, n, path, {}, {"ag_fs_frequency", "channels"})) return;
   const YAML::Node ch = Find(n, "channels");
   if (obt) {
-    Apply_Fields(im, n, path, fs, &p.fs_blk);
+    const YAML::Node tx = Find(n, "ag_fs_tx_frequency"), rx = Find(n, "ag_fs_rx_frequency");
+    if (tx.IsDefined()) Apply_Channel(im, tx, path + ".ag_fs_tx_frequency", c, true, false, p.fs_blk.ag_fs_tx_chan);
+    if (rx.IsDefined()) Apply_Channel(im, rx, path + ".ag_fs_rx_frequency", c, false, false, p.fs_blk.ag_fs_rx_chan);
     if (ch.IsDefined())
-      Apply_Records(im, ch, path + ".channels", Fs_Chan_Fields(), p.fs_blk.fs_chan, p.fs_blk.no_failsoft, MAX_FAILSOFT,
-                    "failsoft channels");
+      Apply_Pairs(im, ch, path + ".channels", c, p.fs_blk.fs_chan, p.fs_blk.no_failsoft, MAX_FAILSOFT,
+                  "failsoft channels", &fs_chan_inc::fs_tx_chan, &fs_chan_inc::fs_rx_chan, true);
   } else {
-    Apply_Fields(im, n, path, fs, &p.fschan_blk);
+    const YAML::Node ag = Find(n, "ag_fs_frequency");
+    if (ag.IsDefined()) Apply_Channel(im, ag, path + ".ag_fs_frequency", c, true, false, p.fschan_blk.ag_fs_chan_inc);
     if (ch.IsDefined())
-      Apply_Scalars(im, ch, path + ".channels", Word_Number(), p.fschan_blk.fs_chan, p.fschan_blk.no_failsoft,
-                    MAX_FAILSOFT, "failsoft channels");
+      Apply_Channels(im, ch, path + ".channels", c, p.fschan_blk.fs_chan, p.fschan_blk.no_failsoft, MAX_FAILSOFT,
+                     "failsoft channels", true);
   }
 }
 
@@ -562,16 +627,19 @@ void Import_Systems(importer &im, const YAML::Node &n) {
     Apply_Fields(im, m, at, t.trunk_sys, &s.sys_blk);
     const YAML::Node dyn = Find(m, "dynamic"), cc = Find(m, "control_channels"), ca = Find(m, "channel_assignment");
     if (dyn.IsDefined()) Apply_Map(im, dyn, at + ".dynamic", t.dyn_trunk_sys, &s.dyn_blk);
-    if (cc.IsDefined() && obt)
-      Apply_Records(im, cc, at + ".control_channels", Ctrl_Chan_Fields(), s.cc_blk.ctrl_chan_list, s.cc_blk.no_ctrl_chan,
-                    MAX_OB_CTRL_CHAN, "control channels");
-    if (cc.IsDefined() && !obt)
-      Apply_Scalars(im, cc, at + ".control_channels", Word_Number(), s.cchan_blk.ctrl_chan_list,
-                    s.cchan_blk.no_ctrl_chan, MAX_CTRL_CHAN_800, "control channels");
     if (ca.IsDefined() && !obt) im.Error(ca, at + ".channel_assignment", "", "only other-band systems have one");
+    // The splits first: the control channels are read through them.
     if (ca.IsDefined() && obt)
       Apply_Records(im, ca, at + ".channel_assignment", t.ob_assign, s.ob_chan.assign, s.ob_chan.no_assign, MAX_ASSIGN,
                     "splits");
+    text_channels c;
+    TEXT_CHANNELS_OF(&s, c);
+    if (cc.IsDefined() && obt)
+      Apply_Pairs(im, cc, at + ".control_channels", c, s.cc_blk.ctrl_chan_list, s.cc_blk.no_ctrl_chan, MAX_OB_CTRL_CHAN,
+                  "control channels", &ctrl_chan::ctrl_tx, &ctrl_chan::ctrl_rx, false);
+    if (cc.IsDefined() && !obt)
+      Apply_Channels(im, cc, at + ".control_channels", c, s.cchan_blk.ctrl_chan_list, s.cchan_blk.no_ctrl_chan,
+                     MAX_CTRL_CHAN_800, "control channels", false);
   }
 }
 

@@ -210,7 +210,7 @@ namespace {
 TEST(TextFormTables, EveryRecordsKeysAreNamedOnce) {
   const tf_tables &t = TEXT_TABLES();
   for (const tf_fields *fs : {&t.radio_info, &t.codeplug, &t.radio_hw, &t.radio_opt, &t.radio_feature, &t.conv_pers, &t.trunk_pers,
-                              &t.talkgroup_blk, &t.ob_failsoft, &t.failsoft_800, &t.trunk_sys, &t.dyn_trunk_sys,
+                              &t.talkgroup_blk, &t.trunk_sys, &t.dyn_trunk_sys,
                               &t.ob_assign, &t.scan_radio, &t.scan_mem, &t.dyn_radio, &t.scratch_pad}) {
     std::set<std::string> seen;
     for (const tf_field &f : *fs) {
