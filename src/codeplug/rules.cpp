@@ -3,6 +3,7 @@
 #include "codeplug/rules.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "codeplug/codec.h"
 #include "codeplug/ct_table.h"
@@ -22,6 +23,8 @@ const char *RULE_TEXT(int code) {
     case RULE_TOO_MANY: return "more entries than the radio allows";
     case RULE_NO_SUCH_RECORD: return "names a record that does not exist";
     case RULE_TOO_LARGE: return "does not fit the radio's codeplug memory";
+    case RULE_NOT_A_DIGIT: return "not a digit of a phone number (0-9 * # P, - for none)";
+    case RULE_DIGIT_AFTER_GAP: return "phone numbers cannot contain dashes or spaces";
     default: return "refused";
   }
 }
@@ -100,6 +103,32 @@ int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel) {
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b) {
   if ((b.Byte2 & SYS_ASEL_SEL) >> 6 != ASEL_WAC) return 4;
   return (b.Byte11 & SYS_ROAM) != 0 ? 32 : 8;
+}
+
+// ---- Numbers of digit codes -----------------------------------------------------
+int DIGIT_CODE(const UINT8 *bytes, int k) { return k % 2 == 0 ? bytes[k / 2] >> 4 : bytes[k / 2] & 0x0F; }
+
+void PUT_DIGIT_CODE(UINT8 *bytes, int k, int code) {
+  UINT8 &b = bytes[k / 2];
+  b = static_cast<UINT8>(k % 2 == 0 ? (b & 0x0F) | (code & 0x0F) << 4 : (b & 0xF0) | (code & 0x0F));
+}
+
+void DIGITS_TEXT(const UINT8 *bytes, int count, const char *symbols, char *out) {
+  for (int k = 0; k < count; ++k) out[k] = symbols[DIGIT_CODE(bytes, k)];
+  out[count] = '\0';
+}
+
+int PHONE_DIGIT_CODE(char c) {
+  const char *at = c != '\0' && c != '?' ? std::strchr(PHONE_SYMBOLS, c) : nullptr;
+  return at != nullptr ? static_cast<int>(at - PHONE_SYMBOLS) : -1;
+}
+
+int RULE_PHONE_NUMBER(const char *digits, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (PHONE_DIGIT_CODE(digits[k]) < 0) return RULE_NOT_A_DIGIT;
+    if (k > 0 && digits[k - 1] == '-' && digits[k] != '-') return RULE_DIGIT_AFTER_GAP;
+  }
+  return RULE_OK;
 }
 
 // ---- Other-band channel assignment ----------------------------------------------

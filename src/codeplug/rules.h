@@ -26,6 +26,8 @@ enum rule_code : int {
   RULE_TOO_MANY,        // the list holds more entries than its limit
   RULE_NO_SUCH_RECORD,  // names a record that does not exist
   RULE_TOO_LARGE,       // the codeplug does not fit the radio's codeplug memory
+  RULE_NOT_A_DIGIT,     // a character that is no digit of a phone number
+  RULE_DIGIT_AFTER_GAP, // a digit after an empty position of a phone number
 };
 // The reason in a few words, for the tools and the check before
 // programming.
@@ -140,6 +142,24 @@ int RULE_UNITS(long value, int unit, long low, long high);
 inline constexpr int ALERT_INTERVAL_UNIT = 5, ALERT_INTERVAL_LOW = 5, ALERT_INTERVAL_HIGH = 640;  // s
 inline constexpr int BACKLIGHT_UNIT = 25, BACKLIGHT_LOW = 25, BACKLIGHT_HIGH = 6375;              // ms
 inline constexpr int LATCH_TIME_UNIT = 5, LATCH_TIME_LOW = 5, LATCH_TIME_HIGH = 60;               // 0.1 s
+
+// ---- Numbers of digit codes -----------------------------------------------------
+// Phone numbers (16 codes) and trunking call IDs (6 codes) are four-bit
+// digit codes, two to a byte, the high half first; code 15 is an empty
+// position, shown "-".  PHONE_SYMBOLS and CALL_ID_SYMBOLS show code c as
+// their character c ('?': a code no phone digit; the call list shows every
+// code from 10 as "-").
+inline constexpr int PHONE_DIGITS = 16, CALL_ID_DIGITS = 6, DIGIT_EMPTY = 15;
+inline constexpr const char *PHONE_SYMBOLS = "0123456789*#P?" "?-", *CALL_ID_SYMBOLS = "0123456789------";
+int DIGIT_CODE(const UINT8 *bytes, int k);
+void PUT_DIGIT_CODE(UINT8 *bytes, int k, int code);
+// The text of `count` codes, each by `symbols`; out holds count + 1.
+void DIGITS_TEXT(const UINT8 *bytes, int count, const char *symbols, char *out);
+// The phone digit code of a character ('-' the empty position); -1 for none.
+int PHONE_DIGIT_CODE(char c);
+// A phone number of `count` characters: every one a digit code, and no
+// digit after an empty position (the first such position decides).
+int RULE_PHONE_NUMBER(const char *digits, int count);
 
 // ---- Lists ---------------------------------------------------------------------
 enum list_kind : int {

@@ -165,7 +165,8 @@ static const char *Units_Parse(const tf_field &f, const std::string &text, UINT8
   if (const int refused = RULE_UNITS(v, f.unit, f.lo, f.hi)) {
     static char reason[96];
     const double d = static_cast<double>(Pow10(f.decimals));
-    std::snprintf(reason, sizeof reason, "%s (%.*f to %.*f in steps of %.*f)", RULE_TEXT(refused), f.decimals, f.lo / d,
+    std::snprintf(reason, sizeof reason, "%s (%.*f to %.*f in steps of %.*f)",
+                  refused == RULE_OFF_RASTER ? "not a whole number of steps" : RULE_TEXT(refused), f.decimals, f.lo / d,
                   f.decimals, f.hi / d, f.decimals, f.unit / d);
     return reason;
   }

@@ -143,6 +143,69 @@ const tf_field &Talkgroup_Field() {
   return f;
 }
 
+// Phone numbers and call IDs as their screens show them ("5551234-------",
+// "123456"); codes the screen cannot show as the entry's bytes.
+std::string Digits_Text(const UINT8 *rec, int digits, const char *symbols) {
+  // Codes the screen shows alike (every call ID code from 10 as "-") or
+  // not at all ("?") would not read back.
+  const bool phone = symbols == PHONE_SYMBOLS;
+  bool shown = true;
+  for (int k = 0; k < digits; ++k) {
+    const int code = DIGIT_CODE(rec, k);
+    shown = shown && (code < 10 || code == DIGIT_EMPTY || (phone && code <= 12));
+  }
+  char text[64];
+  if (shown) {
+    DIGITS_TEXT(rec, digits, symbols, text);
+    return text;
+  }
+  std::string raw = "bytes";
+  for (int i = 0; i < digits / 2; ++i) {
+    std::snprintf(text, sizeof text, " 0x%02X", rec[i]);
+    raw += text;
+  }
+  return raw;
+}
+
+std::string Phone_Text(const tf_field &, const UINT8 *rec) { return Digits_Text(rec, PHONE_DIGITS, PHONE_SYMBOLS); }
+std::string Call_Text(const tf_field &, const UINT8 *rec) { return Digits_Text(rec, CALL_ID_DIGITS, CALL_ID_SYMBOLS); }
+
+// As the phone list takes a typed number: leading blanks dropped, other
+// blanks and a missing end empty positions, p as P.
+const char *Phone_Parse(const tf_field &, const std::string &text, UINT8 *rec) {
+  size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  if (text.size() - at > static_cast<size_t>(PHONE_DIGITS)) return "more than 16 digits";
+  char digits[PHONE_DIGITS + 1];
+  for (int k = 0; k < PHONE_DIGITS; ++k) {
+    const char c = at < text.size() ? text[at++] : ' ';
+    digits[k] = c == ' ' ? '-' : c == 'p' ? 'P' : c;
+  }
+  if (const int refused = RULE_PHONE_NUMBER(digits, PHONE_DIGITS)) return RULE_TEXT(refused);
+  for (int k = 0; k < PHONE_DIGITS; ++k) PUT_DIGIT_CODE(rec, k, PHONE_DIGIT_CODE(digits[k]));
+  return nullptr;
+}
+
+// As the call list takes a typed ID: a character that is no digit is an
+// empty position.
+const char *Call_Parse(const tf_field &, const std::string &text, UINT8 *rec) {
+  if (text.size() > static_cast<size_t>(CALL_ID_DIGITS)) return "more than 6 digits";
+  for (int k = 0; k < CALL_ID_DIGITS; ++k) {
+    const char c = k < static_cast<int>(text.size()) ? text[static_cast<size_t>(k)] : ' ';
+    PUT_DIGIT_CODE(rec, k, c >= '0' && c <= '9' ? c - '0' : DIGIT_EMPTY);
+  }
+  return nullptr;
+}
+
+const tf_field &Phone_Field() {
+  static const tf_field f = SPECIAL_FIELD("", 0, Phone_Text, Phone_Parse);
+  return f;
+}
+const tf_field &Call_Field() {
+  static const tf_field f = SPECIAL_FIELD("", 0, Call_Text, Call_Parse);
+  return f;
+}
+
 // ---- Export ------------------------------------------------------------------------
 void Emit_Value(YAML::Emitter &e, const tf_field &f, const UINT8 *rec) {
   if (FIELD_IS_LIST(f)) {
@@ -321,13 +384,11 @@ std::string TEXT_EXPORT() {
   Emit_Fields(e, t.scan_mem, &d.scan_mem);
   e << YAML::EndMap;
 
-  static const tf_field phone = {"", TF_BYTES, 0, 8, 0, 0, 0, {}, nullptr, nullptr, 1};
-  static const tf_field call = {"", TF_BYTES, 0, 3, 0, 0, 0, {}, nullptr, nullptr, 1};
   e << YAML::Key << "phone_list" << YAML::Value << YAML::BeginSeq;
-  for (int i = 0; i < d.phone_list.no_phone; ++i) Emit_Value(e, phone, d.phone_list.phone[i].phone);
+  for (int i = 0; i < d.phone_list.no_phone; ++i) e << YAML::DoubleQuoted << Phone_Text(Phone_Field(), d.phone_list.phone[i].phone);
   e << YAML::EndSeq;
   e << YAML::Key << "call_list" << YAML::Value << YAML::BeginSeq;
-  for (int i = 0; i < d.call_id.no_call; ++i) Emit_Value(e, call, d.call_id.call[i].call_id);
+  for (int i = 0; i < d.call_id.no_call; ++i) e << YAML::DoubleQuoted << Call_Text(Call_Field(), d.call_id.call[i].call_id);
   e << YAML::EndSeq;
 
   e << YAML::Key << "menus" << YAML::Value << YAML::BeginMap;
@@ -729,16 +790,20 @@ void Import_Zones(importer &im, const YAML::Node &n) {
                   "channels in a zone");
 }
 
-// A call or phone list: each entry a list of its bytes; the table keeps its
-// spare entry.
+// A call or phone list: each entry through its field; the table keeps its
+// spare entry, and a new entry starts empty (every code 15), as one added on
+// its screen.
 template <typename T>
-void Import_Entries(importer &im, const YAML::Node &n, const char *path, T *&table, UINT8 &count, int limit,
-                    int width) {
-  const int len = List_Length(im, n, path, limit, "entries");
+void Import_Entries(importer &im, const YAML::Node &n, const char *path, T *&table, UINT8 &count, list_kind kind,
+                    const tf_field &f) {
+  const int len = List_Length(im, n, path, LIST_LIMIT(kind), "entries");
   if (len < 0) return;
-  if (!Resize(im, n, path, table, table != nullptr ? count + 1 : 0, len + 1)) return;
-  count = static_cast<UINT8>(len);
-  const tf_field f = {"", TF_BYTES, 0, width, 0, 0, 0, {}, nullptr, nullptr, 1};
+  const int old = table != nullptr ? count : 0;
+  if (len != old) {
+    if (!Resize(im, n, path, table, table != nullptr ? count + 1 : 0, len + 1)) return;
+    for (int i = old; i < len; ++i) std::memset(&table[i], 0xFF, sizeof(T));
+    count = static_cast<UINT8>(len);
+  }
   for (int i = 0; i < len; ++i) Apply_Value(im, f, n[i], Item(path, i), reinterpret_cast<UINT8 *>(&table[i]));
 }
 
@@ -803,8 +868,9 @@ void Import_Document(importer &im, const YAML::Node &doc) {
     }
   }
   const YAML::Node phones = Find(doc, "phone_list"), calls = Find(doc, "call_list");
-  if (phones.IsDefined()) Import_Entries(im, phones, "phone_list", d.phone_list.phone, d.phone_list.no_phone, MAX_PHONE, 8);
-  if (calls.IsDefined()) Import_Entries(im, calls, "call_list", d.call_id.call, d.call_id.no_call, MAX_CALL, 3);
+  if (phones.IsDefined())
+    Import_Entries(im, phones, "phone_list", d.phone_list.phone, d.phone_list.no_phone, LIST_PHONES, Phone_Field());
+  if (calls.IsDefined()) Import_Entries(im, calls, "call_list", d.call_id.call, d.call_id.no_call, LIST_CALLS, Call_Field());
 
   const YAML::Node menus = Find(doc, "menus");
   if (menus.IsDefined() && Keys_Known(im, menus, "menus", {}, {"conventional", "trunked"})) {

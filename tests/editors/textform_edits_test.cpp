@@ -83,6 +83,7 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
         {"secondary_sample_delay_ms:", "0", "1"},
         {"system_search_time_sec:", "0", "1"},
         {"roaming_search_time_sec:", "0", "1"}}},
+      {"phone number typed", PHONE_REP, 1, "\"95550000\" Enter F10", {{"phone_list:", "95551234", "95550000"}}},
       {"talkgroup added and typed", TRUNK_PERSONALITY, 1, "F7 F2 \"2ab\" F10 F10",
        {{"talkgroups: [", "0x103]", "0x103, 0x2AB]"}}},
   };

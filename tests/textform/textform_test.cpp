@@ -150,6 +150,11 @@ TEST_F(TextForm, RefusedValuesAreListedWithTheirLinesAndNothingIsTaken) {
       {"zones:", "Conv 1", "Trunk 1 TG 9", "zones.1.1: Trunk 1 TG 9: no such talkgroup of the personality"},
       {"individual_ids:", "0x030B", "0x1FC0", "radio_own.individual_ids.1.id: 0x1FC0: a number reserved for the system"},
       {"tx_step:", "1", "4", "conventional_personalities.1.tx_step: 4: out of range 0 to 3"},
+      {"phone_list:", "95551234--------", "9555-1234",
+       "phone_list.1: 9555-1234: phone numbers cannot contain dashes or spaces"},
+      {"phone_list:", "95551234--------", "9555x", "phone_list.1: 9555x: not a digit of a phone number (0-9 * # P, - for none)"},
+      {"alert_interval_sec:", "60", "62", "radio_wide.options.alert_interval_sec: 62: not a whole number of steps (5 to 640 in steps of 5)"},
+
   };
   for (const row &r : rows) {
     const std::string edited = Edit(text, r.after, r.from, r.to);
