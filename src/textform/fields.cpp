@@ -718,7 +718,7 @@ static tf_tables Build() {
                               "sample_cnt", "init_dly", "second_dly", "failsoft", "scan_search", "lookback",
                               "roam_scan_act_timer"},
                              true);
-  t.scan_mem = PLAIN_FIELDS(LAYOUT_SCAN_MEMBER);
+  t.scan_mem = PLAIN_FIELDS(LAYOUT_SCAN_MEMBER, {"scan_list"});  // the members are the text form's own list
   t.dyn_radio = PLAIN_FIELDS(LAYOUT_DYN_RADIO);
   t.scratch_pad = PLAIN_FIELDS(LAYOUT_SCRATCH);
   return t;

@@ -206,6 +206,41 @@ const tf_field &Call_Field() {
   return f;
 }
 
+// Scan list members as the scan list screen shows them: "Zone 2 Channel 3",
+// "" for an empty slot; the list ends with its last member.
+constexpr int SCAN_SLOTS = sizeof(radio_scan_member::scan_list);
+constexpr UINT8 SCAN_SLOT_EMPTY = 0xFF;
+
+std::string Scan_Text(UINT8 entry) {
+  if (entry == SCAN_SLOT_EMPTY) return "";
+  return "Zone " + std::to_string((entry >> 4) + 1) + " Channel " + std::to_string((entry & 0x0F) + 1);
+}
+
+int Scan_Members_Shown(const radio_scan_member &m) {
+  int n = SCAN_SLOTS;
+  while (n > 0 && m.scan_list[n - 1] == SCAN_SLOT_EMPTY) --n;
+  return n;
+}
+
+const char *Scan_Parse(const std::string &text, UINT8 *entry) {
+  const std::string t = TRIM(text);
+  if (t.empty()) {
+    *entry = SCAN_SLOT_EMPTY;
+    return nullptr;
+  }
+  int zone = 0, channel = 0;
+  char tail = 0;
+  if (std::sscanf(t.c_str(), "Zone %d Channel %d %c", &zone, &channel, &tail) != 2 || zone < 1 || zone > 16 ||
+      channel < 1 || channel > 16)
+    return "not a zone channel (\"Zone Z Channel C\")";
+  *entry = static_cast<UINT8>((zone - 1) << 4 | (channel - 1));
+  switch (RULE_SCAN_MEMBER(*entry)) {
+    case RULE_OK: return nullptr;
+    case RULE_NO_SUCH_RECORD: return "names a zone channel that does not exist";
+    default: return "names a zone channel on an announcement group, which cannot be scanned";
+  }
+}
+
 // ---- Export ------------------------------------------------------------------------
 void Emit_Value(YAML::Emitter &e, const tf_field &f, const UINT8 *rec) {
   if (FIELD_IS_LIST(f)) {
@@ -381,6 +416,9 @@ std::string TEXT_EXPORT() {
 
   e << YAML::Key << "scan" << YAML::Value << YAML::BeginMap;
   Emit_Fields(e, t.scan_radio, &d.radio_scan);
+  e << YAML::Key << "scan_list" << YAML::Value << YAML::Flow << YAML::BeginSeq;
+  for (int k = 0; k < Scan_Members_Shown(d.scan_mem); ++k) e << YAML::DoubleQuoted << Scan_Text(d.scan_mem.scan_list[k]);
+  e << YAML::EndSeq;
   Emit_Fields(e, t.scan_mem, &d.scan_mem);
   e << YAML::EndMap;
 
@@ -807,6 +845,32 @@ void Import_Entries(importer &im, const YAML::Node &n, const char *path, T *&tab
   for (int i = 0; i < len; ++i) Apply_Value(im, f, n[i], Item(path, i), reinterpret_cast<UINT8 *>(&table[i]));
 }
 
+// The scan list's members, the slots after them empty; the member count
+// follows them as on the scan list screen (unless the text gives its own).
+void Import_Scan_List(importer &im, const YAML::Node &n, radio_scan_member &m) {
+  const std::string path = "scan.scan_list";
+  const int len = List_Length(im, n, path, SCAN_SLOTS, "members");
+  if (len < 0) return;
+  UINT8 list[SCAN_SLOTS];
+  std::memcpy(list, m.scan_list, sizeof list);
+  for (int k = len; k < SCAN_SLOTS; ++k) list[k] = SCAN_SLOT_EMPTY;
+  for (int k = 0; k < len; ++k) {
+    const YAML::Node e = n[k];
+    const std::string where = Item(path, static_cast<size_t>(k));
+    if (!e.IsScalar()) {
+      im.Error(e, where, "", "not a single value");
+      continue;
+    }
+    if (e.Scalar() == Scan_Text(m.scan_list[k])) continue;
+    if (const char *reason = Scan_Parse(e.Scalar(), &list[k])) im.Error(e, where, e.Scalar(), reason);
+  }
+  if (std::memcmp(list, m.scan_list, sizeof list) == 0) return;
+  std::memcpy(m.scan_list, list, sizeof list);
+  int members = 0;
+  while (members < SCAN_SLOTS && list[members] != SCAN_SLOT_EMPTY) ++members;
+  m.no_scan = static_cast<UINT8>(members);
+}
+
 void Import_Menu(importer &im, const YAML::Node &n, const std::string &path, menu_list &m) {
   const tf_fields type = {Menu_Type()};
   if (!Keys_Known(im, n, path, type, {"items"})) return;
@@ -862,8 +926,10 @@ void Import_Document(importer &im, const YAML::Node &doc) {
   if (scan.IsDefined()) {
     tf_fields all = t.scan_radio;
     all.insert(all.end(), t.scan_mem.begin(), t.scan_mem.end());
-    if (Keys_Known(im, scan, "scan", all, {})) {
+    if (Keys_Known(im, scan, "scan", all, {"scan_list"})) {
       Apply_Fields(im, scan, "scan", t.scan_radio, &d.radio_scan);
+      const YAML::Node members = Find(scan, "scan_list");
+      if (members.IsDefined()) Import_Scan_List(im, members, d.scan_mem);
       Apply_Fields(im, scan, "scan", t.scan_mem, &d.scan_mem);
     }
   }

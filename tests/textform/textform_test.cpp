@@ -150,6 +150,8 @@ TEST_F(TextForm, RefusedValuesAreListedWithTheirLinesAndNothingIsTaken) {
       {"zones:", "Conv 1", "Trunk 1 TG 9", "zones.1.1: Trunk 1 TG 9: no such talkgroup of the personality"},
       {"individual_ids:", "0x030B", "0x1FC0", "radio_own.individual_ids.1.id: 0x1FC0: a number reserved for the system"},
       {"tx_step:", "1", "4", "conventional_personalities.1.tx_step: 4: out of range 0 to 3"},
+      {"scan_list:", "Zone 2 Channel 1", "Zone 2 Channel 4",
+       "scan.scan_list.4: Zone 2 Channel 4: names a zone channel on an announcement group, which cannot be scanned"},
       {"phone_list:", "95551234--------", "9555-1234",
        "phone_list.1: 9555-1234: phone numbers cannot contain dashes or spaces"},
       {"phone_list:", "95551234--------", "9555x", "phone_list.1: 9555x: not a digit of a phone number (0-9 * # P, - for none)"},
@@ -184,13 +186,14 @@ TEST_F(TextForm, ListsGrowAndShrinkAndFieldsLeftOutKeepTheBasesValues) {
       "    transmit_frequency: 155.025\n"
       "zones:\n"
       "  - [Conv 1]\n"
-      "scan: {no_scan: 1, scan_list: [0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF]}\n";
+      "scan: {scan_list: [Zone 1 Channel 1]}\n";
   const std::string before = TEXT_EXPORT();
   EXPECT_EQ(Import(x, text, &changed), "");
   EXPECT_TRUE(changed);
   EXPECT_EQ(ADBARRAY.conv_v.no_conv, 1);
   EXPECT_EQ(ADBARRAY.zone_chan.no_zones, 1);
   EXPECT_EQ(ADBARRAY.zone_v.no_zone, 1);
+  EXPECT_EQ(ADBARRAY.scan_mem.no_scan, 1);  // the member count follows the members
   const std::string after = TEXT_EXPORT();
   EXPECT_NE(after.find("receive_frequency: 150.01250"), std::string::npos);
   EXPECT_EQ(after.substr(0, after.find("personality_vector")), before.substr(0, before.find("personality_vector")));
