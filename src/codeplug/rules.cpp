@@ -183,8 +183,12 @@ int OSW_TYPED(const chan_assign_elem splits[MAX_ASSIGN], double mhz, bool tx) {
     found = &Of(splits[0], tx);
     mhz = found->start;
   }
-  const int osw = found->first + static_cast<int>((mhz - found->start) / found->spacing + 0.5);
-  return osw > found->last ? found->last : osw;
+  // A system without splits has no spacing, and a frequency far above the
+  // split would not fit the number: both end at the split's ends.
+  if (found->spacing <= 0) return found->first;
+  const double k = (mhz - found->start) / found->spacing + 0.5;
+  if (k >= found->last - found->first + 1) return found->last;
+  return found->first + static_cast<int>(k);
 }
 
 int OSW_NEXT(const chan_assign_elem splits[MAX_ASSIGN], int d, bool tx, bool up) {
