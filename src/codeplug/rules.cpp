@@ -307,6 +307,23 @@ channel_choice CHANNEL_SELECTS(UINT8 channel) {
   }
 }
 
+// Vector entry of the n-th entry of the kind (conventional: the one entry
+// for all of them); 0 when there is none.
+static int Entry_Of(channel_kind kind, int n) {
+  const pers_vect_block &v = ADBARRAY.pers_v;
+  int seen = 0;
+  for (int e = 1; e <= v.no_pers_vec && v.pers_vect != nullptr; ++e) {
+    if (kind == CHANNEL_CONV && v.pers_vect[e - 1] == T_CONV_VECT) return e;
+    if (kind == CHANNEL_TRUNK && v.pers_vect[e - 1] == T_TRUNK_PERS && ++seen == n) return e;
+  }
+  return 0;
+}
+
+UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index) {
+  if (kind == CHANNEL_CONV) return static_cast<UINT8>(Entry_Of(CHANNEL_CONV, 1) << 4 | ((pers - 1) & 0x0F));
+  return static_cast<UINT8>(Entry_Of(CHANNEL_TRUNK, pers) << 4 | (index & 0x0F));
+}
+
 int PERS_COUNT(channel_kind kind) {
   if (kind == CHANNEL_CONV) return Has_Conventional_Entry() && ADBARRAY.conv_pers != nullptr ? ADBARRAY.conv_v.no_conv : 0;
   if (kind != CHANNEL_TRUNK || ADBARRAY.trunk_pers == nullptr) return 0;

@@ -192,6 +192,9 @@ struct channel_choice {
   int index;          // the low four bits
 };
 channel_choice CHANNEL_SELECTS(UINT8 channel);
+// The byte naming personality `pers` (which exists) of the kind, and for a
+// trunked one its talkgroup `index`.
+UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index);
 // Personalities of a kind the channels can name.
 int PERS_COUNT(channel_kind kind);
 // Talkgroups of trunked personality `pers`; null when it does not exist.

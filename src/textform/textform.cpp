@@ -1,245 +1,15 @@
-// The text form's documents: the whole database written as YAML, and a YAML
-// text applied back onto the database record by record.
+// The export: the radio database as the text form's YAML document.
 #include "textform/textform.h"
 
 #include <yaml-cpp/yaml.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <set>
-
 #include "codeplug/blocks.h"
-#include "codeplug/check.h"
 #include "codeplug/codec.h"
-#include "codeplug/identity.h"
-#include "codeplug/rules.h"
 #include "textform/channels.h"
 #include "textform/fields.h"
-#include "textform/values.h"
+#include "textform/shapes.h"
 
 namespace {
-
-#define AT(S, m) static_cast<int>(offsetof(S, m))
-
-const char FORMAT_KEY[] = "zpk415_codeplug_text";
-const int FORMAT_VERSION = 1;
-
-// Fields of records that have no block table of their own.
-const tf_fields &Individual_Id_Fields() {
-  static const tf_fields f = {RULED(HEX_FIELD("id", AT(Ind_ID, id), 2, 0, 0, 0xFFFF), RULE_INDIVIDUAL_ID),
-                              HEX_FIELD("unused", AT(Ind_ID, unused), 1, 0, 0, 0xFF)};
-  return f;
-}
-const tf_fields &System_Id_Fields() {
-  static const tf_fields f = {
-      {"system_ids", TF_WORDS, AT(trunking_id_block, system_id), 12, 0, 0, 0, {}, nullptr, nullptr, 2}};
-  return f;
-}
-const tf_field &Menu_Type() {
-  static const tf_field f = HEX_FIELD("type", AT(menu_list, block_type), 1, 0, 0, 0xFF);
-  return f;
-}
-const tf_field &Byte_Hex() {
-  static const tf_field f = HEX_FIELD("", 0, 1, 0, 0, 0xFF);
-  return f;
-}
-
-// ---- Zone channels and talkgroups as the screens show them --------------------
-// The 1-based personality-vector entry of the n-th trunked personality, or of
-// the conventional group (n 0); 0 when there is none.
-int Vector_Entry(bool trunked, int n) {
-  const pers_vect_block &v = ADBARRAY.pers_v;
-  for (int k = 0, seen = 0; k < v.no_pers_vec && v.pers_vect != nullptr; ++k) {
-    if (!trunked && v.pers_vect[k] == T_CONV_VECT) return k + 1;
-    if (trunked && v.pers_vect[k] == T_TRUNK_PERS && ++seen == n) return k + 1;
-  }
-  return 0;
-}
-
-std::string Channel_Text(const tf_field &, const UINT8 *rec) {
-  const UINT8 byte = *rec;
-  const int entry = byte >> 4, low = byte & 0x0F;
-  const pers_vect_block &v = ADBARRAY.pers_v;
-  char text[32];
-  if (entry >= 1 && entry <= v.no_pers_vec && v.pers_vect != nullptr) {
-    if (v.pers_vect[entry - 1] == T_CONV_VECT && low < ADBARRAY.conv_v.no_conv) {
-      std::snprintf(text, sizeof text, "Conv %d", low + 1);
-      return text;
-    }
-    if (v.pers_vect[entry - 1] == T_TRUNK_PERS) {
-      int pers = 0;
-      for (int k = 0; k < entry; ++k) pers += v.pers_vect[k] == T_TRUNK_PERS;
-      if (pers <= ADBARRAY.no_trunk_pers && low <= ADBARRAY.trunk_pers[pers - 1].talkgrp_blk.no_talkgrp) {
-        std::snprintf(text, sizeof text, "Trunk %d TG %d", pers, low);
-        return text;
-      }
-    }
-  }
-  std::snprintf(text, sizeof text, "0x%02X", byte);  // selects nothing the screens can name
-  return text;
-}
-
-// "Conv N" or "Trunk N TG M" (M 0: the announcement group), naming a
-// personality (and talkgroup) that exists.
-const char *Channel_Parse(const tf_field &, const std::string &text, UINT8 *rec) {
-  char kind[8] = "";
-  int pers = 0, tg = -1;
-  char tail = 0;
-  const int n = std::sscanf(text.c_str(), " %7s %d TG %d %c", kind, &pers, &tg, &tail);
-  if (n >= 2 && strcasecmp(kind, "Conv") == 0 && tg < 0) {
-    const int entry = Vector_Entry(false, 0);
-    if (pers < 1 || pers > ADBARRAY.conv_v.no_conv || pers > 16 || entry == 0) return "no such conventional personality";
-    *rec = static_cast<UINT8>(entry << 4 | (pers - 1));
-    return RULE_REASON(RULE_ZONE_CHANNEL(*rec));
-  }
-  if (n == 3 && strcasecmp(kind, "Trunk") == 0) {
-    const int entry = Vector_Entry(true, pers);
-    if (pers < 1 || pers > ADBARRAY.no_trunk_pers || entry == 0) return "no such trunked personality";
-    if (tg < 0 || tg > ADBARRAY.trunk_pers[pers - 1].talkgrp_blk.no_talkgrp || tg > 15)
-      return "no such talkgroup of the personality";
-    *rec = static_cast<UINT8>(entry << 4 | tg);
-    return RULE_REASON(RULE_ZONE_CHANNEL(*rec));
-  }
-  return "not a channel (\"Conv N\" or \"Trunk N TG M\")";
-}
-
-const tf_field &Channel_Field() {
-  static const tf_field f = SPECIAL_FIELD("", 0, Channel_Text, Channel_Parse);
-  return f;
-}
-
-// A talkgroup word: the 12-bit talkgroup in hexadecimal, its four low bits
-// (which no screen shows) after it when they are set.
-std::string Talkgroup_Text(const tf_field &, const UINT8 *rec) {
-  UINT16 w;
-  std::memcpy(&w, rec, 2);
-  char text[32];
-  if ((w & 0x0F) != 0)
-    std::snprintf(text, sizeof text, "0x%03X reserved 0x%X", w >> 4, w & 0x0F);
-  else
-    std::snprintf(text, sizeof text, "0x%03X", w >> 4);
-  return text;
-}
-
-const char *Talkgroup_Parse(const tf_field &, const std::string &text, UINT8 *rec) {
-  const std::string t = TRIM(text);
-  const size_t at = t.find(" reserved ");
-  long tg, low = 0;
-  if (!PARSE_LONG(at == std::string::npos ? t : t.substr(0, at), 16, &tg)) return "not a hexadecimal talkgroup";
-  if (at != std::string::npos && (!PARSE_LONG(t.substr(at + 10), 16, &low) || low > 0x0F))
-    return "reserved bits are one hexadecimal digit";
-  if (tg > 0xFFF) return RULE_TEXT(RULE_OUT_OF_RANGE);
-  if (const char *reason = RULE_REASON(RULE_TALKGROUP(static_cast<unsigned>(tg)))) return reason;
-  const UINT16 w = static_cast<UINT16>(tg << 4 | low);
-  std::memcpy(rec, &w, 2);
-  return nullptr;
-}
-
-const tf_field &Talkgroup_Field() {
-  static const tf_field f = SPECIAL_FIELD("", 0, Talkgroup_Text, Talkgroup_Parse);
-  return f;
-}
-
-// Phone numbers and call IDs as their screens show them ("5551234-------",
-// "123456"); codes the screen cannot show as the entry's bytes.
-std::string Digits_Text(const UINT8 *rec, int digits, const char *symbols) {
-  // Codes the screen shows alike (every call ID code from 10 as "-") or
-  // not at all ("?") would not read back.
-  const bool phone = symbols == PHONE_SYMBOLS;
-  bool shown = true;
-  for (int k = 0; k < digits; ++k) {
-    const int code = DIGIT_CODE(rec, k);
-    shown = shown && (code < 10 || code == DIGIT_EMPTY || (phone && code <= 12));
-  }
-  char text[64];
-  if (shown) {
-    DIGITS_TEXT(rec, digits, symbols, text);
-    return text;
-  }
-  std::string raw = "bytes";
-  for (int i = 0; i < digits / 2; ++i) {
-    std::snprintf(text, sizeof text, " 0x%02X", rec[i]);
-    raw += text;
-  }
-  return raw;
-}
-
-std::string Phone_Text(const tf_field &, const UINT8 *rec) { return Digits_Text(rec, PHONE_DIGITS, PHONE_SYMBOLS); }
-std::string Call_Text(const tf_field &, const UINT8 *rec) { return Digits_Text(rec, CALL_ID_DIGITS, CALL_ID_SYMBOLS); }
-
-// As the phone list takes a typed number: leading blanks dropped, other
-// blanks and a missing end empty positions, p as P.
-const char *Phone_Parse(const tf_field &, const std::string &text, UINT8 *rec) {
-  size_t at = 0;
-  while (at < text.size() && text[at] == ' ') ++at;
-  if (text.size() - at > static_cast<size_t>(PHONE_DIGITS)) return "more than 16 digits";
-  char digits[PHONE_DIGITS + 1];
-  for (int k = 0; k < PHONE_DIGITS; ++k) {
-    const char c = at < text.size() ? text[at++] : ' ';
-    digits[k] = c == ' ' ? '-' : c == 'p' ? 'P' : c;
-  }
-  if (const int refused = RULE_PHONE_NUMBER(digits, PHONE_DIGITS)) return RULE_TEXT(refused);
-  for (int k = 0; k < PHONE_DIGITS; ++k) PUT_DIGIT_CODE(rec, k, PHONE_DIGIT_CODE(digits[k]));
-  return nullptr;
-}
-
-// As the call list takes a typed ID: a character that is no digit is an
-// empty position.
-const char *Call_Parse(const tf_field &, const std::string &text, UINT8 *rec) {
-  if (text.size() > static_cast<size_t>(CALL_ID_DIGITS)) return "more than 6 digits";
-  for (int k = 0; k < CALL_ID_DIGITS; ++k) {
-    const char c = k < static_cast<int>(text.size()) ? text[static_cast<size_t>(k)] : ' ';
-    PUT_DIGIT_CODE(rec, k, c >= '0' && c <= '9' ? c - '0' : DIGIT_EMPTY);
-  }
-  return nullptr;
-}
-
-const tf_field &Phone_Field() {
-  static const tf_field f = SPECIAL_FIELD("", 0, Phone_Text, Phone_Parse);
-  return f;
-}
-const tf_field &Call_Field() {
-  static const tf_field f = SPECIAL_FIELD("", 0, Call_Text, Call_Parse);
-  return f;
-}
-
-// Scan list members as the scan list screen shows them: "Zone 2 Channel 3",
-// "" for an empty slot; the list ends with its last member.
-constexpr int SCAN_SLOTS = sizeof(radio_scan_member::scan_list);
-constexpr UINT8 SCAN_SLOT_EMPTY = 0xFF;
-
-std::string Scan_Text(UINT8 entry) {
-  if (entry == SCAN_SLOT_EMPTY) return "";
-  return "Zone " + std::to_string((entry >> 4) + 1) + " Channel " + std::to_string((entry & 0x0F) + 1);
-}
-
-int Scan_Members_Shown(const radio_scan_member &m) {
-  int n = SCAN_SLOTS;
-  while (n > 0 && m.scan_list[n - 1] == SCAN_SLOT_EMPTY) --n;
-  return n;
-}
-
-const char *Scan_Parse(const std::string &text, UINT8 *entry) {
-  const std::string t = TRIM(text);
-  if (t.empty()) {
-    *entry = SCAN_SLOT_EMPTY;
-    return nullptr;
-  }
-  int zone = 0, channel = 0;
-  char tail = 0;
-  if (std::sscanf(t.c_str(), "Zone %d Channel %d %c", &zone, &channel, &tail) != 2 || zone < 1 || zone > 16 ||
-      channel < 1 || channel > 16)
-    return "not a zone channel (\"Zone Z Channel C\")";
-  *entry = static_cast<UINT8>((zone - 1) << 4 | (channel - 1));
-  switch (RULE_SCAN_MEMBER(*entry)) {
-    case RULE_OK: return nullptr;
-    case RULE_NO_SUCH_RECORD: return "names a zone channel that does not exist";
-    default: return "names a zone channel on an announcement group, which cannot be scanned";
-  }
-}
 
 // ---- Export ------------------------------------------------------------------------
 void Emit_Value(YAML::Emitter &e, const tf_field &f, const UINT8 *rec) {
@@ -288,8 +58,6 @@ void Emit_Scalars(YAML::Emitter &e, const tf_field &f, const void *table, int n,
   e << YAML::EndSeq;
 }
 
-bool Other_Band() { return ADB_OBT_SET() != 0; }
-
 // Channels and pairs of channels as the screens show them.
 void Emit_Channels(YAML::Emitter &e, const text_channels &c, const UINT16 *list, int n, bool failsoft) {
   e << YAML::Flow << YAML::BeginSeq;
@@ -320,7 +88,7 @@ void Emit_System(YAML::Emitter &e, const trunk_sys_grp &s) {
   e << YAML::BeginMap;
   Emit_Fields(e, t.trunk_sys, &s.sys_blk);
   Emit_Map(e, "dynamic", t.dyn_trunk_sys, &s.dyn_blk);
-  if (Other_Band()) {
+  if (OTHER_BAND()) {
     e << YAML::Key << "channel_assignment" << YAML::Value;
     Emit_Records(e, t.ob_assign, s.ob_chan.assign, s.ob_chan.no_assign, sizeof(ob_assign), false);
     e << YAML::Key << "control_channels" << YAML::Value;
@@ -340,9 +108,9 @@ void Emit_Trunk_Pers(YAML::Emitter &e, const trunk_pers_grp &p) {
   Emit_Fields(e, t.trunk_pers, &p.pers_blk);
   Emit_Fields(e, t.talkgroup_blk, &p.talkgrp_blk);
   e << YAML::Key << "talkgroups" << YAML::Value;
-  Emit_Scalars(e, Talkgroup_Field(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp, 2);
+  Emit_Scalars(e, TALKGROUP_FIELD(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp, 2);
   e << YAML::Key << "failsoft" << YAML::Value << YAML::BeginMap;
-  if (Other_Band()) {
+  if (OTHER_BAND()) {
     e << YAML::Key << "ag_fs_tx_frequency" << YAML::Value << CHANNEL_TEXT(c, p.fs_blk.ag_fs_tx_chan, true);
     e << YAML::Key << "ag_fs_rx_frequency" << YAML::Value << CHANNEL_TEXT(c, p.fs_blk.ag_fs_rx_chan, false);
     e << YAML::Key << "channels" << YAML::Value;
@@ -358,9 +126,9 @@ void Emit_Trunk_Pers(YAML::Emitter &e, const trunk_pers_grp &p) {
 void Emit_Menu(YAML::Emitter &e, const char *key, const menu_list &m) {
   e << YAML::Key << key << YAML::Value << YAML::BeginMap;
   e << YAML::Key << "type" << YAML::Value;
-  Emit_Value(e, Menu_Type(), reinterpret_cast<const UINT8 *>(&m));
+  Emit_Value(e, MENU_TYPE_FIELD(), reinterpret_cast<const UINT8 *>(&m));
   e << YAML::Key << "items" << YAML::Value;
-  Emit_Scalars(e, Byte_Hex(), m.item, m.no_menu, 1);
+  Emit_Scalars(e, MENU_ITEM_FIELD(), m.item, m.no_menu, 1);
   e << YAML::EndMap;
 }
 
@@ -372,7 +140,7 @@ std::string TEXT_EXPORT() {
   YAML::Emitter e;
   e << YAML::Comment("ZPK415 codeplug, as zpk415-codeplug export writes it") << YAML::Newline;
   e << YAML::BeginMap;
-  e << YAML::Key << FORMAT_KEY << YAML::Value << FORMAT_VERSION;
+  e << YAML::Key << TEXT_FORMAT_KEY << YAML::Value << TEXT_FORMAT_VERSION;
 
   // What a radio keeps when another codeplug is written into it (as the
   // codec's keep/take split has it): identity, alignment, individual IDs.
@@ -381,14 +149,14 @@ std::string TEXT_EXPORT() {
   Emit_Map(e, "identity", t.radio_info, &d.radio_info);
   Emit_Map(e, "alignment", t.radio_hw, &d.radio_hw);
   e << YAML::Key << "individual_ids" << YAML::Value;
-  Emit_Records(e, Individual_Id_Fields(), d.trunk_id.individual_id, 12, sizeof(Ind_ID), true);
+  Emit_Records(e, INDIVIDUAL_ID_FIELDS(), d.trunk_id.individual_id, 12, sizeof(Ind_ID), true);
   e << YAML::EndMap;
 
   e << YAML::Key << "radio_wide" << YAML::Value << YAML::BeginMap;
   Emit_Map(e, "codeplug", t.codeplug, &d.radio_info);
   Emit_Map(e, "options", t.radio_opt, &d.radio_opt);
   Emit_Map(e, "features", t.radio_feature, &d.radio_feature);
-  Emit_Fields(e, System_Id_Fields(), &d.trunk_id);
+  Emit_Fields(e, SYSTEM_ID_FIELDS(), &d.trunk_id);
   e << YAML::EndMap;
 
   e << YAML::Key << "personality_vector" << YAML::Value << YAML::Flow << YAML::BeginSeq;
@@ -411,22 +179,22 @@ std::string TEXT_EXPORT() {
 
   e << YAML::Key << "zones" << YAML::Value << YAML::BeginSeq;
   for (int i = 0; i < d.zone_chan.no_zones; ++i)
-    Emit_Scalars(e, Channel_Field(), d.zone_chan.zone[i].talkgroup, d.zone_chan.zone[i].no_channels, 1);
+    Emit_Scalars(e, ZONE_CHANNEL_FIELD(), d.zone_chan.zone[i].talkgroup, d.zone_chan.zone[i].no_channels, 1);
   e << YAML::EndSeq;
 
   e << YAML::Key << "scan" << YAML::Value << YAML::BeginMap;
   Emit_Fields(e, t.scan_radio, &d.radio_scan);
   e << YAML::Key << "scan_list" << YAML::Value << YAML::Flow << YAML::BeginSeq;
-  for (int k = 0; k < Scan_Members_Shown(d.scan_mem); ++k) e << YAML::DoubleQuoted << Scan_Text(d.scan_mem.scan_list[k]);
+  for (int k = 0; k < SCAN_MEMBERS_SHOWN(d.scan_mem); ++k) e << YAML::DoubleQuoted << SCAN_MEMBER_TEXT(d.scan_mem.scan_list[k]);
   e << YAML::EndSeq;
   Emit_Fields(e, t.scan_mem, &d.scan_mem);
   e << YAML::EndMap;
 
   e << YAML::Key << "phone_list" << YAML::Value << YAML::BeginSeq;
-  for (int i = 0; i < d.phone_list.no_phone; ++i) e << YAML::DoubleQuoted << Phone_Text(Phone_Field(), d.phone_list.phone[i].phone);
+  for (int i = 0; i < d.phone_list.no_phone; ++i) e << YAML::DoubleQuoted << FIELD_TEXT(PHONE_FIELD(), d.phone_list.phone[i].phone);
   e << YAML::EndSeq;
   e << YAML::Key << "call_list" << YAML::Value << YAML::BeginSeq;
-  for (int i = 0; i < d.call_id.no_call; ++i) e << YAML::DoubleQuoted << Call_Text(Call_Field(), d.call_id.call[i].call_id);
+  for (int i = 0; i < d.call_id.no_call; ++i) e << YAML::DoubleQuoted << FIELD_TEXT(CALL_ID_FIELD(), d.call_id.call[i].call_id);
   e << YAML::EndSeq;
 
   e << YAML::Key << "menus" << YAML::Value << YAML::BeginMap;
@@ -448,592 +216,4 @@ std::string TEXT_ERROR_LINE(const std::string &file, const text_error &e) {
   if (!e.where.empty()) s += e.where + ": ";
   if (!e.value.empty()) s += e.value + ": ";
   return s + e.reason;
-}
-
-// ---- Import ------------------------------------------------------------------------
-namespace {
-
-struct importer {
-  std::vector<text_error> &errors;
-
-  void Error(const YAML::Node &at, const std::string &where, const std::string &value, const std::string &reason) {
-    errors.push_back({at.Mark().line + 1, where, value, reason});
-  }
-};
-
-// The entry of a map named `key` (null node when there is none).
-YAML::Node Find(const YAML::Node &map, const std::string &key) {
-  for (YAML::const_iterator it = map.begin(); it != map.end(); ++it)
-    if (it->first.IsScalar() && it->first.Scalar() == key) return it->second;
-  return YAML::Node(YAML::NodeType::Undefined);
-}
-
-// Every key of a map is one of the record's fields or parts, and only once.
-bool Keys_Known(importer &im, const YAML::Node &map, const std::string &path, const tf_fields &fs,
-                std::initializer_list<const char *> parts) {
-  if (!map.IsMap()) {
-    im.Error(map, path, "", "not a map of fields");
-    return false;
-  }
-  std::set<std::string> seen;
-  for (YAML::const_iterator it = map.begin(); it != map.end(); ++it) {
-    const std::string key = it->first.IsScalar() ? it->first.Scalar() : "";
-    bool known = false;
-    for (const tf_field &f : fs) known = known || f.key == key;
-    for (const char *p : parts) known = known || key == p;
-    if (!known)
-      im.Error(it->first, path + (path.empty() ? "" : ".") + key, "", "unknown field");
-    else if (!seen.insert(key).second)
-      im.Error(it->first, path + "." + key, "", "given more than once");
-  }
-  return true;
-}
-
-// The text of a value node for field f: a scalar, or a list's elements
-// joined by blanks; false when its shape is not the field's.
-bool Value_Text(const tf_field &f, const YAML::Node &n, std::string &text) {
-  if (FIELD_IS_LIST(f)) {
-    if (!n.IsSequence()) return false;
-    text.clear();
-    for (const YAML::Node &e : n) {
-      if (!e.IsScalar()) return false;
-      text += (text.empty() ? "" : " ") + e.Scalar();
-    }
-    return true;
-  }
-  if (n.IsNull()) {
-    text.clear();
-    return true;
-  }
-  if (!n.IsScalar()) return false;
-  text = n.Scalar();
-  return true;
-}
-
-// One value onto the record: left as it is when written as export writes
-// the record's value, otherwise through the field's rules.
-void Apply_Value(importer &im, const tf_field &f, const YAML::Node &n, const std::string &where, UINT8 *rec) {
-  std::string text;
-  if (!Value_Text(f, n, text)) {
-    im.Error(n, where, "", FIELD_IS_LIST(f) ? "not a list of values" : "not a single value");
-    return;
-  }
-  if (text == FIELD_TEXT(f, rec)) return;
-  if (const char *reason = FIELD_PARSE(f, text, rec)) im.Error(n, where, text, reason);
-}
-
-void Apply_Fields(importer &im, const YAML::Node &map, const std::string &path, const tf_fields &fs, void *record) {
-  for (const tf_field &f : fs) {
-    const YAML::Node n = Find(map, f.key);
-    if (n.IsDefined()) Apply_Value(im, f, n, path + "." + f.key, static_cast<UINT8 *>(record));
-  }
-}
-
-void Apply_Map(importer &im, const YAML::Node &map, const std::string &path, const tf_fields &fs, void *record) {
-  if (Keys_Known(im, map, path, fs, {})) Apply_Fields(im, map, path, fs, record);
-}
-
-// A list node of at most `limit` entries; its length, or -1 after an error.
-int List_Length(importer &im, const YAML::Node &n, const std::string &path, int limit, const char *what) {
-  if (!n.IsSequence()) {
-    im.Error(n, path, "", "not a list");
-    return -1;
-  }
-  if (static_cast<int>(n.size()) > limit) {
-    im.Error(n, path, "", "more than " + std::to_string(limit) + " " + what);
-    return -1;
-  }
-  return static_cast<int>(n.size());
-}
-
-std::string Item(const std::string &path, size_t i) { return path + "." + std::to_string(i + 1); }
-
-// A table of `old` entries grown or cut to `n`; new entries zeroed.
-template <typename T>
-bool Resize(importer &im, const YAML::Node &n, const std::string &path, T *&table, int old, int count) {
-  if (old == count && (count == 0 || table != nullptr)) return true;
-  void *t = table;
-  if (!ADB_RESIZE(&t, table != nullptr ? old : 0, count, sizeof(T))) {
-    im.Error(n, path, "", "out of memory");
-    return false;
-  }
-  table = static_cast<T *>(t);
-  return true;
-}
-
-// A list of scalars, each through `f`, into a table resized to the list.
-template <typename T>
-void Apply_Scalars(importer &im, const YAML::Node &n, const std::string &path, const tf_field &f, T *&table,
-                   UINT8 &count, int limit, const char *what, int spare = 0) {
-  const int len = List_Length(im, n, path, limit, what);
-  if (len < 0) return;
-  if (!Resize(im, n, path, table, count + (table != nullptr ? spare : 0), len + spare)) return;
-  count = static_cast<UINT8>(len);
-  for (int i = 0; i < len; ++i) Apply_Value(im, f, n[i], Item(path, i), reinterpret_cast<UINT8 *>(&table[i]));
-}
-
-template <typename T>
-void Apply_Records(importer &im, const YAML::Node &n, const std::string &path, const tf_fields &fs, T *&table,
-                   UINT8 &count, int limit, const char *what) {
-  const int len = List_Length(im, n, path, limit, what);
-  if (len < 0) return;
-  if (!Resize(im, n, path, table, count, len)) return;
-  count = static_cast<UINT8>(len);
-  for (int i = 0; i < len; ++i) Apply_Map(im, n[i], Item(path, i), fs, &table[i]);
-}
-
-// ---- Personalities -------------------------------------------------------------
-void Import_Conv(importer &im, const YAML::Node &n) {
-  const std::string path = "conventional_personalities";
-  adb_record_type &a = ADBARRAY;
-  const int len = List_Length(im, n, path, MAX_CONV, "personalities");
-  if (len < 0) return;
-  const int old = a.conv_pers != nullptr ? a.conv_v.no_conv : 0;
-  if (!Resize(im, n, path, a.conv_pers, old, len) || !Resize(im, n, path, a.conv_v.conv_pers, old, len)) return;
-  for (int i = old; i < len; ++i) a.conv_pers[i] = ADB_OBT_SET() ? DEFAULT_CONV_PERSBLK : DEFAULT_CONV_PERSBLK8;
-  a.conv_v.no_conv = static_cast<UINT8>(len);
-  if (len > 0) a.conv_v.block_type = T_CONV_VECT;
-  for (int i = 0; i < len; ++i) Apply_Map(im, n[i], Item(path, i), TEXT_TABLES().conv_pers, &a.conv_pers[i]);
-}
-
-// One channel (or failsoft word) written as text: left as it is when
-// written as export writes it, otherwise through the rules.
-void Apply_Channel(importer &im, const YAML::Node &n, const std::string &where, const text_channels &c, bool tx,
-                   bool failsoft, UINT16 &word) {
-  if (!n.IsScalar()) {
-    im.Error(n, where, "", "not a single value");
-    return;
-  }
-  const std::string text = n.Scalar();
-  if (text == (failsoft ? FAILSOFT_TEXT(c, word, tx) : CHANNEL_TEXT(c, word, tx))) return;
-  unsigned channel;
-  UINT16 w;
-  const char *reason = failsoft ? FAILSOFT_PARSE(c, text, tx, &w) : CHANNEL_PARSE(c, text, tx, &channel);
-  if (reason != nullptr) {
-    im.Error(n, where, text, reason);
-    return;
-  }
-  word = failsoft ? w : static_cast<UINT16>(channel);
-}
-
-void Apply_Channels(importer &im, const YAML::Node &n, const std::string &path, const text_channels &c, UINT16 *&list,
-                    UINT8 &count, int limit, const char *what, bool failsoft) {
-  const int len = List_Length(im, n, path, limit, what);
-  if (len < 0 || !Resize(im, n, path, list, count, len)) return;
-  count = static_cast<UINT8>(len);
-  for (int i = 0; i < len; ++i) Apply_Channel(im, n[i], Item(path, i), c, true, failsoft, list[i]);
-}
-
-template <typename P>
-void Apply_Pairs(importer &im, const YAML::Node &n, const std::string &path, const text_channels &c, P *&list,
-                 UINT8 &count, int limit, const char *what, UINT16 P::*tx, UINT16 P::*rx, bool failsoft) {
-  const int len = List_Length(im, n, path, limit, what);
-  if (len < 0 || !Resize(im, n, path, list, count, len)) return;
-  count = static_cast<UINT8>(len);
-  for (int i = 0; i < len; ++i) {
-    const YAML::Node m = n[i];
-    const std::string at = Item(path, i);
-    if (!Keys_Known(im, m, at, {}, {"transmit", "receive"})) continue;
-    const YAML::Node t = Find(m, "transmit"), r = Find(m, "receive");
-    if (t.IsDefined()) Apply_Channel(im, t, at + ".transmit", c, true, failsoft, list[i].*tx);
-    if (r.IsDefined()) Apply_Channel(im, r, at + ".receive", c, false, failsoft, list[i].*rx);
-  }
-}
-
-// The failsoft of a personality, through the channels of its system.
-void Import_Failsoft(importer &im, const YAML::Node &n, const std::string &path, trunk_pers_grp &p) {
-  const bool obt = Other_Band();
-  text_channels c;
-  TEXT_CHANNELS_OF(PERS_SYSTEM(p), c);
-  if (obt && !Keys_Known(im, n, path, {}, {"ag_fs_tx_frequency", "ag_fs_rx_frequency", "channels"})) return;
-  if (!obt && !Keys_Known(im, n, path, {}, {"ag_fs_frequency", "channels"})) return;
-  const YAML::Node ch = Find(n, "channels");
-  if (obt) {
-    const YAML::Node tx = Find(n, "ag_fs_tx_frequency"), rx = Find(n, "ag_fs_rx_frequency");
-    if (tx.IsDefined()) Apply_Channel(im, tx, path + ".ag_fs_tx_frequency", c, true, false, p.fs_blk.ag_fs_tx_chan);
-    if (rx.IsDefined()) Apply_Channel(im, rx, path + ".ag_fs_rx_frequency", c, false, false, p.fs_blk.ag_fs_rx_chan);
-    if (ch.IsDefined())
-      Apply_Pairs(im, ch, path + ".channels", c, p.fs_blk.fs_chan, p.fs_blk.no_failsoft, MAX_FAILSOFT,
-                  "failsoft channels", &fs_chan_inc::fs_tx_chan, &fs_chan_inc::fs_rx_chan, true);
-  } else {
-    const YAML::Node ag = Find(n, "ag_fs_frequency");
-    if (ag.IsDefined()) Apply_Channel(im, ag, path + ".ag_fs_frequency", c, true, false, p.fschan_blk.ag_fs_chan_inc);
-    if (ch.IsDefined())
-      Apply_Channels(im, ch, path + ".channels", c, p.fschan_blk.fs_chan, p.fschan_blk.no_failsoft, MAX_FAILSOFT,
-                     "failsoft channels", true);
-  }
-}
-
-void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
-  const std::string path = "trunked_personalities";
-  adb_record_type &a = ADBARRAY;
-  const tf_tables &t = TEXT_TABLES();
-  const int len = List_Length(im, n, path, MAX_PERS_VEC, "personalities");
-  if (len < 0) return;
-  const int old = a.trunk_pers != nullptr ? a.no_trunk_pers : 0;
-  for (int i = len; i < old; ++i) ADB_RELEASE_PERS(a.trunk_pers[i]);
-  if (!Resize(im, n, path, a.trunk_pers, old, len)) return;
-  for (int i = old; i < len; ++i) {
-    trunk_pers_grp &p = a.trunk_pers[i];
-    p.pers_blk = DEFAULT_TRUNK_PERSBLK;
-    p.talkgrp_blk.block_type = T_TALKGROUP;
-    p.fs_blk.block_type = T_OB_FAILSOFT;
-    p.fschan_blk.block_type = T_FAILSOFT_800;
-  }
-  a.no_trunk_pers = static_cast<UINT8>(len);
-  for (int i = 0; i < len; ++i) {
-    const YAML::Node m = n[i];
-    const std::string at = Item(path, i);
-    tf_fields all = t.trunk_pers;
-    all.insert(all.end(), t.talkgroup_blk.begin(), t.talkgroup_blk.end());
-    if (!Keys_Known(im, m, at, all, {"talkgroups", "failsoft"})) continue;
-    trunk_pers_grp &p = a.trunk_pers[i];
-    Apply_Fields(im, m, at, t.trunk_pers, &p.pers_blk);
-    Apply_Fields(im, m, at, t.talkgroup_blk, &p.talkgrp_blk);
-    const YAML::Node tg = Find(m, "talkgroups");
-    if (tg.IsDefined())
-      Apply_Scalars(im, tg, at + ".talkgroups", Talkgroup_Field(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp,
-                    MAX_TALKGRP, "talkgroups");
-    const YAML::Node fs = Find(m, "failsoft");
-    if (fs.IsDefined()) Import_Failsoft(im, fs, at + ".failsoft", p);
-  }
-}
-
-void Import_Systems(importer &im, const YAML::Node &n) {
-  const std::string path = "trunking_systems";
-  adb_record_type &a = ADBARRAY;
-  const tf_tables &t = TEXT_TABLES();
-  const int len = List_Length(im, n, path, MAX_TRUNK_SYS, "systems");
-  if (len < 0) return;
-  const int old = a.trunk_sys != nullptr ? a.system_v.no_trunk : 0;
-  for (int i = len; i < old; ++i) ADB_RELEASE_SYS(a.trunk_sys[i]);
-  if (!Resize(im, n, path, a.trunk_sys, old, len) || !Resize(im, n, path, a.system_v.trunk_sys, old, len)) return;
-  for (int i = old; i < len; ++i) {
-    trunk_sys_grp &s = a.trunk_sys[i];
-    s.sys_blk = DEFAULT_TRUNK_SYSBLK;
-    s.dyn_blk = DEFAULT_TRUNK_DYNBLK;
-    s.cc_blk.block_type = T_OB_CTRL_CHAN;
-    s.cchan_blk.block_type = T_CTRL_CHAN_800;
-    s.ob_chan.block_type = T_OB_CHAN_ASSIGN;
-  }
-  a.system_v.no_trunk = static_cast<UINT8>(len);
-  const bool obt = Other_Band();
-  for (int i = 0; i < len; ++i) {
-    const YAML::Node m = n[i];
-    const std::string at = Item(path, i);
-    if (!Keys_Known(im, m, at, t.trunk_sys, {"dynamic", "control_channels", "channel_assignment"})) continue;
-    trunk_sys_grp &s = a.trunk_sys[i];
-    Apply_Fields(im, m, at, t.trunk_sys, &s.sys_blk);
-    const YAML::Node dyn = Find(m, "dynamic"), cc = Find(m, "control_channels"), ca = Find(m, "channel_assignment");
-    if (dyn.IsDefined()) Apply_Map(im, dyn, at + ".dynamic", t.dyn_trunk_sys, &s.dyn_blk);
-    if (ca.IsDefined() && !obt) im.Error(ca, at + ".channel_assignment", "", "only other-band systems have one");
-    // The splits first: the control channels are read through them.
-    if (ca.IsDefined() && obt)
-      Apply_Records(im, ca, at + ".channel_assignment", t.ob_assign, s.ob_chan.assign, s.ob_chan.no_assign, MAX_ASSIGN,
-                    "splits");
-    text_channels c;
-    TEXT_CHANNELS_OF(&s, c);
-    if (cc.IsDefined() && obt)
-      Apply_Pairs(im, cc, at + ".control_channels", c, s.cc_blk.ctrl_chan_list, s.cc_blk.no_ctrl_chan, MAX_OB_CTRL_CHAN,
-                  "control channels", &ctrl_chan::ctrl_tx, &ctrl_chan::ctrl_rx, false);
-    if (cc.IsDefined() && !obt)
-      Apply_Channels(im, cc, at + ".control_channels", c, s.cchan_blk.ctrl_chan_list, s.cchan_blk.no_ctrl_chan,
-                     MAX_CTRL_CHAN_800, "control channels", false);
-  }
-}
-
-// The personality vector: as written, or (when the text leaves it as it is)
-// kept in step with the personality lists as the editors keep it: a new
-// trunked personality's entry at its end, a conventional entry when there
-// are conventional personalities.
-void Import_Vector(importer &im, const YAML::Node &n) {
-  pers_vect_block &v = ADBARRAY.pers_v;
-  std::vector<UINT16> kinds(v.pers_vect, v.pers_vect + (v.pers_vect != nullptr ? v.no_pers_vec : 0));
-  const std::string path = "personality_vector";
-  bool written = false;
-  if (n.IsDefined()) {
-    const int len = List_Length(im, n, path, MAX_PERS_VEC, "entries");
-    if (len < 0) return;
-    std::vector<UINT16> given;
-    for (int i = 0; i < len; ++i) {
-      const std::string e = n[i].IsScalar() ? TRIM(n[i].Scalar()) : "";
-      const bool same = i < static_cast<int>(kinds.size()) && e == std::to_string(kinds[i]);
-      if (strcasecmp(e.c_str(), "Conv") == 0) given.push_back(T_CONV_VECT);
-      else if (strcasecmp(e.c_str(), "Trunk") == 0) given.push_back(T_TRUNK_PERS);
-      else if (same) given.push_back(kinds[i]);
-      else im.Error(n[i], Item(path, i), e, "not Trunk or Conv");
-    }
-    written = given != kinds;
-    kinds = given;
-  }
-  int trunked = 0, conv = 0;
-  for (UINT16 k : kinds) {
-    trunked += k == T_TRUNK_PERS;
-    conv += k == T_CONV_VECT;
-  }
-  const YAML::Node at = n.IsDefined() ? n : YAML::Node();
-  if (written) {
-    if (trunked != ADBARRAY.no_trunk_pers)
-      im.Error(n, path, "", "holds " + std::to_string(trunked) + " Trunk entries for " +
-                                std::to_string(ADBARRAY.no_trunk_pers) + " trunked personalities");
-    if (conv > 1 || (conv == 0 && ADBARRAY.conv_v.no_conv > 0))
-      im.Error(n, path, "", "holds one Conv entry when there are conventional personalities");
-  } else {
-    while (trunked < ADBARRAY.no_trunk_pers) {
-      kinds.push_back(T_TRUNK_PERS);
-      ++trunked;
-    }
-    for (size_t k = kinds.size(); trunked > ADBARRAY.no_trunk_pers && k-- > 0;) {
-      if (kinds[k] == T_TRUNK_PERS) {
-        kinds.erase(kinds.begin() + static_cast<long>(k));
-        --trunked;
-      }
-    }
-    if (conv == 0 && ADBARRAY.conv_v.no_conv > 0) kinds.push_back(T_CONV_VECT);
-    if (static_cast<int>(kinds.size()) > MAX_PERS_VEC) {
-      im.errors.push_back({n.IsDefined() ? n.Mark().line + 1 : 0, path, "", "more than 8 personalities in all"});
-      return;
-    }
-  }
-  if (kinds.size() == static_cast<size_t>(v.pers_vect != nullptr ? v.no_pers_vec : 0) &&
-      std::equal(kinds.begin(), kinds.end(), v.pers_vect))
-    return;
-  if (!Resize(im, at, path, v.pers_vect, v.pers_vect != nullptr ? v.no_pers_vec : 0, static_cast<int>(kinds.size())))
-    return;
-  std::copy(kinds.begin(), kinds.end(), v.pers_vect);
-  v.no_pers_vec = static_cast<UINT8>(kinds.size());
-  v.block_type = T_PERS_VECT;
-}
-
-void Import_Zones(importer &im, const YAML::Node &n) {
-  const std::string path = "zones";
-  adb_record_type &a = ADBARRAY;
-  zone_channel_block &z = a.zone_chan;
-  const int len = List_Length(im, n, path, MAX_ZONES, "zones");
-  if (len < 0) return;
-  const int old = z.zone != nullptr ? z.no_zones : 0;
-  if (len != old) {
-    for (int i = len; i < old; ++i) ADB_FREE(z.zone[i].talkgroup);
-    if (!Resize(im, n, path, z.zone, old, len)) return;
-    z.no_zones = static_cast<UINT8>(len);
-    z.block_type = T_ZONE_CHAN;
-    // The zone vector follows the zones, as on the zone screen.
-    if (!Resize(im, n, path, a.zone_v.zone_vect, a.zone_v.zone_vect != nullptr ? a.zone_v.no_zone : 0, len)) return;
-    a.zone_v.no_zone = static_cast<UINT8>(len);
-    a.zone_v.block_type = T_ZONE_VECT;
-  }
-  const int limit = (a.radio_feature.Byte4 & FEATURE_KEYPAD_MD) ? MAX_ZONE_CHAN_KEYPAD : MAX_ZONE_CHAN;
-  for (int i = 0; i < len; ++i)
-    Apply_Scalars(im, n[i], Item(path, i), Channel_Field(), z.zone[i].talkgroup, z.zone[i].no_channels, limit,
-                  "channels in a zone");
-}
-
-// A call or phone list: each entry through its field; the table keeps its
-// spare entry, and a new entry starts empty (every code 15), as one added on
-// its screen.
-template <typename T>
-void Import_Entries(importer &im, const YAML::Node &n, const char *path, T *&table, UINT8 &count, list_kind kind,
-                    const tf_field &f) {
-  const int len = List_Length(im, n, path, LIST_LIMIT(kind), "entries");
-  if (len < 0) return;
-  const int old = table != nullptr ? count : 0;
-  if (len != old) {
-    if (!Resize(im, n, path, table, table != nullptr ? count + 1 : 0, len + 1)) return;
-    for (int i = old; i < len; ++i) std::memset(&table[i], 0xFF, sizeof(T));
-    count = static_cast<UINT8>(len);
-  }
-  for (int i = 0; i < len; ++i) Apply_Value(im, f, n[i], Item(path, i), reinterpret_cast<UINT8 *>(&table[i]));
-}
-
-// The scan list's members, the slots after them empty; the member count
-// follows them as on the scan list screen (unless the text gives its own).
-void Import_Scan_List(importer &im, const YAML::Node &n, radio_scan_member &m) {
-  const std::string path = "scan.scan_list";
-  const int len = List_Length(im, n, path, SCAN_SLOTS, "members");
-  if (len < 0) return;
-  UINT8 list[SCAN_SLOTS];
-  std::memcpy(list, m.scan_list, sizeof list);
-  for (int k = len; k < SCAN_SLOTS; ++k) list[k] = SCAN_SLOT_EMPTY;
-  for (int k = 0; k < len; ++k) {
-    const YAML::Node e = n[k];
-    const std::string where = Item(path, static_cast<size_t>(k));
-    if (!e.IsScalar()) {
-      im.Error(e, where, "", "not a single value");
-      continue;
-    }
-    if (e.Scalar() == Scan_Text(m.scan_list[k])) continue;
-    if (const char *reason = Scan_Parse(e.Scalar(), &list[k])) im.Error(e, where, e.Scalar(), reason);
-  }
-  if (std::memcmp(list, m.scan_list, sizeof list) == 0) return;
-  std::memcpy(m.scan_list, list, sizeof list);
-  int members = 0;
-  while (members < SCAN_SLOTS && list[members] != SCAN_SLOT_EMPTY) ++members;
-  m.no_scan = static_cast<UINT8>(members);
-}
-
-void Import_Menu(importer &im, const YAML::Node &n, const std::string &path, menu_list &m) {
-  const tf_fields type = {Menu_Type()};
-  if (!Keys_Known(im, n, path, type, {"items"})) return;
-  Apply_Fields(im, n, path, type, &m);
-  const YAML::Node items = Find(n, "items");
-  if (items.IsDefined()) Apply_Scalars(im, items, path + ".items", Byte_Hex(), m.item, m.no_menu, MAX_MENU, "items");
-}
-
-void Import_Document(importer &im, const YAML::Node &doc) {
-  adb_record_type &d = ADBARRAY;
-  const tf_tables &t = TEXT_TABLES();
-  if (!Keys_Known(im, doc, "", {}, {FORMAT_KEY, "radio_own", "radio_wide", "personality_vector",
-                                    "conventional_personalities", "trunking_systems", "trunked_personalities", "zones",
-                                    "scan", "phone_list", "call_list", "menus", "carried"}))
-    return;
-  const YAML::Node format = Find(doc, FORMAT_KEY);
-  if (format.IsDefined() && !(format.IsScalar() && format.Scalar() == std::to_string(FORMAT_VERSION)))
-    im.Error(format, FORMAT_KEY, format.IsScalar() ? format.Scalar() : "", "not a version this program reads (1)");
-
-  const YAML::Node own = Find(doc, "radio_own");
-  if (own.IsDefined() && Keys_Known(im, own, "radio_own", {}, {"identity", "alignment", "individual_ids"})) {
-    const YAML::Node info = Find(own, "identity"), hw = Find(own, "alignment"), ids = Find(own, "individual_ids");
-    if (info.IsDefined()) Apply_Map(im, info, "radio_own.identity", t.radio_info, &d.radio_info);
-    if (hw.IsDefined()) Apply_Map(im, hw, "radio_own.alignment", t.radio_hw, &d.radio_hw);
-    if (ids.IsDefined()) {
-      const std::string path = "radio_own.individual_ids";
-      const int len = List_Length(im, ids, path, 12, "IDs");
-      if (len >= 0 && len != 12) im.Error(ids, path, "", "a list of the 12 individual IDs");
-      for (int i = 0; i < len; ++i) Apply_Map(im, ids[i], Item(path, i), Individual_Id_Fields(), &d.trunk_id.individual_id[i]);
-    }
-  }
-  const YAML::Node wide = Find(doc, "radio_wide");
-  if (wide.IsDefined() && Keys_Known(im, wide, "radio_wide", System_Id_Fields(), {"codeplug", "options", "features"})) {
-    const YAML::Node cp = Find(wide, "codeplug"), opt = Find(wide, "options"), fea = Find(wide, "features");
-    if (cp.IsDefined()) Apply_Map(im, cp, "radio_wide.codeplug", t.codeplug, &d.radio_info);
-    if (opt.IsDefined()) Apply_Map(im, opt, "radio_wide.options", t.radio_opt, &d.radio_opt);
-    if (fea.IsDefined()) Apply_Map(im, fea, "radio_wide.features", t.radio_feature, &d.radio_feature);
-    Apply_Fields(im, wide, "radio_wide", System_Id_Fields(), &d.trunk_id);
-  }
-  if ((d.radio_feature.Byte2 & FEATURE_OBT) != ((RADIO_FEATURE & 0x0010) != 0 ? FEATURE_OBT : 0))
-    im.errors.push_back({0, "radio_wide.features.obt", "", "the model's trunking form is the other"});
-
-  const YAML::Node conv = Find(doc, "conventional_personalities"), sys = Find(doc, "trunking_systems"),
-                   tp = Find(doc, "trunked_personalities");
-  if (conv.IsDefined()) Import_Conv(im, conv);
-  if (sys.IsDefined()) Import_Systems(im, sys);
-  if (tp.IsDefined()) Import_Trunk_Pers(im, tp);
-  Import_Vector(im, Find(doc, "personality_vector"));
-  const YAML::Node zones = Find(doc, "zones");
-  if (zones.IsDefined()) Import_Zones(im, zones);
-
-  const YAML::Node scan = Find(doc, "scan");
-  if (scan.IsDefined()) {
-    tf_fields all = t.scan_radio;
-    all.insert(all.end(), t.scan_mem.begin(), t.scan_mem.end());
-    if (Keys_Known(im, scan, "scan", all, {"scan_list"})) {
-      Apply_Fields(im, scan, "scan", t.scan_radio, &d.radio_scan);
-      const YAML::Node members = Find(scan, "scan_list");
-      if (members.IsDefined()) Import_Scan_List(im, members, d.scan_mem);
-      Apply_Fields(im, scan, "scan", t.scan_mem, &d.scan_mem);
-    }
-  }
-  const YAML::Node phones = Find(doc, "phone_list"), calls = Find(doc, "call_list");
-  if (phones.IsDefined())
-    Import_Entries(im, phones, "phone_list", d.phone_list.phone, d.phone_list.no_phone, LIST_PHONES, Phone_Field());
-  if (calls.IsDefined()) Import_Entries(im, calls, "call_list", d.call_id.call, d.call_id.no_call, LIST_CALLS, Call_Field());
-
-  const YAML::Node menus = Find(doc, "menus");
-  if (menus.IsDefined() && Keys_Known(im, menus, "menus", {}, {"conventional", "trunked"})) {
-    const YAML::Node c = Find(menus, "conventional"), k = Find(menus, "trunked");
-    if (c.IsDefined()) Import_Menu(im, c, "menus.conventional", d.conv_menu);
-    if (k.IsDefined()) Import_Menu(im, k, "menus.trunked", d.trunk_menu);
-  }
-  const YAML::Node carried = Find(doc, "carried");
-  if (carried.IsDefined() && Keys_Known(im, carried, "carried", {}, {"radio_dynamic", "factory_scratch_pad"})) {
-    const YAML::Node dyn = Find(carried, "radio_dynamic"), pad = Find(carried, "factory_scratch_pad");
-    if (dyn.IsDefined()) Apply_Map(im, dyn, "carried.radio_dynamic", t.dyn_radio, &d.radio_dyn);
-    if (pad.IsDefined()) Apply_Map(im, pad, "carried.factory_scratch_pad", t.scratch_pad, &d.scratch_pad);
-  }
-}
-
-// The text as one YAML document; false with the parser's error listed.
-bool Load(const std::string &text, YAML::Node &doc, std::vector<text_error> &errors) {
-  try {
-    doc = YAML::Load(text);
-  } catch (const YAML::Exception &e) {
-    errors.push_back({e.mark.line + 1, "", "", "not YAML: " + e.msg});
-    return false;
-  }
-  if (!doc.IsMap()) {
-    errors.push_back({1, "", "", "not a codeplug text (a map of sections)"});
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-// The problems the check before programming finds (codeplug/check.h), one
-// line each.
-static std::vector<std::string> Check_Lines() {
-  std::vector<std::string> lines;
-  const int n = CHECK_CODEPLUG();
-  for (int i = 0; i < n && i < CHECK_MAX; ++i) {
-    char line[160];
-    CHECK_LINE(i, line, sizeof line);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *changed) {
-  const size_t before = errors.size();
-  const std::string was = TEXT_EXPORT();
-  const std::vector<std::string> base_problems = Check_Lines();
-  *changed = false;
-  try {
-    YAML::Node doc;
-    if (!Load(text, doc, errors)) return 0;
-    importer im{errors};
-    Import_Document(im, doc);
-  } catch (const std::exception &e) {
-    errors.push_back({0, "", "", std::string("cannot be read: ") + e.what()});
-  }
-  // In the text's order (the fields are applied in the screens' order),
-  // those about the codeplug as a whole last.
-  std::stable_sort(errors.begin() + static_cast<long>(before), errors.end(), [](const text_error &a, const text_error &b) {
-    return (a.line == 0 ? INT32_MAX : a.line) < (b.line == 0 ? INT32_MAX : b.line);
-  });
-  if (errors.size() != before) return 0;
-  *changed = TEXT_EXPORT() != was;
-  if (!*changed) return 1;
-  // What the text changed may break a rule between records (a zone channel
-  // naming a deleted personality) or the radio's memory: the check before
-  // programming says so.  Problems the base had already are its own.
-  for (const std::string &line : Check_Lines()) {
-    if (std::find(base_problems.begin(), base_problems.end(), line) == base_problems.end())
-      errors.push_back({0, "", "", line});
-  }
-  return errors.size() == before ? 1 : 0;
-}
-
-int TEXT_IDENTITY(const std::string &text, std::string &model, std::string &serial, int *size,
-                  std::vector<text_error> &errors) {
-  model.clear();
-  serial.clear();
-  *size = 0;
-  try {
-    YAML::Node doc;
-    if (!Load(text, doc, errors)) return 0;
-    const YAML::Node own = Find(doc, "radio_own");
-    const YAML::Node info = own.IsMap() ? Find(own, "identity") : YAML::Node();
-    if (!info.IsMap()) return 1;
-    const YAML::Node m = Find(info, "model_number"), s = Find(info, "serial_number");
-    const YAML::Node ext = Find(info, "ext_cp_size"), in = Find(info, "int_cp_size");
-    if (m.IsScalar()) model = m.Scalar();
-    if (s.IsScalar()) serial = TRIM(s.Scalar());
-    long e = 0, i = 0;
-    if (ext.IsScalar() && in.IsScalar() && PARSE_LONG(ext.Scalar(), 10, &e) && PARSE_LONG(in.Scalar(), 10, &i))
-      *size = static_cast<int>(e + i);
-  } catch (const std::exception &e) {
-    errors.push_back({0, "", "", std::string("cannot be read: ") + e.what()});
-    return 0;
-  }
-  return 1;
 }
