@@ -158,7 +158,7 @@ void Check_800_Channels(const trunk_sys_grp &g, int n) {
 
 // The frequency of OSW number d through the system's splits; false when
 // none holds it.
-bool Osw_Freq(const trunk_sys_grp &g, int d, bool, double *mhz) {
+bool Osw_Freq(const trunk_sys_grp &g, int d, double *mhz) {
   chan_assign_elem splits[MAX_ASSIGN];
   BUILD_CHAN_ASSIGN(g, splits);
   *mhz = OSW_FREQ(splits, d);
@@ -192,7 +192,7 @@ void Check_Other_Band_Channels(const trunk_sys_grp &g, int n) {
       const place at = At("trunk_sys[%d]", n, tx ? "ctrl_chan[%d].tx" : "ctrl_chan[%d].rx", k + 1);
       double f = 0;
       const bool numbered = tx ? osw[side] <= 379 : osw[side] >= 380 && osw[side] <= 759;
-      if (!numbered || !Osw_Freq(g, osw[side], tx, &f))
+      if (!numbered || !Osw_Freq(g, osw[side], &f))
         Number_Problem(at, RULE_OFF_RASTER, osw[side], "no channel of the system's splits");
       else
         Frequency(at, RULE_RX_FREQ(f), f);

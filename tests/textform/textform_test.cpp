@@ -156,7 +156,6 @@ TEST_F(TextForm, RefusedValuesAreListedWithTheirLinesAndNothingIsTaken) {
        "phone_list.1: 9555-1234: phone numbers cannot contain dashes or spaces"},
       {"phone_list:", "95551234--------", "9555x", "phone_list.1: 9555x: not a digit of a phone number (0-9 * # P, - for none)"},
       {"alert_interval_sec:", "60", "62", "radio_wide.options.alert_interval_sec: 62: not a whole number of steps (5 to 640 in steps of 5)"},
-
   };
   for (const row &r : rows) {
     const std::string edited = Edit(text, r.after, r.from, r.to);
