@@ -32,11 +32,18 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   return 0;
 }
 
-// The factory codeplug of `model` (a model of the file), unpacked.
-static bool Factory(const std::string &model, const std::string &serial, prom_array_type image) {
+// The factory codeplug of the radio a text names (as the tool makes it
+// when no base is given), unpacked.
+static bool Factory(const std::string &text, prom_array_type image) {
+  std::vector<text_error> errors;
+  std::string model, serial;
+  int size;
+  if (!TEXT_IDENTITY(text, model, serial, &size, errors)) return false;
+  if (model.empty()) model = "Z415VH2T4K0AA001";
   if (FIND_MODEL(model.c_str()) != 1) return false;
+  if (size <= FACTORY_INTERNAL_SIZE || size > CODEPLUG_END) size = FACTORY_DEFAULT_SIZE;
   std::memset(image, 0xFF, PROM_SIZE);
-  if (FACTORY_IMAGE(MODELS, serial.empty() ? "0" : serial.c_str(), FACTORY_DEFAULT_SIZE, image) != 0) return false;
+  if (FACTORY_IMAGE(MODELS, serial.empty() ? "0" : serial.c_str(), size, image) != 0) return false;
   int error;
   return UNPACK(image, &error) == 0;
 }
@@ -71,27 +78,20 @@ static void Image_Input(const uint8_t *data, size_t size) {
   bool changed = true;
   if (!Imports(text, &changed) || changed) __builtin_trap();
 
-  char model[17];
-  std::memcpy(model, image + 16, 16);
-  model[16] = '\0';
   static prom_array_type base;
-  if (!Factory(model, "0", base)) return;
+  if (!Factory(text, base)) return;
   if (!Imports(text, &changed)) return;  // a value the screens would refuse
   if (PACK(base, &error) != 0) __builtin_trap();
   if (UNPACK(base, &error) != 0) __builtin_trap();
   const std::string rounded = TEXT_EXPORT();
-  if (!Factory(model, "0", base) || !Imports(rounded, &changed)) __builtin_trap();
+  if (!Factory(rounded, base) || !Imports(rounded, &changed)) __builtin_trap();
   if (PACK(base, &error) != 0 || UNPACK(base, &error) != 0 || TEXT_EXPORT() != rounded) __builtin_trap();
 }
 
 static void Text_Input(const uint8_t *data, size_t size) {
   const std::string text(reinterpret_cast<const char *>(data), size);
-  std::vector<text_error> errors;
-  std::string model, serial;
-  int bytes;
-  if (!TEXT_IDENTITY(text, model, serial, &bytes, errors)) return;
   static prom_array_type image;
-  if (!Factory(model.empty() ? "Z415VH2T4K0AA001" : model, serial, image)) return;
+  if (!Factory(text, image)) return;
   bool changed;
   if (!Imports(text, &changed) || !changed) return;
   Check_Result(image);

@@ -236,6 +236,7 @@ static const char *Range_Reason(const tf_field &f) {
 }
 
 const char *FIELD_PARSE(const tf_field &f, const std::string &text, UINT8 *rec) {
+  if (f.fixed != nullptr) return f.fixed;
   long v;
   switch (f.kind) {
     case TF_NUMBER:
@@ -522,6 +523,8 @@ static const char *Tx_Mem_Parse(const tf_field &f, const std::string &text, UINT
 
 static tf_tables Build() {
   tf_tables t;
+  // The radio's identity is its own: a text applies onto a codeplug of the
+  // radio it names (the band and the memory the rules read are its model's).
   using RI = radio_info_block;
   t.radio_info = {
       {"serial_number", TF_TEXT, AT(RI, serial_no), 10, 0, 0, 0, {}, nullptr, nullptr, 1},
@@ -529,6 +532,9 @@ static tf_tables Build() {
       NUMBER_FIELD("ext_cp_size", AT(RI, ext_cp_size), 2, 0, 0, 0xFFFF),
       NUMBER_FIELD("int_cp_size", AT(RI, int_cp_size), 2, 0, 0, 0xFFFF),
   };
+  for (tf_field &f : t.radio_info)
+    f.fixed = "another radio's identity: the text applies onto a codeplug of the radio it names (or leave "
+              "radio_own.identity out)";
   t.codeplug = PLAIN_FIELDS(FIXED_BLOCKS[0].layout, {"serial_no", "model_no", "ext_cp_size", "int_cp_size"});
   t.radio_hw = PLAIN_FIELDS(FIXED_BLOCKS[1].layout);
 

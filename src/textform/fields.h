@@ -44,6 +44,9 @@ struct tf_field {
   int unit = 0, decimals = 0;
   const char *zero = nullptr;
   int count = 1;
+  // A value no screen changes: any other than the codeplug's is refused
+  // with this reason.
+  const char *fixed = nullptr;
 };
 using tf_fields = std::vector<tf_field>;
 
