@@ -22,6 +22,7 @@ struct text_edit {
 };
 
 struct edit_row {
+  const char *model;
   const char *what;
   void (*screen)(int);
   int record;  // the record the screen opens on (personality or zone)
@@ -31,9 +32,8 @@ struct edit_row {
 
 class TextEdits : public EditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    ASSERT_EQ(FIND_MODEL(VHF_KEYPAD), 1);
+  void Sample(const char *model) {
+    ASSERT_EQ(FIND_MODEL(model), 1);
     std::memset(sample, 0xFF, sizeof sample);
     ASSERT_EQ(FACTORY_SAMPLE_IMAGE(MODELS, "415T000001", 2688, sample), 0);
   }
@@ -57,37 +57,44 @@ std::string Apply(std::string text, const std::vector<text_edit> &edits) {
 
 TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
   const edit_row rows[] = {
-      {"receive frequency rounded to the channel width", CONV_PERSONALITY, 1, "Tab Tab Tab Tab Tab Tab Tab Tab \"159.4231\" Enter F10",
+      {VHF_KEYPAD, "receive frequency rounded to the channel width", CONV_PERSONALITY, 1, "Tab Tab Tab Tab Tab Tab Tab Tab \"159.4231\" Enter F10",
        {{"receive_frequency: 160", "160.00000", "159.4231"}}},
-      {"receive only", CONV_PERSONALITY, 1, "Tab Up F10", {{"receive_only: false", "false", "true"}}},
-      {"transmit frequency", CONV_PERSONALITY, 1, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \"161.0\" Enter F10",
+      {VHF_KEYPAD, "receive only", CONV_PERSONALITY, 1, "Tab Up F10", {{"receive_only: false", "false", "true"}}},
+      {VHF_KEYPAD, "transmit frequency", CONV_PERSONALITY, 1, "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \"161.0\" Enter F10",
        {{"transmit_frequency: 160", "160.00000", "161.0"}}},
-      {"time-out timer", CONV_PERSONALITY, 1, "Tab Tab Tab \"5\" Enter F10",
+      {VHF_KEYPAD, "time-out timer", CONV_PERSONALITY, 1, "Tab Tab Tab \"5\" Enter F10",
        {{"time_out_timer: 60", "60", "90"}}},
-      {"alert interval", RADIO_WIDE_CONFIG, 1, "Tab Tab Tab Tab \" 15\" Shift+Tab Tab F10",
+      {VHF_KEYPAD, "alert interval", RADIO_WIDE_CONFIG, 1, "Tab Tab Tab Tab \" 15\" Shift+Tab Tab F10",
        {{"alert_interval_sec:", "60", "15"}}},
-      {"zone channel's talkgroup", ZONECHAN_ASSIGN, 2, "Tab Tab Tab Up F10",
+      {VHF_KEYPAD, "zone channel's talkgroup", ZONECHAN_ASSIGN, 2, "Tab Tab Tab Up F10",
        {{"zones:", "Trunk 1 TG 1", "Trunk 1 TG 2"}}},
-      {"smart PTT", CONV_PERSONALITY_OPTION, 1, "Tab Up F10", {{"smart_ptt:", "Disabled", "On Busy"}}},
-      {"monitor type", CONV_RADIO_WIDE, 1, "Up F10", {{"monitor_type:", "Silent Monitor", "Open Squelch"}}},
-      {"system's transmit power", TRUNK_SYSTEMS_OPTION, 1, "Tab Up F10",
+      {VHF_KEYPAD, "smart PTT", CONV_PERSONALITY_OPTION, 1, "Tab Up F10", {{"smart_ptt:", "Disabled", "On Busy"}}},
+      {VHF_KEYPAD, "monitor type", CONV_RADIO_WIDE, 1, "Up F10", {{"monitor_type:", "Silent Monitor", "Open Squelch"}}},
+      {VHF_KEYPAD, "system's transmit power", TRUNK_SYSTEMS_OPTION, 1, "Tab Up F10",
        {{"trunking_systems:", "tx_power_level: High", "tx_power_level: Low"}}},
-      {"conversation type", TRUNK_PERSONALITY_OPTION, 1, "Tab Up F10",
+      {VHF_KEYPAD, "conversation type", TRUNK_PERSONALITY_OPTION, 1, "Tab Up F10",
        {{"trunked_personalities:", "conversation_type: Message", "conversation_type: Transmission"}}},
       // The scan options screen mends, as it opens, the times whose least is
       // 1 that the sample leaves at 0: the text says so itself.
-      {"nuisance mode delete", SCAN_OPTIONS, 1, "Up F10",
+      {VHF_KEYPAD, "nuisance mode delete", SCAN_OPTIONS, 1, "Up F10",
        {{"nuisance_mode_delete:", "false", "true"},
         {"monitor_hold_time_sec:", "0", "1"},
         {"initial_sample_delay_ms:", "0", "1"},
         {"secondary_sample_delay_ms:", "0", "1"},
         {"system_search_time_sec:", "0", "1"},
         {"roaming_search_time_sec:", "0", "1"}}},
-      {"phone number typed", PHONE_REP, 1, "\"95550000\" Enter F10", {{"phone_list:", "95551234", "95550000"}}},
-      {"talkgroup added and typed", TRUNK_PERSONALITY, 1, "F7 F2 \"2ab\" F10 F10",
+      {VHF_KEYPAD, "phone number typed", PHONE_REP, 1, "\"95550000\" Enter F10", {{"phone_list:", "95551234", "95550000"}}},
+      {VHF_KEYPAD, "talkgroup added and typed", TRUNK_PERSONALITY, 1, "F7 F2 \"2ab\" F10 F10",
        {{"talkgroups: [", "0x103]", "0x103, 0x2AB]"}}},
+      {M800, "800 MHz control channel typed on the raster", CONTROL_CHANNEL_800, 1, "Tab \"851.2625\" Enter F10",
+       {{"control_channels:", "851.01250", "851.2625"}}},
+      {M800, "announcement group", TRUNK_PERSONALITY_800, 1, "Tab Tab \"01AB\" Enter F10",
+       {{"announcement_group:", "0x0FF", "0x1AB"}}},
+      {M800, "individual ID in decimal", TRUNK_PERSONALITY_800, 1, "Tab Tab Tab \"  100\" Enter F10",
+       {{"individual_ids:", "0x030B", "0x0064"}}},
   };
   for (const edit_row &r : rows) {
+    Sample(r.model);
     prom_array_type by_screen, by_text;
     Read(by_screen);
     CONV_PERS_INDEX = TRUNK_PERS_INDEX = ZONE_INDEX = r.record;
