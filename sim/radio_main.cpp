@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "sim/sim_adapter.h"
 #include "sim/sim_core.h"
 
 static volatile std::sig_atomic_t Stop_Requested = 0;
@@ -28,10 +29,13 @@ static UINT64 Now_Us() {
 
 static const char USAGE[] =
     "usage: zpk415-radio --codeplug FILE [--link PATH] [--fast] [--log FILE]\n"
-    "                    [--fault KIND@N]... [--sw-version TEXT]\n"
+    "                    [--fault KIND@N]... [--sw-version TEXT] [--latency MS]\n"
     "       zpk415-radio --help | --version\n"
     "  KIND: no-echo bad-echo no-ack nak no-reply bad-crc refuse-write dead bad-write lost-ack\n"
-    "  TEXT: the radio's software version, 1 to 8 characters (default R07.02.0)\n";
+    "  TEXT: the radio's software version, 1 to 8 characters (default R07.02.0)\n"
+    "  MS:   plays a USB serial adapter whose latency timer is MS milliseconds\n"
+    "        (0 to 255, default 0): what the radio sends is held until the timer\n"
+    "        runs out or 62 bytes are waiting\n";
 
 static void Usage() { std::fputs(USAGE, stderr); }
 
@@ -69,6 +73,16 @@ static int Parse(int argc, char **argv, options_record &opt) {
         return 0;
       }
       std::snprintf(SIM.sw_version, sizeof SIM.sw_version, "%s", text);
+    } else if (std::strcmp(a, "--latency") == 0 && has_value) {
+      // The range an adapter's latency timer takes.
+      const char *text = argv[++i];
+      char *end = nullptr;
+      const long ms = std::strtol(text, &end, 10);
+      if (end == text || *end != '\0' || ms < 0 || ms > 255) {
+        std::fprintf(stderr, "zpk415-radio: --latency takes 0 to 255 milliseconds, not \"%s\"\n", text);
+        return 0;
+      }
+      SIM_ADAPTER_SET(static_cast<UINT32>(ms));
     } else {
       std::fprintf(stderr, "zpk415-radio: unexpected argument \"%s\"\n", a);
       return 0;
@@ -126,12 +140,19 @@ static void Serve(int master, const sigset_t *sleep_mask) {
     UINT64 now = Now_Us();
     UINT8 byte = 0;
     UINT64 due = 0;
-    while (SIM_TO_PC(now, &byte, &due) != 0) {
-      if (write(master, &byte, 1) != 1) break;
+    // Through the adapter, which hands bytes over when its timer says.
+    while (SIM_TO_PC(now, &byte, &due) != 0) SIM_ADAPTER_HOLD(byte, due);
+    UINT8 out[256];
+    int count = 0;
+    while (count < static_cast<int>(sizeof out) && SIM_ADAPTER_TAKE(now, &out[count]) != 0) ++count;
+    if (count > 0 && write(master, out, static_cast<size_t>(count)) != count) {
+      // The PC has not taken what came before: the rest is lost, as on a line.
     }
     SIM_IDLE(now);
     // Sleep until the next byte or the file's save is due, or the PC sends.
     UINT64 wake = SIM_NEXT_DUE();
+    const UINT64 handed = SIM_ADAPTER_DUE();
+    if (handed != 0 && (wake == 0 || handed < wake)) wake = handed;
     const UINT64 save = SIM_SAVE_DUE();
     if (save != 0 && (wake == 0 || save < wake)) wake = save;
     UINT64 wait_us = 200000;

@@ -117,6 +117,59 @@ static double Median(std::vector<double> v) {
   return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct transfer_times {
+  double read_ratio = 0, program_ratio = 0;  // medians, to the floor
+  double read_ratio_l = 0, program_ratio_l = 0;  // to the floor plus the latency per PC byte
+  wire_count_record program_wire;
+  std::vector<double> program_excess;  // ms above the floor
+};
+
+// The radio read and programmed back `runs` times through the radio on COM1
+// behind an adapter of latency_ms; each run reported, the medians kept.
+static transfer_times Transfer(prom_array_type image, const std::string &log, int runs, int latency_ms) {
+  transfer_times t;
+  std::vector<double> read_ratios, program_ratios, read_ratios_l, program_ratios_l;
+  // Each PC byte waits for its echo, which the adapter may hold a period.
+  const auto with_latency = [latency_ms](const wire_count_record &c) {
+    return c.floor_ms() + static_cast<double>(c.pc_bytes) * latency_ms;
+  };
+  for (int run = 0; run < runs; ++run) {
+    int status = 0;
+    std::streamoff mark = Log_Size(log);
+    double t0 = Now_Ms();
+    UPLOAD(image, &status);
+    const double read_ms = Now_Ms() - t0;
+    if (status != 0) std::fprintf(stderr, "bench_transfer: read failed, status %d\n", status);
+    const wire_count_record read_wire = Count_Wire(log, mark);
+
+    UNPACK(image, &status);  // the serial number the programming checks
+    mark = Log_Size(log);
+    t0 = Now_Ms();
+    DOWNLOAD(image, &status);
+    const double program_ms = Now_Ms() - t0;
+    if (status != 0) std::fprintf(stderr, "bench_transfer: programming failed, status %d\n", status);
+    t.program_wire = Count_Wire(log, mark);
+
+    Report("read (UPLOAD)", read_ms, read_wire);
+    Report("program (DOWNLOAD)", program_ms, t.program_wire);
+    if (latency_ms > 0)
+      std::printf("%-28s read %.3f, program %.3f of the floor plus %d ms per PC byte\n", "", read_ms / with_latency(read_wire),
+                  program_ms / with_latency(t.program_wire), latency_ms);
+    read_ratios.push_back(read_ms / read_wire.floor_ms());
+    program_ratios.push_back(program_ms / t.program_wire.floor_ms());
+    read_ratios_l.push_back(read_ms / with_latency(read_wire));
+    program_ratios_l.push_back(program_ms / with_latency(t.program_wire));
+    t.program_excess.push_back(program_ms - t.program_wire.floor_ms());
+  }
+  t.read_ratio = Median(read_ratios);
+  t.program_ratio = Median(program_ratios);
+  t.read_ratio_l = Median(read_ratios_l);
+  t.program_ratio_l = Median(program_ratios_l);
+  if (runs > 1)
+    std::printf("medians of %d runs: read ratio %.3f, program ratio %.3f\n", runs, t.read_ratio, t.program_ratio);
+  return t;
+}
+
 // One byte out and its echo back, many times: a byte outside any frame is
 // echoed by the interface box and dropped by the radio.  Median in ms.
 static double Echo_Round_Trip_Ms(int count) {
@@ -187,6 +240,48 @@ static double Terminal_Key_To_Screen_Ms(const std::string &build, const std::str
   return total / keys;
 }
 
+// The simulated radio on a pseudo-terminal, paced at 9600 baud, behind an
+// adapter with a latency timer of latency_ms; COM1 points at it (its first
+// line names the port).
+static bool Start_Radio(const std::string &build, const std::string &img, const std::string &log, int latency_ms,
+                        pid_t *pid) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+  posix_spawn_file_actions_addclose(&fa, out[0]);
+  std::string radio = build + "/zpk415-radio", latency = std::to_string(latency_ms);
+  std::vector<char *> rargv = {radio.data(),
+                               const_cast<char *>("--codeplug"),
+                               const_cast<char *>(img.c_str()),
+                               const_cast<char *>("--log"),
+                               const_cast<char *>(log.c_str()),
+                               const_cast<char *>("--latency"),
+                               latency.data(),
+                               nullptr};
+  const bool started = posix_spawn(pid, radio.c_str(), &fa, nullptr, rargv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&fa);
+  close(out[1]);
+  char port[256] = {};
+  FILE *from_radio = fdopen(out[0], "r");
+  const bool named = started && from_radio != nullptr && std::fgets(port, sizeof port, from_radio) != nullptr;
+  if (from_radio != nullptr) std::fclose(from_radio);
+  if (!named) {
+    std::fprintf(stderr, "bench_transfer: the simulated radio did not start\n");
+    return false;
+  }
+  port[std::strcspn(port, "\n")] = '\0';
+  setenv("ZPK415_COM1", port, 1);
+  return true;
+}
+
+static void Stop_Radio(pid_t pid) {
+  RESETBAUD();
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
 int main(int argc, char **argv) {
   std::string build = argc > 1 ? argv[1] : std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/')) + "/../..";
   // Absolute, as the program under test runs in the benchmark's directory.
@@ -215,25 +310,8 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  // The simulated radio, paced at 9600 baud; its first line names the port.
-  int out[2];
-  if (pipe(out) != 0) return 1;
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-  posix_spawn_file_actions_addclose(&fa, out[0]);
-  std::string radio = build + "/zpk415-radio";
-  std::vector<char *> rargv = {radio.data(), const_cast<char *>("--codeplug"), const_cast<char *>(img.c_str()),
-                               const_cast<char *>("--log"), const_cast<char *>(log.c_str()), nullptr};
-  pid_t radio_pid;
-  if (posix_spawn(&radio_pid, radio.c_str(), &fa, nullptr, rargv.data(), environ) != 0) return 1;
-  posix_spawn_file_actions_destroy(&fa);
-  close(out[1]);
-  char port[256] = {};
-  FILE *from_radio = fdopen(out[0], "r");
-  if (from_radio == nullptr || std::fgets(port, sizeof port, from_radio) == nullptr) return 1;
-  port[std::strcspn(port, "\n")] = '\0';
-  setenv("ZPK415_COM1", port, 1);
+  pid_t radio_pid = -1;
+  if (!Start_Radio(build, img, log, 0, &radio_pid)) return 1;
 
   HEADLESS_OPEN();
   CLOCK_USE_REAL();
@@ -244,34 +322,9 @@ int main(int argc, char **argv) {
 
   static prom_array_type image;
   std::printf("Transfer of a 2688-byte codeplug through zpk415-radio at 9600 baud\n");
-  std::vector<double> read_ratios, program_ratios, program_excess;
-  wire_count_record program_wire;
-  for (int run = 0; run < runs; ++run) {
-    int status = 0;
-    std::streamoff mark = Log_Size(log);
-    double t0 = Now_Ms();
-    UPLOAD(image, &status);
-    const double read_ms = Now_Ms() - t0;
-    if (status != 0) std::fprintf(stderr, "bench_transfer: read failed, status %d\n", status);
-    const wire_count_record read_wire = Count_Wire(log, mark);
-
-    UNPACK(image, &status);  // the serial number the programming checks
-    mark = Log_Size(log);
-    t0 = Now_Ms();
-    DOWNLOAD(image, &status);
-    const double program_ms = Now_Ms() - t0;
-    if (status != 0) std::fprintf(stderr, "bench_transfer: programming failed, status %d\n", status);
-    program_wire = Count_Wire(log, mark);
-
-    Report("read (UPLOAD)", read_ms, read_wire);
-    Report("program (DOWNLOAD)", program_ms, program_wire);
-    read_ratios.push_back(read_ms / read_wire.floor_ms());
-    program_ratios.push_back(program_ms / program_wire.floor_ms());
-    program_excess.push_back(program_ms - program_wire.floor_ms());
-  }
-  if (runs > 1)
-    std::printf("medians of %d runs: read ratio %.3f, program ratio %.3f\n", runs, Median(read_ratios),
-                Median(program_ratios));
+  const transfer_times plain = Transfer(image, log, runs, 0);
+  const wire_count_record &program_wire = plain.program_wire;
+  const std::vector<double> &program_excess = plain.program_excess;
 
   // The share of the programming's time above the floor that the echo of
   // each of the PC's bytes costs above a character time.
@@ -325,11 +378,47 @@ int main(int argc, char **argv) {
   const double terminal_ms = Terminal_Key_To_Screen_Ms(build, dir, terminal_keys);
   std::printf("%-28s %9.2f ms each (mean of %d; key bytes in, last screen byte out, on a pseudo-terminal)\n",
               "terminal key to screen", terminal_ms, terminal_keys);
-  std::printf("Goal: ratios under 1.05.\n");
+  Stop_Radio(radio_pid);
 
-  RESETBAUD();
-  kill(radio_pid, SIGTERM);
-  waitpid(radio_pid, nullptr, 0);
+  // Behind a USB serial adapter: the latency timer holds every echo for up
+  // to its period.  A smaller radio at 16 ms keeps the run short; the
+  // ratios hardly depend on the size.
+  struct latency_row {
+    int latency_ms, size;
+  };
+  static const latency_row LATENCY_ROWS[] = {{1, 2688}, {16, 1024}};
+  std::printf("\nThrough a USB serial adapter's latency timer (zpk415-radio --latency)\n");
+  std::vector<std::string> summary;
+  char line[160];
+  std::snprintf(line, sizeof line, "%5d ms  %4d bytes  read %.3f  program %.3f of the floor", 0, 2688, plain.read_ratio,
+                plain.program_ratio);
+  summary.push_back(line);
+  transfer_times one_ms;
+  for (const latency_row &row : LATENCY_ROWS) {
+    const std::string sized = dir + "/radio-" + std::to_string(row.latency_ms) + ".img";
+    if (Run({build + "/zpk415-codeplug", "new", "--model", model, "--serial", "415K000001", "--size",
+             std::to_string(row.size), sized}) != 0 ||
+        !Start_Radio(build, sized, log, row.latency_ms, &radio_pid)) {
+      std::fprintf(stderr, "bench_transfer: cannot start the radio behind a %d ms adapter\n", row.latency_ms);
+      return 1;
+    }
+    SETBAUD(9600, 3);
+    std::printf("latency timer %d ms, a %d-byte codeplug:\n", row.latency_ms, row.size);
+    const transfer_times t = Transfer(image, log, 1, row.latency_ms);
+    Stop_Radio(radio_pid);
+    if (row.latency_ms == 1) one_ms = t;
+    std::snprintf(line, sizeof line,
+                  "%5d ms  %4d bytes  read %.3f  program %.3f of the floor; %.3f and %.3f of it plus %d ms per PC byte",
+                  row.latency_ms, row.size, t.read_ratio, t.program_ratio, t.read_ratio_l, t.program_ratio_l,
+                  row.latency_ms);
+    summary.push_back(line);
+  }
+  std::printf("\nlatency timer  codeplug  ratios\n");
+  for (const std::string &l : summary) std::printf("%s\n", l.c_str());
+  std::printf("Goal: ratios under 1.05 with no adapter; with a 1 ms timer, read within 1.02 and programming within 1.04\n"
+              "of the floor plus 1 ms per PC byte (now %.3f and %.3f).\n",
+              one_ms.read_ratio_l, one_ms.program_ratio_l);
+
   if (std::getenv("ZPK_BENCH_KEEP") != nullptr) {
     std::printf("kept %s\n", dir.c_str());
     return 0;

@@ -52,9 +52,9 @@ void Frequency(const place &at, int code, double mhz) {
   char value[24], why[64];
   std::snprintf(value, sizeof value, "%.5f MHz", mhz);
   if (code == RULE_OUT_OF_TX_BAND)
-    std::snprintf(why, sizeof why, "outside %.5f-%.5f and %.5f-%.5f MHz", MIN_FREQ, MAX_FREQ, TX_800_LOW, TX_800_HIGH);
+    std::snprintf(why, sizeof why, "%s", RULE_TEXT(code));
   else
-    std::snprintf(why, sizeof why, "outside the band %.5f-%.5f MHz", MIN_FREQ, MAX_FREQ);
+    std::snprintf(why, sizeof why, "outside %.5f-%.5f MHz", MIN_FREQ, MAX_FREQ);
   Problem(at, code, value, why);
 }
 

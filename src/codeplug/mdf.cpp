@@ -123,3 +123,14 @@ int DECODE_MODEL_NO_BYTES(const char *model_no) {
   RADIO_FEATURE = MODELS.flag;
   return 1;
 }
+
+void MDF_KIND_WORDS(UINT16 flag, char *out, int size) {
+  const bool conventional = (flag & MDF_FLAG_CONVENTIONAL) != 0, trunked = (flag & MDF_FLAG_TRUNKED) != 0;
+  const char *system = conventional && trunked ? "conventional and trunked"
+                       : trunked               ? "trunked"
+                       : conventional          ? "conventional"
+                                               : "neither conventional nor trunked";
+  std::snprintf(out, static_cast<size_t>(size), "%s, %s, %s", system,
+                (flag & MDF_FLAG_KEYPAD) != 0 ? "keypad" : "no keypad",
+                (flag & MDF_FLAG_OTHER_BAND) != 0 ? "other band" : "800 MHz band");
+}

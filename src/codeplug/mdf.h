@@ -17,6 +17,12 @@ inline constexpr UINT16 MDF_FLAG_TRUNKED = 0x0002;
 inline constexpr UINT16 MDF_FLAG_CONVENTIONAL = 0x0004;
 inline constexpr UINT16 MDF_FLAG_OTHER_BAND = 0x0010;  // trunking blocks in other-band form
 
+// The model's kind as its flags give it, in words: "conventional",
+// "trunked" or "conventional and trunked", then "keypad" or "no keypad",
+// then "800 MHz band" or "other band" (for example "trunked, keypad, other
+// band").
+void MDF_KIND_WORDS(UINT16 flag, char *out, int size);
+
 struct header_record {
   SINT32 offset;  // file position of the first model record
   SINT16 size;    // bytes per record: must be MDF_RECORD_SIZE

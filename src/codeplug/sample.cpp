@@ -80,17 +80,18 @@ void Conventional(adb_record_type &d, const new_model_record &m, bool other_band
   }
 }
 
-// The other-band sample system: one split a side, 5 kHz spacing on a
-// 6.25 kHz step, transmit from a tenth of the way up the band and receive
-// from its middle, 300 channels each (1.5 MHz: inside the narrowest band).
+// The other-band sample system: one split a side, 6.25 kHz spacing and
+// step (spacing code 1, step code 1), transmit from a tenth of the way up
+// the band and receive from its middle, 300 channels each (1.875 MHz:
+// inside the narrowest band).
 void Sample_Split(adb_record_type &d, const new_model_record &m, ob_assign &a) {
-  const double base = d.radio_hw.vris_freq_base * 0.025, step = 0.00625, length = 300 * 0.005;
+  const double base = d.radio_hw.vris_freq_base * 0.025, step = 0.00625, length = 300 * 0.00625;
   const double tx = Raster(m.min_freq + (m.max_freq - m.min_freq) / 10), rx = Raster((m.min_freq + m.max_freq) / 2);
-  a = {0x0C00, Channel(tx, base, step), Channel(tx + length, base, step),
-       0x0D7C, Channel(rx, base, step), Channel(rx + length, base, step)};
+  a = {0x1400, Channel(tx, base, step), Channel(tx + length, base, step),
+       0x157C, Channel(rx, base, step), Channel(rx + length, base, step)};
 }
 
-void Trunking(adb_record_type &d, const new_model_record &m, bool other_band) {
+void Trunking(adb_record_type &d, const new_model_record &m, bool other_band, bool keypad) {
   d.system_v.no_trunk = 1;
   d.system_v.trunk_sys = Table<UINT16>(1);
   d.trunk_sys = Table<trunk_sys_grp>(1);
@@ -119,6 +120,7 @@ void Trunking(adb_record_type &d, const new_model_record &m, bool other_band) {
   d.trunk_pers = Table<trunk_pers_grp>(1);
   trunk_pers_grp &p = d.trunk_pers[0];
   p.pers_blk = DEFAULT_TRUNK_PERSBLK;
+  if (!keypad) p.pers_blk.Byte7 |= 0x04;  // talkgroup scan: always on without a keypad
   trunk_talkgrp_blk &g = p.talkgrp_blk;
   g.block_type = T_TALKGROUP;
   g.Word3 = 0x0FF0;  // announcement group 0FF
@@ -161,7 +163,7 @@ void FACTORY_SAMPLE_DATABASE(const new_model_record &m, const char *serial, int 
   d.pers_v.pers_vect = Table<UINT16>(2);
   d.pers_v.pers_vect[0] = T_CONV_VECT;
   d.pers_v.pers_vect[1] = T_TRUNK_PERS;
-  if (trunked) Trunking(d, m, other_band);
+  if (trunked) Trunking(d, m, other_band, keypad);
 
   static const UINT8 ZONE_1[] = {0x10, 0x11, 0x12, 0x13, 0x14};
   static const UINT8 ZONE_2_TRUNKED[] = {0x21, 0x22, 0x23, 0x20, 0x10};
@@ -191,6 +193,29 @@ void FACTORY_SAMPLE_DATABASE(const new_model_record &m, const char *serial, int 
     d.phone_list.no_phone = 2;
     d.phone_list.phone = Table<phone_struct>(3);
     std::memcpy(d.phone_list.phone, NUMBERS, sizeof NUMBERS);
+  }
+  // Scan timers as a radio in service has them: receive hold 10 s, monitor
+  // hold 1 s, tone detect 150 ms, 3 samples 5 ms then 1 ms apart, failsoft
+  // hold 7 s, system and roaming search 1 s.
+  radio_scan_block &scan = d.radio_scan;
+  scan.scan_response = 10;
+  scan.monitor_hold = 1;
+  scan.ct_detect = 150 / 25;
+  scan.Byte9 = 3 << 4;
+  scan.Byte8 = 5 << 3 | 1;
+  scan.failsoft = 7;
+  scan.scan_search = 1;
+  scan.lookback = 1;
+  scan.roam_scan_act_timer = 1;
+  if (keypad) {
+    // Buffered dialling, hang time 500 ms, pause 1500 ms; the four DTMF
+    // options from 150 ms initial delay and digit, 100 ms between digits.
+    d.radio_opt.Byte21 = static_cast<UINT8>((d.radio_opt.Byte21 & 0x3F) | 3 << 6);
+    d.radio_opt.dtmf_hang = 500 / 25;
+    d.radio_opt.dtmf_pause = 1500 / 500;
+    for (int i = 0; i < 4; ++i) {
+      d.radio_opt.dtmf_option[i] = {static_cast<UINT8>(6 + i), static_cast<UINT8>(6 + i), 100 / 25};
+    }
   }
   d.radio_opt.low_batt = 12;  // a chirp every minute
   d.radio_opt.Byte19 = static_cast<UINT8>(d.radio_opt.Byte19 | 0x32);  // power-up LED, low-battery chirps

@@ -8,6 +8,7 @@
 #include "frame/config.h"
 #include "radio/commands.h"
 #include "reports/reports.h"
+#include "service/identify.h"
 #include "service/service.h"
 #include "transfer/menus.h"
 #include "ui/help_pages.h"
@@ -23,6 +24,14 @@ static bool Codeplug_Read() {
 }
 
 static void Reset_Radio() { ZP_RESET_RADIO(); }
+
+// Each alignment menu opens only for a radio that answers who it is: a
+// technician learns at once that the radio is not there.  A blank board
+// passes with its warning (its screens then refuse it).
+static bool Radio_Answers() {
+  TEST_RADIO(BAR_SERVICE, 1);
+  return KEYIN != F10;
+}
 
 static const menu_def SETUP_MENU = {
     ":SETUP", "SETUP COMPUTER CONFIGURATION MENU", BAR_SETUP, ASSIGN_F9_KEYS, HELP_SETUP_MENU,
@@ -44,7 +53,7 @@ static const menu_def SERVICE_MENU = {
      "F4  - Signalling Alignments", "F5  - ", "F6  - ", "F7  - ", "F8  - ", "F9  - ",
      "F10 - EXIT, Return To MAIN Menu"},
     {nullptr, nullptr, TX_ALIGN, RX_ALIGN, SIG_ALIGN},
-    nullptr, false, false, Reset_Radio};
+    Radio_Answers, false, false, Reset_Radio};
 
 static const menu_def CHANGE_MENU = {
     ":CHG/VIEW", "CHANGE/VIEW CODEPLUG MENU", BAR_CHANGE_PRINT, ASSIGN_F4_KEYS, HELP_CHANGE_MENU,

@@ -17,8 +17,6 @@
 #include "ui/messages.h"
 #include "ui/screen.h"
 
-static inline constexpr int STATUS_WIDTH = 38;  // columns 42 to 79
-
 static void Status_Line(int line, const char *text) {
   std::snprintf(STATUSLINE[line], sizeof STATUSLINE[line], "%s", text);
 }
@@ -41,13 +39,9 @@ static void Show_Bus_Outcome(int code) {
 static void Show_Port_Unusable(const char *reason, const char *hint) {
   // A long device path gives way at its start, so the reason stays whole
   // within the status window.
-  const size_t width = STATUS_WIDTH;
-  char line[sizeof STATUSLINE[0]];
-  const size_t n = std::strlen(reason);
-  if (n <= width)
-    std::snprintf(line, sizeof line, "%s", reason);
-  else
-    std::snprintf(line, sizeof line, "...%s", reason + n - (width - 3));
+  const size_t width = HALF_LINE_COLUMNS;
+  char line[HALF_LINE_COLUMNS + 1];
+  FIT_TAIL(reason, line, sizeof line);
   // The bus error stays on the status lines as it always reads; the reason
   // goes on the message lines beside it.
   std::snprintf(MESSAGELINE[0], sizeof MESSAGELINE[0], "%s", line);
@@ -55,6 +49,15 @@ static void Show_Port_Unusable(const char *reason, const char *hint) {
   WRITEMESSAGE(MSG_AS_SET);
   std::snprintf(BUS_CAUSE[0], sizeof BUS_CAUSE[0], "%s", line);
   std::snprintf(BUS_CAUSE[1], sizeof BUS_CAUSE[1], "%.*s", static_cast<int>(width), hint);
+}
+
+// A USB adapter with a slow latency timer, on the message lines until a key
+// is read: the figure, and where the README tells how to lower it.
+static void Show_Slow_Adapter(const char *, const char *adapter, int ms) {
+  char line1[sizeof MESSAGELINE[0]], line2[sizeof MESSAGELINE[0]];
+  std::snprintf(line1, sizeof line1, "%.12s: USB latency %d ms: slow", adapter, ms);
+  std::snprintf(line2, sizeof line2, "Set it to 1 ms: README, USB adapters");
+  WRITENOTICE(line1, line2);
 }
 
 // Both texts are 17 characters, so each overwrites the other.
@@ -85,7 +88,8 @@ void PACK_SHOW_REFUSAL() {
 }
 
 void INSTALL_SCREEN_REPORTERS() {
-  RADIO_REPORTER = radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable};
+  RADIO_REPORTER =
+      radio_reporter{Show_Bus_Outcome, Show_Transmitter, Show_Write_Refused, Show_Port_Unusable, Show_Slow_Adapter};
   TRANSFER_PROGRESS = SCREEN_TRANSFER_PROGRESS;
   CODEC_REPORTER = codec_reporter{UNPACK_ASK_CHECKSUM, PACK_SHOW_REFUSAL, WRITEMODEL};
   HEADER_MODEL = MODEL;

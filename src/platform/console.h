@@ -62,7 +62,7 @@ void CONSOLE_CLOSE();
 void CONSOLE_USE_NONE();
 
 // True once the program has been asked to end: SIGTERM, SIGHUP or SIGINT came,
-// or the headless key script ran out.  From then on KBD_WAITING reports a
+// the terminal was lost, or the headless key script ran out.  From then on KBD_WAITING reports a
 // key and KBD_READ returns F10 (0x4400), so that every menu and exit pop-up
 // unwinds through its normal way out; CLOCK_SLEEP_MS returns at once (on
 // the virtual clock the time still passes).  If
@@ -70,11 +70,26 @@ void CONSOLE_USE_NONE();
 // restored first).
 bool CONSOLE_TERMINATING();
 
+// For a tool without a screen: SIGTERM, SIGHUP and SIGINT become a request
+// to end (CONSOLE_TERMINATING) as in the program, so that the work in hand
+// ends in order; a deliberate repeat ends it at once after the restore hooks.
+void CONSOLE_CATCH_TERMINATION();
+
+// A line for standard error that must not be lost (a radio left partly
+// written, a transmitter that may still be keyed): written at once when no
+// terminal is in use or it was lost, otherwise as soon as the terminal has
+// been given back, also on the way out of a fatal signal.
+void CONSOLE_NOTE(const char *line);
+// A line for standard error should the program die (a fatal signal, or a
+// deliberately repeated termination signal) while it is set; nullptr clears
+// it.  For what a crash would otherwise leave unsaid (a programming cut short).
+void CONSOLE_LAST_WORDS(const char *line);
+
 // A restore step to run when the program dies of a fatal signal (after the
 // terminal has been put back, before the signal is raised again).  It runs
 // inside a signal handler: only async-signal-safe calls (tcsetattr, write,
-// close).  Up to 8 hooks; they also run, in the same order, on a second
-// termination signal, which ends the program at once.
+// close).  Up to 8 hooks; they also run, in the same order, on a deliberately
+// repeated termination signal, which ends the program at once.
 void PLATFORM_ADD_RESTORE_HOOK(void (*hook)());
 
 // BIOS pairs of the keys the program itself names.

@@ -372,3 +372,8 @@ int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n) {
   }
   return 0;
 }
+
+void SYSTEM_REASON(int error, char *out, int size) {
+  std::snprintf(out, static_cast<size_t>(size), "%s", std::strerror(error));
+  if (out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+}

@@ -69,6 +69,9 @@ long long DISK_FREE_BYTES(const char *dir);   // free bytes for the user, -1 whe
 int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n);
 
 int FILE_LAST_ERRNO();                        // errno of the last failure here
+// The system's words for errno `error`, in the case of the program's own
+// messages ("permission denied").
+void SYSTEM_REASON(int error, char *out, int size);
 int FILE_LAST_CRITICAL();                     // its critical code, 0 when ordinary
 
 // Tests: make the next `count` operations of kind `op` fail with `err`

@@ -104,6 +104,7 @@ static int Device_End() {
 // ---- command or file: buffered per page -----------------------------------
 
 static std::string Page_Buffer;
+static int Command_Wait_Status = 0;  // of the last command that failed, as waitpid gave it
 static pid_t Command_Pid = -1;
 static int Command_Fd = -1;
 static std::FILE *Print_File = nullptr;
@@ -225,7 +226,12 @@ static int Spool_End() {
     int wstatus = 0;
     while (waitpid(Command_Pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
-    if (cause == 0 && (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0)) cause = EIO;
+    // A command that failed says why by its status, also when it went away
+    // before taking the whole job.
+    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
+      if (cause == 0) cause = EIO;
+      Command_Wait_Status = wstatus;
+    }
     Command_Pid = -1;
   }
   if (Print_File != nullptr) {
@@ -237,6 +243,42 @@ static int Spool_End() {
 
 static const printer_backend Device_Backend = {"device", Device_Status, Device_Put, Device_End};
 static const printer_backend Spool_Backend = {"spool", Spool_Status, Spool_Put, Spool_End};
+
+// ---- why printing failed ------------------------------------------------
+
+// The cause of the last failed check or job and its target; cause 0 when
+// the last check found the printer ready and nothing has failed since.
+static int Failure_Cause = 0;
+static std::string Failure_Target;
+static bool Failure_By_Command_Status = false;
+
+static void Note_Failure(int cause, const std::string &target) {
+  Failure_Cause = cause;
+  Failure_Target = target;
+  Failure_By_Command_Status = Is_Command(target) && Command_Wait_Status != 0;
+}
+
+int PRINTER_FAILURE_REASON(char *out, int size) {
+  if (Failure_Cause == 0) return 0;
+  const bool command = Is_Command(Failure_Target);
+  // A command by its first word: the rest may be long.
+  const std::string who = command ? Command_Program(Failure_Target) : Failure_Target;
+  char why[96];
+  if (Failure_By_Command_Status) {
+    if (WIFEXITED(Command_Wait_Status))
+      std::snprintf(why, sizeof why, "exit status %d", WEXITSTATUS(Command_Wait_Status));
+    else
+      std::snprintf(why, sizeof why, "ended by signal %d", WTERMSIG(Command_Wait_Status));
+  } else if (Failure_Cause == PRINTER_PAPER_OUT) {
+    std::snprintf(why, sizeof why, "out of paper");
+  } else if (command && Failure_Cause == ENOENT) {
+    std::snprintf(why, sizeof why, "command not found");
+  } else {
+    SYSTEM_REASON(Failure_Cause, why, sizeof why);
+  }
+  std::snprintf(out, static_cast<size_t>(size), "%s: %s", who.empty() ? "|" : who.c_str(), why);
+  return 1;
+}
 
 // ---- the port ----------------------------------------------------------
 
@@ -261,7 +303,10 @@ int PRINTER_STATUS_OF(int cause) {
 
 int PRINTERSTATUS(int port) {
   if (port != 0) return PRN_IO_ERROR;
-  return PRINTER_STATUS_OF(Backend_For_Target()->status());
+  Command_Wait_Status = 0;
+  const int cause = Backend_For_Target()->status();
+  Note_Failure(cause, PRINTER_TARGET());
+  return PRINTER_STATUS_OF(cause);
 }
 
 static bool Is_Control(UINT8 c) { return c < 0x20 || c == 0x7F; }
@@ -281,6 +326,7 @@ static int Send(UINT8 c, bool symbol) {
   else
     cause = Job_Backend->put('?');  // a device has no symbol for it, only the control
   if (cause == 0) return 0;
+  Note_Failure(cause, Job_Target);
   // Paper out and device faults show the box; a full disk under a print
   // file, or a command that went away, fail quietly.
   if (cause == PRINTER_PAPER_OUT) {
@@ -298,5 +344,6 @@ int PRINTER_END_JOB() {
   if (Job_Backend == nullptr) return 0;
   int cause = Job_Backend->end();
   Job_Backend = nullptr;
+  if (cause != 0) Note_Failure(cause, Job_Target);
   return PRINTER_STATUS_OF(cause);
 }

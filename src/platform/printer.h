@@ -29,6 +29,13 @@ int PRINTCHARACTER(int c);
 // would obey it.
 int PRINTSYMBOL(int c);
 
+// Why the printer could not be used, when the last check or job failed:
+// its target and the system's reason for the device or file, or the
+// command's exit status ("ZPK415.PRN: permission denied", "lp: exit status
+// 1"), into `out`; 1 then, 0 when nothing failed since the last check that
+// found it ready.
+int PRINTER_FAILURE_REASON(char *out, int size);
+
 // Ends the print job: the rest is handed over and a command's input closed.
 // Answers the masked status of that hand-over (a command that failed gives
 // PRN_IO_ERROR).

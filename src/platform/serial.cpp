@@ -2,6 +2,7 @@
 #include "platform/serial.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,7 @@
 #endif
 
 #include "platform/clock.h"
+#include "platform/usb_latency.h"
 
 struct port_slot_record {
   int fd = -1;
@@ -23,6 +25,8 @@ struct port_slot_record {
   bool latency_set = false;  // the driver's low-latency mode was switched on here
   char path[256] = {};
   int problem = 0;  // errno of the last failed open or of the device going away; 0 when usable
+  int adapter_ms = -1;     // the USB adapter's latency timer found at the open; -1 none
+  char adapter[64] = {};   // its name among the USB serial devices
 };
 
 static port_slot_record Port_Slot[2];
@@ -109,7 +113,77 @@ void SERIAL_CLOSE_ALL() {
   In_Count = 0;
 }
 
+// The safety frame, ready before any handler may need it.
+static UINT8 Safety_Frame[16];
+static volatile std::sig_atomic_t Safety_Count = 0;
+static volatile std::sig_atomic_t Frame_Open = 0;
+// Silence after which a radio drops a frame broken off, and the time its
+// echoes and acknowledgement may take.
+static inline constexpr UINT64 SAFETY_GAP_US = 2100000;
+static inline constexpr UINT64 SAFETY_ANSWER_US = 500000;
+
+void SERIAL_ARM_SAFETY_FRAME(const UINT8 *wire, int count) {
+  if (count <= 0 || count > static_cast<int>(sizeof Safety_Frame)) return;
+  Safety_Count = 0;  // never half a frame while it is copied
+  std::memcpy(Safety_Frame, wire, static_cast<size_t>(count));
+  Safety_Count = count;
+}
+
+void SERIAL_DISARM_SAFETY_FRAME() { Safety_Count = 0; }
+bool SERIAL_SAFETY_FRAME_ARMED() { return Safety_Count != 0; }
+void SERIAL_FRAME_OPEN(bool open) { Frame_Open = open ? 1 : 0; }
+
+static void Sleep_Us(UINT64 us);
+
+// Waits for `events` on fd until `deadline`; false when the time is up.
+static bool Ready_By(int fd, short events, UINT64 deadline) {
+  const UINT64 now = Monotonic_Us();
+  if (now >= deadline) return false;
+  pollfd p{fd, events, 0};
+  const UINT64 left = deadline - now;
+  const timespec ts{static_cast<std::time_t>(left / 1000000u), static_cast<long>(left % 1000000u) * 1000L};
+  return ppoll(&p, 1, &ts, nullptr) == 1 && (p.revents & events) != 0;
+}
+
+void SERIAL_SEND_SAFETY_FRAME() {
+  const int count = Safety_Count;
+  if (count == 0) return;
+  const int saved_errno = errno;
+  if (Peer != nullptr) {
+    // The virtual wire of the tests: handed over as the port would send it.
+    UINT64 at = Wire_Now() + (Frame_Open != 0 ? SAFETY_GAP_US : 0);
+    for (int i = 0; i < count; ++i) Peer->from_pc(Peer->ctx, Safety_Frame[i], at += Peer->char_us);
+    errno = saved_errno;
+    return;
+  }
+  const int fd = Fd();
+  if (fd < 0) return;
+  if (Frame_Open != 0) Sleep_Us(SAFETY_GAP_US);
+  const UINT64 deadline = Monotonic_Us() + SAFETY_ANSWER_US;
+  int put = 0;
+  while (put < count) {
+    const ssize_t n = write(fd, Safety_Frame + put, static_cast<size_t>(count - put));
+    if (n > 0) {
+      put += static_cast<int>(n);
+    } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+      break;
+    } else if (!Ready_By(fd, POLLOUT, deadline)) {
+      break;
+    }
+  }
+  // Its echoes and the acknowledgement, or the end of the wait.
+  int got = 0;
+  UINT8 in[64];
+  while (put == count && got <= count && Ready_By(fd, POLLIN, deadline)) {
+    const ssize_t n = read(fd, in, sizeof in);
+    if (n <= 0) break;
+    got += static_cast<int>(n);
+  }
+  errno = saved_errno;
+}
+
 void SERIAL_RESTORE_SIGNAL_SAFE() {
+  SERIAL_SEND_SAFETY_FRAME();
   for (const port_slot_record &slot : Port_Slot)
     if (slot.fd >= 0) Give_Back(slot);
 }
@@ -140,6 +214,7 @@ static bool Open_Slot(port_slot_record &want) {
   want.fd = fd;
   want.problem = 0;
   want.latency_set = Set_Low_Latency(fd, true);
+  want.adapter_ms = USB_LATENCY_TIMER_MS(fd, want.adapter, sizeof want.adapter);
   Tx_Done_Us = 0;
   return true;
 }
@@ -193,6 +268,15 @@ int SERIAL_PROBLEM(const char **path) {
   if (slot.fd >= 0) return 0;
   if (path != nullptr) *path = slot.path;
   return slot.problem != 0 ? slot.problem : ENODEV;
+}
+
+int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter) {
+  if (Peer != nullptr || Current_Slot < 0) return -1;
+  const port_slot_record &slot = Port_Slot[Current_Slot];
+  if (slot.fd < 0 || slot.adapter_ms < 0) return -1;
+  *path = slot.path;
+  *adapter = slot.adapter;
+  return slot.adapter_ms;
 }
 
 struct baud_row_record {

@@ -39,14 +39,33 @@ int SERIAL_OPEN_AGAIN();
 // set to its device; 0 when it is open (or no port is in use).
 int SERIAL_PROBLEM(const char **path);
 
+// The latency timer in milliseconds of the USB adapter that the open port
+// in use is, as found when it was opened, with *path set to its device and
+// *adapter to the adapter's name ("ttyUSB0"); -1 when the port is not open
+// or no USB adapter with such a timer.
+int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter);
+
 // Program baud rate and line control (the UART's bits: word length in bits
 // 0-1, two stop bits in bit 2, parity in bits 3-4) on the port in use.
 void SERIAL_SET_LINE(int baud, int line_control);
 
 // Give every port back as found and close it (the program's way out).
 void SERIAL_CLOSE_ALL();
-// The same without closing, safe inside a signal handler.
+// The same without closing, safe inside a signal handler; the safety frame
+// goes out first when one is armed.
 void SERIAL_RESTORE_SIGNAL_SAFE();
+
+// The frame that makes the radio safe (its de-key) while a command that
+// needs it is unconfirmed, at most 16 bytes on the wire, checksum included.
+// SERIAL_SEND_SAFETY_FRAME sends it with async-signal-safe calls only and a
+// bounded wait for its echo and acknowledgement (a frame broken off by the
+// signal is waited out first); nothing when none is armed or no port is open.
+void SERIAL_ARM_SAFETY_FRAME(const UINT8 *wire, int count);
+void SERIAL_DISARM_SAFETY_FRAME();
+bool SERIAL_SAFETY_FRAME_ARMED();
+void SERIAL_SEND_SAFETY_FRAME();
+// A frame exchange is under way (set and cleared by the exchange).
+void SERIAL_FRAME_OPEN(bool open);
 
 // Drop bytes that arrived before now.
 void SERIAL_DISCARD_INPUT();

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <deque>
+#include <poll.h>
 #include <unistd.h>
 
 #include "platform/backend.h"
@@ -87,6 +89,19 @@ static terminal_glyphs Choose_Glyphs() {
 }
 
 static bool Fetch_Key(int wait_ms);
+// The last Fetch_Key read something from the terminal (a key or not), so
+// curses may hold more of what came with it.
+static bool Fetched_Input = false;
+
+// A terminal that hung up (its window closed, the session dropped) reads
+// nothing more: the program then goes on without it, as after SIGHUP.
+static bool Console_Gone() {
+  if (SIGNALS_TERMINAL_IS_LOST()) return true;
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  if (poll(&p, 1, 0) != 1 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) return false;
+  SIGNALS_TERMINAL_LOST();
+  return true;
+}
 
 // Input that came while the program was busy is taken now (keys are queued
 // as typed), so a resize is seen at the next screen update even while a
@@ -101,7 +116,9 @@ static void Take_Pending_Input() {
 }
 
 static void Terminal_Present() {
-  if (Screen == nullptr) return;
+  // Nothing is written to a terminal that is gone: a write there could
+  // only fail, or wait for a reader that will never come.
+  if (Screen == nullptr || Console_Gone()) return;
   Take_Pending_Input();
   if (Too_Small) return;
   bool changed = false;
@@ -137,7 +154,11 @@ static bool Fetch_Key(int wait_ms) {
   timeout(wait_ms);
   wint_t ch = 0;
   int got = get_wch(&ch);
-  if (got == ERR) return false;
+  Fetched_Input = got != ERR;
+  if (got == ERR) {
+    Console_Gone();
+    return false;
+  }
   bool is_key = got == KEY_CODE_YES;
   if (is_key && ch == KEY_RESIZE) {
     Check_Size();
@@ -179,11 +200,33 @@ static bool Terminal_Key_Waiting() {
   return Take_Visible_Key();
 }
 
+// Sleeps until the terminal has input or a signal comes (a termination
+// request, a resize): nothing else falls due while the program waits for a
+// key, so an idle program does not wake.  The termination signals are held
+// back from the check to the wait, so one cannot slip in between.  False
+// when the terminal has gone: nobody is there to type.
+static bool Wait_For_Input() {
+  sigset_t held, before;
+  SIGNALS_TERMINATION_SET(&held);
+  sigprocmask(SIG_BLOCK, &held, &before);
+  bool there = true;
+  if (!CONSOLE_TERMINATING()) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (ppoll(&p, 1, nullptr, &before) == 1 && (p.revents & POLLIN) == 0) there = false;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return there;
+}
+
 static int Terminal_Key_Read() {
   while (!Take_Visible_Key()) {
-    if (CONSOLE_TERMINATING()) return -1;
-    // A bounded wait, so a termination request is seen within a moment.
-    Fetch_Key(100);
+    if (CONSOLE_TERMINATING() || Console_Gone()) return -1;
+    Fetch_Key(0);
+    if (Fetched_Input) continue;
+    if (!Wait_For_Input()) {
+      Console_Gone();  // marks the terminal lost when it hung up
+      return -1;
+    }
   }
   UINT16 key = Pending.front();
   Pending.pop_front();
@@ -191,7 +234,7 @@ static int Terminal_Key_Read() {
 }
 
 static void Terminal_Beep() {
-  if (Screen != nullptr) beep();
+  if (Screen != nullptr && !SIGNALS_TERMINAL_IS_LOST()) beep();
 }
 static bool Terminal_Monochrome() { return Colours == 0; }
 static void Terminal_Give_Up() { SIGNALS_EMERGENCY_EXIT(1); }
@@ -268,8 +311,11 @@ int TERMINAL_OPEN() {
 
 void TERMINAL_CLOSE() {
   if (Screen == nullptr) return;
-  curs_set(1);
-  endwin();
+  // A terminal that is gone has nothing to be given back.
+  if (!SIGNALS_TERMINAL_IS_LOST()) {
+    curs_set(1);
+    endwin();
+  }
   delscreen(Screen);
   Screen = nullptr;
   SIGNALS_REMOVE();

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/clock.h"
+#include "platform/serial.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
 
@@ -57,14 +58,45 @@ static UINT8 High(UINT16 v) { return static_cast<UINT8>(v >> 8); }
 static UINT8 Low(UINT16 v) { return static_cast<UINT8>(v & 0xFF); }
 static UINT16 Point_Value(int point) { return point >= 0 && point < 7 ? freq_point[point] : 0; }
 
+// A key command went out since the radio last confirmed a de-key (or a
+// reset): the transmitter may be on.  While it is, the de-key frame is armed
+// on the port, so that even a program that dies sends it.
+static bool Key_Unconfirmed = false;
+
+static void Transmitter_Released() {
+  Key_Unconfirmed = false;
+  SERIAL_DISARM_SAFETY_FRAME();
+}
+
+static void Arm_Dekey() {
+  UINT8 wire[8];
+  const UINT8 off = 0;
+  const int n = FLXP_BUILD(wire, static_cast<int>(sizeof wire) - 1, OP_KEY, &off, 1);
+  wire[n] = FLXP_CHECKSUM(wire, n);
+  SERIAL_ARM_SAFETY_FRAME(wire, n + 1);
+}
+
+bool ZP_KEY_UNCONFIRMED() { return Key_Unconfirmed; }
+
 void ZP_RESET_RADIO() {
   Command(OP_RESET, {});
+  if (ERRCODE == 0) Transmitter_Released();  // a radio that restarts does not transmit
   DELAY(3000);  // the radio restarts
 }
 
 void ZP_KEY_DEKEY(int transmit, int unused, int row) {
   (void)unused;
+  const bool was_unconfirmed = Key_Unconfirmed;
+  if (transmit != 0) {
+    // Armed before the first byte goes: the radio may act on the frame
+    // whatever becomes of its answer.
+    Key_Unconfirmed = true;
+    Arm_Dekey();
+  }
   Command(OP_KEY, {static_cast<UINT8>(transmit)});
+  if (transmit == 0 && ERRCODE == 0) Transmitter_Released();
+  // A key frame that never went onto the wire whole keyed nothing.
+  if (transmit != 0 && ERRCODE != 0 && !FLXP_FRAME_OUT && !was_unconfirmed) Transmitter_Released();
   if (ERRCODE == 0 && RADIO_REPORTER.transmitter != nullptr) RADIO_REPORTER.transmitter(transmit == 1, row);
 }
 

@@ -14,6 +14,9 @@ inline constexpr UINT16 CODEPLUG_BASE = 0x0D80;  // radio address of image offse
 // Single frames.
 void ZP_RESET_RADIO();
 void ZP_KEY_DEKEY(int transmit, int unused, int row);
+// A key command went out since the radio last confirmed a de-key or a reset:
+// the transmitter may be on, whatever the screen last heard.
+bool ZP_KEY_UNCONFIRMED();
 void ZP_TESTMODE_REQ(UINT8 mode, UINT8 level);
 void ZP_READ_SOFTPOT(UINT8 index, UINT8 *value);
 void ZP_UPDATE_SOFTPOT(UINT8 index, UINT8 value);

@@ -14,6 +14,7 @@ UINT8 TXBUFF[FLXP_BUFF_SIZE];
 UINT8 RXBUFF[FLXP_BUFF_SIZE];
 UINT8 ERRCODE = 0;
 UINT8 COLCTR = 0;
+bool FLXP_FRAME_OUT = false;
 
 static UINT16 NUM_MS = 16;  // ticks of the next wait for a received byte
 static UINT8 CRC = 0;
@@ -73,10 +74,13 @@ void FLXP_TX() {
   // A port closed because its device went away (or could not be opened) is
   // tried again, so a replugged adapter or a restarted box is found.
   SERIAL_OPEN_AGAIN();
+  PORT_TELL_SLOW_ADAPTER();
   // Stale bytes are dropped once, here: later in the exchange they are the
   // acknowledgement or the start of the reply.
   SERIAL_DISCARD_INPUT();
   ERRCODE = 0;
+  FLXP_FRAME_OUT = false;
+  SERIAL_FRAME_OPEN(true);
   int count = FLXP_BODY_LENGTH(TXBUFF);
   if (count > FLXP_BUFF_SIZE) count = FLXP_BUFF_SIZE;
   CRC = 0xFF;
@@ -84,7 +88,11 @@ void FLXP_TX() {
     CRC = static_cast<UINT8>(CRC - TXBUFF[i]);
     Sent_Byte(TXBUFF[i]);
   }
-  if (ERRCODE == 0) Sent_Byte(CRC);
+  if (ERRCODE == 0) {
+    Sent_Byte(CRC);
+    // Written, whatever its echo: the radio may have it all.
+    FLXP_FRAME_OUT = ERRCODE != 0x2;
+  }
   if (ERRCODE == 0) {
     NUM_MS = LONG_WAIT;
     UINT8 ack = 0;
@@ -95,6 +103,7 @@ void FLXP_TX() {
     else if (ack != FLXP_ACK)
       ERRCODE = 0x3;
   }
+  SERIAL_FRAME_OPEN(false);
   BUS_TRACE_FLUSH();
 }
 
@@ -155,7 +164,9 @@ static void Receive_Frame() {
 void REC_BYTE() {
   ERRCODE = 0;
   NUM_MS = LONG_WAIT;
+  SERIAL_FRAME_OPEN(true);  // the radio's reply is on the wire
   Receive_Frame();
+  SERIAL_FRAME_OPEN(false);
   NUM_MS = SHORT_WAIT;
   BUS_TRACE_FLUSH();
 }

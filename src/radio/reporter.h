@@ -13,5 +13,9 @@ struct radio_reporter {
   // After a failed exchange on a port that cannot be used: the device and
   // the reason, and a second line of advice (may be "").
   void (*port_unusable)(const char *reason, const char *hint);
+  // The port just opened is a USB adapter whose latency timer (`ms`) is
+  // above SLOW_ADAPTER_MS: `device` as named, `adapter` its name among the
+  // USB serial devices.  Told once for each device.
+  void (*slow_adapter)(const char *device, const char *adapter, int ms);
 };
 extern radio_reporter RADIO_REPORTER;

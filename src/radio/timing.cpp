@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/serial.h"
+#include "radio/reporter.h"
 
 UINT16 RIB_PORT = 1;
 SINT16 MODEM_PORT = 2;
@@ -86,14 +88,29 @@ int PORT_PROBLEM(char *reason, int size, const char **hint) {
     }
   char fallback[64];
   if (words == nullptr) {
-    // Anything else in the system's own words, in the case of ours.
-    std::snprintf(fallback, sizeof fallback, "%s", std::strerror(error));
-    if (fallback[0] >= 'A' && fallback[0] <= 'Z') fallback[0] = static_cast<char>(fallback[0] - 'A' + 'a');
+    // Anything else in the system's own words.
+    SYSTEM_REASON(error, fallback, sizeof fallback);
     words = fallback;
   }
   std::snprintf(reason, static_cast<size_t>(size), "%s: %s", path, words);
   if (hint != nullptr) *hint = second;
   return error;
+}
+
+// The devices already told of their slow adapter, so each is told once (of
+// more than eight in one run, the earliest may be told again).
+static char Told_Slow[8][256];
+static int Told_Count = 0;
+
+void PORT_TELL_SLOW_ADAPTER() {
+  if (RADIO_REPORTER.slow_adapter == nullptr) return;
+  const char *path = nullptr, *adapter = nullptr;
+  const int ms = SERIAL_ADAPTER_LATENCY(&path, &adapter);
+  if (ms <= SLOW_ADAPTER_MS) return;
+  for (const char *told : Told_Slow)
+    if (std::strcmp(told, path) == 0) return;
+  std::snprintf(Told_Slow[Told_Count++ % 8], sizeof Told_Slow[0], "%s", path);
+  RADIO_REPORTER.slow_adapter(path, adapter, ms);
 }
 
 void CHANGEBAUD(int baud, int line_control) {
@@ -102,6 +119,7 @@ void CHANGEBAUD(int baud, int line_control) {
   TM_BAUD = static_cast<UINT16>(baud);
   SERIAL_SET_LINE(baud, line_control);
   CAL_TIMER2_COUNTS();
+  PORT_TELL_SLOW_ADAPTER();
 }
 
 void SETBAUD(int baud, int line_control) {
@@ -115,4 +133,10 @@ void SETBAUD(int baud, int line_control) {
   CHANGEBAUD(baud, line_control);
 }
 
-void RESETBAUD() { SERIAL_CLOSE_ALL(); }
+void RESETBAUD() {
+  // A transmitter the radio never confirmed released gets its de-key once
+  // more before the port is let go.
+  SERIAL_SEND_SAFETY_FRAME();
+  SERIAL_DISARM_SAFETY_FRAME();
+  SERIAL_CLOSE_ALL();
+}

@@ -31,6 +31,14 @@ int BUS_LATENCY_SETTING(UINT16 *ms);
 // 0 when the port is open.
 int PORT_PROBLEM(char *reason, int size, const char **hint);
 
+// A USB adapter's latency timer above this many milliseconds is told to the
+// user: each byte the PC sends waits up to that long for its echo.
+inline constexpr int SLOW_ADAPTER_MS = 2;
+// After the port was (or may have been) opened: a slow adapter is told
+// through RADIO_REPORTER.slow_adapter, the first time its device is seen with
+// a reporter installed.
+void PORT_TELL_SLOW_ADAPTER();
+
 // Microseconds of `ticks` bus ticks, with or without the adapter allowance.
 UINT32 TICKS_US(int ticks);
 UINT32 BUS_WAIT_US(int ticks);

@@ -74,6 +74,20 @@ void PRINTHEADING(const char *title, const char *subtitle, int identity) {
 
 void PRINTFOOTING() { PRINTFF(); }
 
+void PRINTOUTCOME(int status) {
+  // A printer that could not be used is named with its reason beneath the
+  // status; not after F10, nor when the report had no memory to print from.
+  char reason[128];
+  if (status == ST_PRINT_COMPLETE || PRN_ERR == 2 || PRN_ERR == PRN_NO_WORK_AREA ||
+      PRINTER_FAILURE_REASON(reason, sizeof reason) == 0) {
+    WRITESTATUS(0, 0, status);
+    return;
+  }
+  GET_STATUS(status, STATUSLINE[0], STATUSLINE[1]);
+  FIT_TAIL(reason, STATUSLINE[1], HALF_LINE_COLUMNS + 1);
+  WRITESTATUS(0, 0, ST_AS_SET);
+}
+
 int PRINTCOMPLETE(int menu) {
   // The last page is handed over now; a spooler that refused it is a
   // failed print, not a complete one.
@@ -87,7 +101,7 @@ int PRINTCOMPLETE(int menu) {
   } else if (PRN_ERR >= 0x20) {
     status = ST_PRINTER_NO_PAPER;
   }
-  WRITESTATUS(0, 0, status);
+  PRINTOUTCOME(status);
   if (Run_Open) std::memcpy(MESSAGELINE, Saved_Messages, sizeof Saved_Messages);
   Run_Open = false;
   WRITEMESSAGE(MSG_AS_SET);

@@ -10,9 +10,13 @@ int PRINTERREADY();
 void PRINTHEADING(const char *title, const char *subtitle, int identity);
 void PRINTFOOTING();
 // Ends the run: "Print Complete.", "Print Aborted." or "Printer Out of
-// Paper. Print Aborted.", the saved message lines, and bar `menu`.  Answers
+// Paper. Print Aborted." (PRINTOUTCOME), the saved message lines, and bar `menu`.  Answers
 // the status text it showed.
 int PRINTCOMPLETE(int menu);
+// Shows status text `status` of a finished run; when the printer could not
+// be used, its reason takes the second line ("ZPK415.PRN: permission
+// denied" beneath "Print Aborted.").
+void PRINTOUTCOME(int status);
 
 // PRN_ERR of a report that could not have the memory its lines need: the
 // run ends as aborted, whatever the printer did before.

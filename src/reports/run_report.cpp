@@ -52,7 +52,7 @@ void RUN_REPORT(const report_def &report, int menu) {
   int status = PRINTCOMPLETE(menu);
   EXITMENU(saved_path, menu);
   // The menu's frame empties the status line; the outcome stays in sight.
-  WRITESTATUS(0, 0, status);
+  PRINTOUTCOME(status);
 }
 
 std::vector<report_page> REPORT_PAGES(const report_def &report) {

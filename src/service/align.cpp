@@ -10,8 +10,10 @@
 
 #include "codeplug/codec.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "radio/commands.h"
 #include "radio/flxp.h"
+#include "radio/reporter.h"
 #include "service/identify.h"
 #include "ui/help.h"
 #include "ui/messages.h"
@@ -24,13 +26,13 @@ static inline constexpr int METER_COLUMN = 10, METER_ROW = 15;
 static inline constexpr int VALUE_WIDTH = 3;     // every value of a range can be typed
 static inline constexpr UINT16 RADIO_HW_ADDRESS = CODEPLUG_BASE + 0x02F;
 static inline constexpr int RADIO_HW_READ = 32;  // bytes per read; eight reads
-static inline constexpr int LEAVE_TRIES = 3;     // de-key attempts on the way out
+static inline constexpr int DEKEY_TRIES = 3;     // de-key attempts before the screen says it failed
 
 // The screen that runs (one at a time).
 struct align_state_record {
   const align_def *def;
   int keyed;      // the screen believes the transmitter is keyed
-  bool key_sent;  // a key command went out since the last de-key that succeeded
+  bool left_keyed;  // the technician chose to leave with the de-key unconfirmed
   int column;     // multi-point: column of the current field
   int point;      // alignment point tuned
   int value;      // the value last set or shown
@@ -143,13 +145,28 @@ static void Send_Value(int value, bool store) {
     (store ? ZP_PROG_SOFTPOT : ZP_UPDATE_SOFTPOT)(d.softpot, v);
 }
 
+// "TRANSMITTER ON" for a transmitter that may be on though the radio did
+// not say so: the technician must not be told it is off.
+static void Show_Maybe_Keyed() {
+  ALIGN.keyed = 1;
+  if (RADIO_REPORTER.transmitter != nullptr) RADIO_REPORTER.transmitter(1, STATE_ROW);
+}
+
 // The de-key goes out whenever a key command went out since the last
-// de-key the radio confirmed: a key whose reply was lost may have keyed it.
-static void Release_Transmitter() {
-  if (!ALIGN.def->transmit || (ALIGN.keyed == 0 && !ALIGN.key_sent)) return;
-  ALIGN.keyed = 0;
-  ZP_KEY_DEKEY(0, 1, STATE_ROW);
-  if (ERRCODE == 0) ALIGN.key_sent = false;
+// de-key the radio confirmed (a key whose answer was lost may have keyed
+// it), up to DEKEY_TRIES times.  True when the radio confirmed it or was
+// never keyed; otherwise the bus error stays and the screen says keyed.
+static bool Release_Transmitter() {
+  if (!ALIGN.def->transmit || (ALIGN.keyed == 0 && !ZP_KEY_UNCONFIRMED())) return true;
+  for (int i = 0; i < DEKEY_TRIES; ++i) {
+    ZP_KEY_DEKEY(0, 1, STATE_ROW);
+    if (ERRCODE == 0) {
+      ALIGN.keyed = 0;
+      return true;
+    }
+  }
+  Show_Maybe_Keyed();
+  return false;
 }
 
 static UINT8 Start_Level() { return Multi() ? ALIGN.def->columns[0].test_level : 2; }
@@ -217,7 +234,7 @@ static void Start(screen_state &s) {
   const align_def &d = *ALIGN.def;
   const bool obt = ADB_OBT_SET() != 0;
   ALIGN.keyed = 0;
-  ALIGN.key_sent = false;
+  ALIGN.left_keyed = false;
   ALIGN.column = 0;
   ALIGN.point = 3;
   ALIGN.value = 0;
@@ -354,15 +371,18 @@ static void Toggle(screen_state &) {
     return;
   }
   if (ALIGN.keyed != 0) {
-    ALIGN.keyed = 0;
-    ZP_KEY_DEKEY(0, 1, STATE_ROW);
-    if (ERRCODE == 0) ALIGN.key_sent = false;
+    Release_Transmitter();
     return;
   }
   ALIGN.keyed = 1;
-  ALIGN.key_sent = true;
   ZP_KEY_DEKEY(1, 1, STATE_ROW);
-  if (ERRCODE != 0 && ALIGN.def->key_on_success) ALIGN.keyed = 0;
+  if (ERRCODE == 0) return;
+  // The frame reached the radio but its answer did not: it may be keyed,
+  // and the next F6 de-keys it.
+  if (ZP_KEY_UNCONFIRMED())
+    Show_Maybe_Keyed();
+  else if (ALIGN.def->key_on_success)
+    ALIGN.keyed = 0;
 }
 
 static void Move_Point(screen_state &s, bool back) {
@@ -371,7 +391,9 @@ static void Move_Point(screen_state &s, bool back) {
     INVALIDALERT();
     return;
   }
-  Release_Transmitter();
+  // Never retuned while it may transmit: the technician stays on the point
+  // with the bus error and "TRANSMITTER ON" until the de-key is confirmed.
+  if (!Release_Transmitter()) return;
   (back ? SCREEN_PREV_FIELD : SCREEN_NEXT_FIELD)(s);
   Column_Of(s.current);
   if (d.power) ZP_TESTMODE_REQ(0, Column().test_level);
@@ -386,13 +408,26 @@ static void Next_Point(screen_state &s) { Move_Point(s, false); }
 static void Previous_Point(screen_state &s) { Move_Point(s, true); }
 
 static void Open_Help(screen_state &s) {
-  if (!FUNCTION_OK(ALIGN.keyed)) return;
+  // Also while a key command is unconfirmed: the radio may be transmitting.
+  if (!FUNCTION_OK(ALIGN.keyed != 0 || ZP_KEY_UNCONFIRMED() ? 1 : 0)) return;
   const int page = ALIGN.def->help_page != HELP_NONE ? ALIGN.def->help_page : s.form[s.current].help_page;
   HELPREAD(page, ALIGN.def->screen.bar);
 }
 
+// A de-key that failed DEKEY_TRIES times is told to the technician, who
+// may try again (F2) or leave anyway (F10).
 static void Leave(screen_state &) {
-  Release_Transmitter();
+  const KeyValue key = KEYIN;  // ESC goes on to the main menu
+  while (!Release_Transmitter()) {
+    POPWARNING("The Radio Did Not Confirm The De-Key:", "It May Still Be Transmitting.", "Switch The Radio Off Or De-Key It.",
+               "F2 Tries Again, F10 Leaves Anyway.", BUTTONS_RETRY_ABORT, ALIGN.def->screen.bar);
+    if (KEYIN == F2) continue;
+    ALIGN.left_keyed = true;
+    if (CONSOLE_TERMINATING())
+      CONSOLE_NOTE("zpk415: the radio did not confirm the de-key: it may still be transmitting; switch it off");
+    break;
+  }
+  KEYIN = key;
   EXITROUTINE();
 }
 
@@ -400,9 +435,9 @@ static void Next_Key(screen_state &) {
   if (ALIGN.def->next_alerts) INVALIDALERT();
 }
 
-// Every way out: a de-key the radio did not confirm is tried again.
+// Every other way out releases the transmitter too.
 static void Closing(screen_state &) {
-  for (int i = 1; i < LEAVE_TRIES && ALIGN.def->transmit && ALIGN.key_sent; ++i) Release_Transmitter();
+  if (!ALIGN.left_keyed) Release_Transmitter();
 }
 
 // Up and Down are the runner's inc_edit (Step).

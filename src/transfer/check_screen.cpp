@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int PAGE = 12, WIDTH = 76;
+constexpr int PAGE = 9, WIDTH = 78;  // rows 7 to 15 of the work area, its whole width
 
 // The technician's answer on the screen now open; set afresh by every check.
 bool Program_Anyway = false;
@@ -46,11 +46,11 @@ void Page_Down(screen_state &s) { LIST_TURN(s, 1); }
 const field_row FIELDS[] = {
     // label                       col row dots width kind   edit   upper msg                        help                 value layout
     {"CODEPLUG CHECK",              33, 2, 0, 0, display_only, false, true, MSG_CHECK_PROGRAM_ANYWAY, HELP_CHECK_PROBLEMS, {}, vert_line},
-    {"Record: Field = Value: Why",   2, 5, 0, 0, display_only, false, true, MSG_CHECK_PROGRAM_ANYWAY, HELP_CHECK_PROBLEMS, {}, vert_line},
+    {"Record: Field = Value: Why",   1, 5, 0, 0, display_only, false, true, MSG_CHECK_PROGRAM_ANYWAY, HELP_CHECK_PROBLEMS, {}, vert_line},
 };
 
 const list_def PROBLEMS = {
-    .page_size = PAGE, .x = 2, .y = 7, .column_step = 0, .rows = PAGE, .width = WIDTH,
+    .page_size = PAGE, .x = 1, .y = 7, .column_step = 0, .rows = PAGE, .width = WIDTH,
     .msg = MSG_CHECK_PROGRAM_ANYWAY, .row_text = Problem_Line, .page_counter = true,
 };
 

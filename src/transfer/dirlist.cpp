@@ -122,13 +122,16 @@ int SETARCHIVE(const char *path) {
       found.push_back(Make_Entry(FILE_KIND_DIR, std::string("[") + name + "]"));
     else
       found.push_back(Make_Entry(FILE_KIND_FILE, name));
-    if (found.size() >= 0xFFFF) break;  // the count is kept in two bytes
   }
   closedir(d);
-  // Sorted by name, so the pages are the same on every run.
+  // Sorted by name, so the pages are the same on every run; then cut to
+  // the count two bytes hold, so what is left out is the end of the order,
+  // not whatever the directory happened to give last.
   std::sort(found.begin(), found.end(), [](const file_entry_record &a, const file_entry_record &b) {
     return std::strcmp(a.name, b.name) < 0;
   });
+  FILELIST.cut = found.size() > FILELIST_MAX_ENTRIES;
+  if (FILELIST.cut) found.resize(FILELIST_MAX_ENTRIES);
   FILELIST.entries = std::move(found);
   // Indexed once, so a page of names is found without counting from the start.
   for (size_t i = 0; i < FILELIST.entries.size(); ++i)

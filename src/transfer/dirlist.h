@@ -2,6 +2,7 @@
 // directory, joining a path and a name, deleting a file, making a directory.
 // Paths are POSIX paths; an empty (or all-blank) path is the current directory.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "platform/types.h"
@@ -22,10 +23,14 @@ struct file_entry_record {
   char name[FILE_NAME_WIDTH + 1];    // left-justified, blank-padded; "[name]" for a directory
 };
 
+// The most entries a directory list holds: its count is two bytes.
+inline constexpr size_t FILELIST_MAX_ENTRIES = 0xFFFF;
+
 // The one directory list, replaced by every SETARCHIVE.
 struct file_list_record {
   std::vector<file_entry_record> entries;
   std::vector<int> files;  // where in `entries` each archive file (kind 1) is, in order
+  bool cut = false;        // the directory held more than FILELIST_MAX_ENTRIES: the first of them by name
 };
 extern file_list_record FILELIST;
 
@@ -38,8 +43,8 @@ int MAKE_DIRECTORY(const char *path);
 // Removes `name` (trailing blanks cut) from DATADISK (low byte of `which` 0)
 // or BACKUPDISK; 0 removed, -1 not.
 int DELETE_CURRENT_FILE(const char *name, int which);
-// Builds FILELIST from the directory `path` (trailing blanks cut); 1 when it
-// is a directory that could be listed.  The current directory is not changed.
+// Builds FILELIST from the directory `path` (trailing blanks cut), sorted by
+// name; 1 when it is a directory that could be listed.  The current directory is not changed.
 int SETARCHIVE(const char *path);
 // 1 when `path` (trailing blanks cut) is an existing directory.
 int ISARCHIVEEXIST(const char *path);

@@ -1,5 +1,6 @@
 // Programming the image into the radio (module PROGCP).
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "codeplug/blocks.h"
@@ -59,8 +60,14 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   const transfer_progress_record &p = TRANSFER_PROGRESS;
   if (p.begin != nullptr) p.begin(total, 1);
   ZP_TESTMODE_REQ(0, 2);
+  // Should the program die from here on, standard error still says so.
+  char cut_short[128];
+  std::snprintf(cut_short, sizeof cut_short,
+                "radio %.10s: the programming was cut short: the radio is partly written; program it again before it is used",
+                SERIAL_NO);
+  CONSOLE_LAST_WORDS(cut_short);
   int offset = 0, sent = 0;
-  bool refused = false;
+  bool refused = false, stopped = false;
   do {
     const int block = offset / WRITE_BLOCK_SIZE + 1;
     const int count = std::min<int>(WRITE_BLOCK_SIZE, PROM_SIZE - offset);
@@ -76,16 +83,22 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
     // may have been.
     if (!refused) ++sent;
     offset += WRITE_BLOCK_SIZE;
-  } while (ERRCODE == 0 && !refused && offset < size);
+    stopped = ERRCODE == 0 && !refused && offset < size && p.stop != nullptr && p.stop();
+  } while (ERRCODE == 0 && !refused && !stopped && offset < size);
+  CONSOLE_LAST_WORDS(nullptr);
   if (written != nullptr) *written = sent;
-  // Either way the radio stays in test mode, holding what it stored.
   if (ERRCODE != 0) {
     *status = ERRCODE;
   } else if (refused) {
     *status = CP_WRITE_REFUSED;
-  } else {
-    PROGRAM_CP_COMPLETE();
+  } else if (stopped) {
+    *status = CP_STOPPED;
   }
+  // A failed programming leaves the radio in test mode, holding what it
+  // stored, for the technician to try again; one that is stopped, or fails
+  // while the program is being ended, is reset all the same, so that the
+  // radio is not left in test mode with nobody there.
+  if (*status == 0 || stopped || CONSOLE_TERMINATING()) PROGRAM_CP_COMPLETE();
   return *status;
 }
 
@@ -124,6 +137,15 @@ static void Program_Confirmed(prom_array_type image) {
     UNPACK(image, &status);
     if (status != 0) POPERROR(status, BAR_TRANSFER);
     return;
+  }
+  // With the program being ended the screen may be gone: standard error
+  // says what became of the radio.
+  if (CONSOLE_TERMINATING()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "zpk415: the programming of radio %.10s did not finish (error 0x%04X); %s", SERIAL_NO,
+                  status, written > 0 ? "the radio is partly written: program it again before it is used"
+                                      : "the radio was not changed");
+    CONSOLE_NOTE(line);
   }
   if (status == CP_TOO_BIG)
     Show_Too_Big();

@@ -35,6 +35,7 @@ static int Read_Directory(screen_state &s, const char *path) {
   s.records = FILELIST_FILE_COUNT();
   s.first = 0;
   LIST_LOAD(s);
+  if (FILELIST.cut) WRITESTATUS(0, 0, ST_LIST_CUT);
   return s.records >= 1 ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@ inline constexpr int CP_SIZE_INVALID = 0x28;    // the radio reports size 0 (or 
 inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
 inline constexpr int CP_TOO_BIG = 0x29;         // the packed codeplug does not fit the radio
 inline constexpr int CP_WRITE_REFUSED = 0x2A;   // the radio refused a block write
+inline constexpr int CP_STOPPED = 0x2B;         // stopped after a block when asked (the radio reset)
 
 // Bytes of one block read or written.
 extern UINT16 READ_BLOCK_SIZE, WRITE_BLOCK_SIZE;
@@ -20,6 +21,10 @@ struct transfer_progress_record {
   void (*block)(int block, int total, int programming);
   // Block `block` failed with bus error `code` and is tried again (attempt 1..).
   void (*retry)(int block, int attempt, int code);
+  // Asked after each block: true stops the transfer there, the radio reset,
+  // with CP_STOPPED.  Null: a transfer always runs to its end (the screens
+  // finish a programming even when the program is asked to end).
+  bool (*stop)() = nullptr;
 };
 extern transfer_progress_record TRANSFER_PROGRESS;
 // The screens' progress: the scale and the block counter of the work area.

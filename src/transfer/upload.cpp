@@ -25,6 +25,7 @@ int UPLOAD(prom_array_type image, int *status) {
   if (p.begin != nullptr) p.begin(total, 0);
   ZP_TESTMODE_REQ(0, 2);
   int offset = 0;
+  bool stopped = false;
   do {
     const int block = offset / READ_BLOCK_SIZE + 1;
     if (p.block != nullptr) p.block(block, total, 0);
@@ -36,10 +37,11 @@ int UPLOAD(prom_array_type image, int *status) {
     }
     if (ERRCODE == 0) std::memcpy(image + offset, INOUTARRAY, static_cast<size_t>(count));
     offset += READ_BLOCK_SIZE;
-  } while (ERRCODE == 0 && offset < size);
+    stopped = ERRCODE == 0 && offset < size && p.stop != nullptr && p.stop();
+  } while (ERRCODE == 0 && !stopped && offset < size);
   // The failing block's error is the outcome; the reset that follows must
   // not turn a half-read image into a success.
-  const int transfer_error = ERRCODE;
+  const int transfer_error = stopped ? CP_STOPPED : ERRCODE;
   READ_CP_COMPLETE();
   ZP_RESET_RADIO();
   *status = transfer_error != 0 ? transfer_error : ERRCODE;

@@ -218,6 +218,7 @@ void EDIT_FIELD(char *buffer, int show, int uppercase, int edit_enable, int widt
     Show_Field(e, show, x, y);
     char c;
     READKEY(&c);
+    NOTICE_SEEN();
     bool extended = c == 0;
     if (extended) READKEY(&c);
     if (uppercase && !extended) c = UPCASE(c);

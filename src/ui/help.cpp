@@ -250,6 +250,7 @@ static KeyValue READ_HELP(int *page, int bar) {
   for (;;) {
     char c = 0;
     READKEY(&c);
+    NOTICE_SEEN();
     if (c != 0) {
       INVALIDALERT();
       continue;

@@ -75,6 +75,7 @@ void READKEYIN(KeyValue *key, int mode) {
     const bool extended = c == 0;
     if (extended) READKEY(&c);
     KeyValue got = Nothing;
+    NOTICE_SEEN();
     if (KEY_OF(extended, static_cast<UINT8>(c), KEYS_MENU, &got)) {
       *key = got;
       return;

@@ -148,7 +148,8 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"Power Values Not Read From Radio:", "Nothing Can Be Sent Or Stored."},  // 69
     {"Config File Held Bad Values: Defaults", "Used. F8 On SETUP Saves Them."},  // 70
     {"Config File Could Not Be Read:", "Defaults In Use. File Left As Is."},  // 71
-    {"The Radio Cannot Use These Values.", "Nothing Has Been Written To It."},  // 72
+    {"More Than 65535 Names: The First", "65535 In Order Are Listed."},  // 72
+    {"The Radio Cannot Use These Values.", "Nothing Has Been Written To It."},  // 73
 };
 
 // Pop-up warnings 0 to 83, four lines each; 9, 10 and 18 are not used.

@@ -4,7 +4,7 @@
 #pragma once
 
 inline constexpr int MESSAGE_COUNT = 66;
-inline constexpr int STATUS_COUNT = 72;
+inline constexpr int STATUS_COUNT = 73;
 inline constexpr int POP_COUNT = 84;
 
 struct half_line_pair {
@@ -171,7 +171,8 @@ enum status_no : int {
   ST_POWER_NOT_READ = 69,       // "Power Values Not Read From Radio:" / "Nothing Can Be Sent Or Stored."
   ST_CONFIG_VALUES_REPLACED = 70,  // "Config File Held Bad Values: Defaults" / "Used. F8 On SETUP Saves Them."
   ST_CONFIG_UNREADABLE = 71,    // "Config File Could Not Be Read:" / "Defaults In Use. File Left As Is."
-  ST_CHECK_PROBLEMS = 72,       // "The Radio Cannot Use These Values." / "Nothing Has Been Written To It."
+  ST_LIST_CUT = 72,             // "More Than 65535 Names: The First" / "65535 In Order Are Listed."
+  ST_CHECK_PROBLEMS = 73,       // "The Radio Cannot Use These Values." / "Nothing Has Been Written To It."
 };
 
 // Pop-up warnings: POPWARN(n, buttons, bar), ASSIGN_POPWARNING_STRINGS(n, ...);

@@ -44,6 +44,17 @@ static void Show_Lines(const BlockOfhalfLines lines) {
   WRITEFAST(lines[1]);
 }
 
+void FIT_TAIL(const char *text, char *line, int size) {
+  const int width = size - 1, n = static_cast<int>(std::strlen(text));
+  if (n <= width)
+    std::snprintf(line, static_cast<size_t>(size), "%s", text);
+  else
+    std::snprintf(line, static_cast<size_t>(size), "...%s", text + n - (width - 3));
+}
+
+static BlockOfhalfLines Notice;
+static bool Notice_Held = false;
+
 void WRITEMESSAGE(int n) {
   WINDOW(2);
   UINT8 kept = ATTR;
@@ -51,10 +62,19 @@ void WRITEMESSAGE(int n) {
   CLRSCR();
   if (n > 0) GET_MESSAGE(n, MESSAGELINE[0], MESSAGELINE[1]);
   if (n == MSG_CLEAR) MESSAGELINE[0][0] = MESSAGELINE[1][0] = '\0';
-  Show_Lines(MESSAGELINE);
+  Show_Lines(Notice_Held ? Notice : MESSAGELINE);
   ATTR = kept;
   WINDOW(9);
 }
+
+void WRITENOTICE(const char *line1, const char *line2) {
+  Copy_Line(Notice[0], line1, sizeof Notice[0]);
+  Copy_Line(Notice[1], line2, sizeof Notice[1]);
+  Notice_Held = true;
+  WRITEMESSAGE(MSG_AS_SET);
+}
+
+void NOTICE_SEEN() { Notice_Held = false; }
 
 void WRITESTATUS(int blink, int delay, int n) {
   if (n == PREV_STATUS && PREV_STATUS != ST_AS_SET && PREV_STATUS != ST_CLEAR) return;

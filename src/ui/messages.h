@@ -4,7 +4,9 @@
 #include "platform/types.h"
 #include "ui/message_texts.h"
 
-// Two lines of 40 characters (39 and a terminator).
+// Two lines of 40 characters (39 and a terminator).  The status and message
+// windows show 38 columns of them (columns 42 to 79).
+inline constexpr int HALF_LINE_COLUMNS = 38;
 typedef char BlockOfhalfLines[2][40];
 extern BlockOfhalfLines MESSAGELINE;
 extern BlockOfhalfLines STATUSLINE;
@@ -18,6 +20,19 @@ extern BlockOfhalfLines BUS_CAUSE;
 extern SINT16 PREV_STATUS, PREV_MSG;
 
 void WRITEMESSAGE(int n);
+// `text` into a line of `size` (its terminator included): whole when it
+// fits, otherwise "..." and its tail, so the end of a message naming a long
+// path stays in sight.
+void FIT_TAIL(const char *text, char *line, int size);
+// A notice of the program's own on the message lines (two lines of at most
+// 39 characters), kept there until the next key is read: every message
+// shown meanwhile is drawn as the notice, so the screen that opens next (a
+// menu drawing its "Select Function Key" line) does not hide it at once.
+void WRITENOTICE(const char *line1, const char *line2);
+// The key that the notice waited for was read: by a menu or screen
+// (READKEYIN), a field or the help viewer; not the title screen's, which
+// hides the message lines.
+void NOTICE_SEEN();
 void WRITESTATUS(int blink, int delay, int n);
 // A text of the program's own on the first status line (the second
 // cleared), shown as WRITESTATUS(blink, delay, -1) shows it.

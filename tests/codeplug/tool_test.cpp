@@ -158,6 +158,12 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},
       {"--help", 0, "new --model MODEL --serial SERIAL"},
+      {"report --help", 0, "usage: zpk415-codeplug report KIND FILE\n"},
+      {"archive " + img + " --help", 0, "usage: zpk415-codeplug archive [--force] IMAGE OUT\n"},
+      {"help diff", 0, "usage: zpk415-codeplug diff A B\n"},
+      {"report radio-wide", 2, "report takes a kind and a file\nusage: zpk415-codeplug report KIND FILE"},
+      {"models", 0, "flags 0x0006  conventional and trunked, no keypad, 800 MHz band\n"},
+      {"models", 0, "flags 0x0014  conventional, no keypad, other band\n"},
   };
   Expect_Runs(cases);
 }
@@ -277,4 +283,43 @@ TEST_F(Tool, ExportAndImportGiveTheCodeplugBackAndRefuseWithoutWriting) {
       {"export " + dir + "/none.img", 1, "cannot open"},
   };
   Expect_Runs(cases);
+}
+
+// check: every model's new codeplugs are clean; a codeplug of one model
+// labelled as another (a different band) is not, and program refuses it.
+TEST_F(Tool, CheckFindsEveryShippedCodeplugCleanAndProgramRefusesOneWithProblems) {
+  for (const std::string &m : Models()) {
+    for (const char *sample : {"", "--sample "}) {
+      const std::string img = dir + "/clean.img";
+      ASSERT_EQ(Tool_Run(std::string("new ") + sample + "--model " + m + " --serial 415C000001 " + img).status, 0);
+      const run_result r = Tool_Run("check " + img);
+      EXPECT_EQ(r.status, 0) << m << " " << sample << r.out;
+      EXPECT_EQ(r.out, "") << m << " " << sample;
+    }
+  }
+  // A VHF (146-174 MHz) sample relabelled as a 450-482 MHz radio, its
+  // radio information block sealed again.
+  const std::string img = dir + "/relabelled.img";
+  ASSERT_EQ(Tool_Run("new --sample --model Z415VH2T4K0AA001 --serial 415C000002 " + img).status, 0);
+  {
+    std::string bytes = READ_TEXT(img);
+    bytes.replace(16, 16, "Z415UH2T4K0AA001");
+    unsigned sum = 0;
+    for (int i = 0; i <= static_cast<UINT8>(bytes[0]); ++i) sum += static_cast<UINT8>(bytes[i]);
+    bytes[static_cast<UINT8>(bytes[0]) + 1] = static_cast<char>(sum + 0xAB);
+    std::ofstream(img, std::ios::binary) << bytes;
+  }
+  const run_result r = Tool_Run("check " + img);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find(img + ": conv_pers[1]: rx_chan = 160.00000 MHz: outside 450.00000-482.00000 MHz\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(img + ": radio_hw: freq_point[0] = 146.00000 MHz: outside 450.00000-482.00000 MHz\n"), std::string::npos) << r.out;
+  // Refused before the port is opened; --force goes on to the port.
+  const std::string port = dir + "/no-such-port";
+  Expect_Runs({
+      tool_case{"program --port " + port + " " + img, 1, "has problems: not programmed (--force programs it anyway)"},
+      tool_case{"program --force --port " + port + " " + img, 1, "no such device"},
+  });
+  EXPECT_EQ(Tool_Run("program --port " + port + " " + img).out.find("no such device"), std::string::npos);
 }

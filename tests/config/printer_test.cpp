@@ -180,7 +180,35 @@ TEST_F(Printing, PrinterNotReadySendsNothing) {
   PRINTFF();
   EXPECT_TRUE(Printed.empty());
   PRINTCOMPLETE(BAR_HELP_EXIT);
-  EXPECT_EQ(STATUS_TEXT(), "Print Aborted.|");
+  EXPECT_EQ(STATUS_TEXT(), std::string("Print Aborted.|") + PRINTER_TARGET() + ": input/output error");
+}
+
+// A printer that cannot be used is named beside "Print Aborted." with the
+// system's reason for the device or file, or the command's exit status; a
+// long name gives way at its start.
+TEST_F(Printing, UnusablePrinterSaysWhy) {
+  PRINTER_USE_BACKEND(nullptr);
+  struct row {
+    const char *printer, *second_line;
+  };
+  const row rows[] = {
+      {"/nonexistent/out.prn", ".../out.prn: no such file or directory"},
+      {"/dev/lp9", "/dev/lp9: no such file or directory"},
+      {"|no-such-spooler -d office", "no-such-spooler: command not found"},
+      {"|cat >/dev/null; exit 3", "cat: exit status 3"},
+      {"|kill -9 $$", "kill: ended by signal 9"},
+  };
+  for (const row &r : rows) {
+    setenv("ZPK415_PRINTER", r.printer, 1);
+    PRN_ERR = 0;
+    if (PRINTERREADY()) {
+      PRINTSTR("x");
+      PRINTFF();
+    }
+    PRINTCOMPLETE(BAR_HELP_EXIT);
+    EXPECT_EQ(STATUS_TEXT(), std::string("Print Aborted.|") + r.second_line) << r.printer;
+  }
+  unsetenv("ZPK415_PRINTER");
 }
 
 TEST_F(Printing, ReadyRunShowsItsTextsAndGivesBackTheMessageLines) {

@@ -19,7 +19,7 @@ class ControlChannels : public EditorTest {
   void SetUp() override {
     EditorTest::SetUp();
     Load(M800);
-    ADBARRAY.radio_hw.vris_freq_base = 32040;  // 801.0 MHz
+    ASSERT_EQ(ADBARRAY.radio_hw.vris_freq_base, 32040);  // the shipped 800 MHz model's own base, 801.0 MHz
     ASSERT_EQ(ADD_TRUNK_SYS(), 0);            // the template is International
     SYSTEM_INDEX = 1;
     Sys().Byte13 &= static_cast<UINT8>(~(SYS_CHAN_ASSIGN | SYS_SPLINTER));  // Domestic, no splinter

@@ -249,3 +249,34 @@ TEST_F(Zones, ARadioWithoutZonesCanHaveOne) {
 }
 
 }  // namespace
+
+// A zone or a channel the radio's memory cannot hold is refused as a full
+// list is, before the programming would find it; the codeplug still packs.
+TEST_F(Zones, AnAddThatCannotFitTheRadiosMemoryIsRefusedAsAFullList) {
+  Load_Sample(VHF_PLAIN);  // no keypad: 16 channels a zone
+  Personalities(MAX_CONV);
+  ASSERT_EQ(ADBARRAY.zone_chan.no_zones, 2);
+  Run(ZONECHAN_ASSIGN, "F2 F2 F2 F2 F2 F10");  // zones 3 to 7
+  ASSERT_EQ(ADBARRAY.zone_chan.no_zones, 7);
+  for (int z = 1; z <= 7; ++z) Set_Zone(z, std::vector<UINT8>(16, 0x10));
+  ASSERT_EQ(RULE_FITS(), RULE_OK) << "seven full zones fit";
+  // An eighth zone, filled channel by channel until the memory is full.
+  ZONE_INDEX = 7;
+  Run(ZONECHAN_ASSIGN, "F2 F6 F6 F6 F6 F6 F6 F6 F6 F6 F6 F6 F6 F6 F6 F6 F10");
+  ASSERT_EQ(ADBARRAY.zone_chan.no_zones, 8);
+  const int channels = ADBARRAY.zone_chan.zone[7].no_channels;
+  ASSERT_LT(channels, 16) << "refused by the memory, not by the list's limit";
+  EXPECT_EQ(RULE_FITS(), RULE_OK);
+  // One more of either: refused with the full-list status, nothing added.
+  FORGET_WAITS();
+  Run(ZONECHAN_ASSIGN, "F6 F2 F10");
+  EXPECT_TRUE(Status("Additional Inserts Not Allowed.", 1)) << KEY_WAIT(1).Text();
+  EXPECT_TRUE(Status("Additional Inserts Not Allowed.", 2)) << KEY_WAIT(2).Text();
+  EXPECT_EQ(ADBARRAY.zone_chan.no_zones, 8);
+  EXPECT_EQ(ADBARRAY.zone_v.no_zone, 8);
+  EXPECT_EQ(ADBARRAY.zone_chan.zone[7].no_channels, channels);
+  int error;
+  prom_array_type image;
+  std::memset(image, 0xFF, PROM_SIZE);
+  EXPECT_EQ(PACK(image, &error), 0);
+}

@@ -140,10 +140,16 @@ TEST_F(PrintMenus, AnEmptyDatabaseIsNotPrinted) {
   EXPECT_TRUE(Printed.empty());
 }
 
+// The printer as the status lines name it: a command by its first word.
+std::string Printer_Name() {
+  const std::string target = PRINTER_TARGET();
+  return target[0] == '|' ? target.substr(1, target.find(' ') - 1) : target;
+}
+
 TEST_F(PrintMenus, APrinterNotReadyPrintsNothing) {
   Status_Cause = EIO;
   Run("F3 F4 F10 F10");
-  EXPECT_EQ(KEY_WAIT(2).Status(), "Print Aborted.|");
+  EXPECT_EQ(KEY_WAIT(2).Status(), "Print Aborted.|" + Printer_Name() + ": input/output error");
   EXPECT_TRUE(Printed.empty());
   EXPECT_GE(HEADLESS_BEEPS(), 1);
 }
@@ -153,11 +159,11 @@ TEST_F(PrintMenus, APrinterNotReadyPrintsNothing) {
 TEST_F(PrintMenus, AnAbortOrFailureEndsEveryLaterSection) {
   struct {
     int f10_at, fail_at, fail_cause;
-    const char *status;
+    const char *status, *reason;  // the reason after the printer's name, beneath the status
   } cases[] = {
-      {200, -1, 0, "Print Aborted."},
-      {-1, 200, ETIMEDOUT, "Print Aborted."},
-      {-1, 200, PRINTER_PAPER_OUT, "Printer Out of Paper. Print Aborted."},
+      {200, -1, 0, "Print Aborted.", nullptr},
+      {-1, 200, ETIMEDOUT, "Print Aborted.", ": connection timed out"},
+      {-1, 200, PRINTER_PAPER_OUT, "Printer Out of Paper. Print Aborted.", ": out of paper"},
   };
   for (const auto &c : cases) {
     TearDown();
@@ -166,7 +172,8 @@ TEST_F(PrintMenus, AnAbortOrFailureEndsEveryLaterSection) {
     Fail_At = c.fail_at;
     Fail_Cause = c.fail_cause;
     Run("F3 F4", {"F10 F10"});
-    EXPECT_EQ(KEY_WAIT(-2).Status(), std::string(c.status) + "|") << c.f10_at << " " << c.fail_at;
+    EXPECT_EQ(KEY_WAIT(-2).Status(), std::string(c.status) + "|" + (c.reason ? Printer_Name() + c.reason : ""))
+        << c.f10_at << " " << c.fail_at;
     EXPECT_EQ(Headings(), 1) << "the phone lists are not printed";
     EXPECT_EQ(Printed.find("PHONE LISTS\r\n"), std::string::npos);
     if (c.f10_at >= 0) {

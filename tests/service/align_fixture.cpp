@@ -4,6 +4,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
+#include "radio/commands.h"
 #include "support/console.h"
 #include "support/toolkit.h"
 #include "ui/menu.h"
@@ -33,6 +34,7 @@ void AlignFixture::SetUp() {
 }
 
 void AlignFixture::TearDown() {
+  if (ZP_KEY_UNCONFIRMED()) Restart_Radio();
   SIM_CLOSE_LOG();
   Obt(false);
   Bus_Fixture::TearDown();
@@ -89,6 +91,17 @@ std::vector<std::string> AlignFixture::Frames(bool checksums) {
 std::vector<std::string> AlignFixture::Transmitter_Notes() {
   Collect();
   return notes_;
+}
+
+std::string AlignFixture::Log_Text() const { return READ_TEXT(log_); }
+
+void AlignFixture::Restart_Radio() {
+  SIM.fault_count = 0;
+  SIM.dead = false;
+  SIM.frame_count = 0;
+  ZP_RESET_RADIO();
+  SIM.silent_until_us = 0;
+  Frames();
 }
 
 void AlignFixture::Fault_In(const char *kind, int frames) {

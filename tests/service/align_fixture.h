@@ -24,8 +24,13 @@ class AlignFixture : public Bus_Fixture {
   // its checksum unless asked), from the first frame after the
   // identification (the codeplug version read).
   std::vector<std::string> Frames(bool checksums = false);
+  // The radio's log as it stands (Frames empties it).
+  std::string Log_Text() const;
   // A fault of the simulator on the frame `frames` from now (1: the next).
   void Fault_In(const char *kind, int frames);
+  // The radio switched off and on again: no faults, nothing keyed, and the
+  // program's idea of an unconfirmed key cleared by the reset it sends.
+  void Restart_Radio();
   // The simulator's transmitter notes since the start.
   std::vector<std::string> Transmitter_Notes();
 

@@ -5,10 +5,13 @@
 
 #include "align_fixture.h"
 #include "codeplug/blocks.h"
+#include "frame/menus.h"
 #include "service/align.h"
 #include "service/service.h"
 #include "support/console.h"
 #include "support/toolkit.h"
+#include "platform/serial.h"
+#include "radio/commands.h"
 #include "sim/sim_radio.h"
 #include "ui/screen.h"
 #include <algorithm>
@@ -271,14 +274,14 @@ TEST_F(Align, KeyedRules) {
   WATCH_WHEN(nullptr);
   lines sent = Frames();
   EXPECT_EQ(lines(sent.end() - 2, sent.end()), (lines{"F2 19 01", "F2 19 00"}));
-  // A key command the radio does not take: not keyed, the bus error shown,
-  // and the de-key still sent on the way out.
-  Fault_In("no-ack", 5 + 4 + 1);
+  // A key frame that never reached the radio whole (the radio silent from
+  // it on): not keyed, the bus error shown, and nothing to release.
+  Fault_In("dead", 5 + 4 + 1);
   Run(TX_ALIGN, "F2 F6 F10 F10");
   EXPECT_EQ(KEY_WAIT(2).Status().rfind("Serial Bus Error:", 0), 0u);
   EXPECT_EQ(Work(KEY_WAIT(2), 13, 33, 17), "TRANSMITTER OFF  ");
-  sent = Frames();
-  EXPECT_EQ(lines(sent.end() - 2, sent.end()), (lines{"F2 19 01", "F2 19 00"}));
+  EXPECT_TRUE(KEY_WAIT(3).Shows("TRANSMITTER ALIGNMENT MENU"));  // left without a question
+  Restart_Radio();
   // Moving to another point releases the transmitter first.
   Run(TX_ALIGN, "F4 F6 Enter F10 F10");
   sent = Frames();
@@ -288,6 +291,78 @@ TEST_F(Align, KeyedRules) {
   // Not keyed, F1 opens the screen's page.
   Run(TX_ALIGN, "F2 F1 F10 F10 F10");
   EXPECT_TRUE(KEY_WAIT(2).Shows(":REF OSC:HELP")) << KEY_WAIT(2).Text();
+}
+
+// A key or de-key the radio did not confirm: the screen never says the
+// transmitter is off while it may be on.
+TEST_F(Align, AnUnconfirmedKeyIsNeverHidden) {
+  struct row {
+    const char *what;
+    void (*menu)(int);
+    const char *keys;
+    std::vector<std::pair<const char *, int>> faults;  // frames of the run: five identify the radio
+    int shot;                  // the key wait to look at
+    const char *state;         // at row 13, column 33, then
+    bool bus_error;            // on the status line then
+    lines tail;                // the last frames of the run
+  };
+  const row rows[] = {
+      // The key's answer lost (or not given): the radio may be keyed.  The
+      // screen says so, help is refused, and the next F6 de-keys.
+      {"ref osc, key answer lost", TX_ALIGN, "F2 F6 F6 F10 F10", {{"lost-ack", 10}}, 2, "TRANSMITTER ON   ", true,
+       {"F2 19 01", "F2 19 00"}},
+      {"ref osc, key not acknowledged", TX_ALIGN, "F2 F6 F6 F10 F10", {{"no-ack", 10}}, 2, "TRANSMITTER ON   ", true,
+       {"F2 19 01", "F2 19 00"}},
+      {"ref osc, the next F6 released it", TX_ALIGN, "F2 F6 F6 F10 F10", {{"lost-ack", 10}}, 3, "TRANSMITTER OFF  ",
+       false, {"F2 19 01", "F2 19 00"}},
+      // Three de-keys fail on Return: no retuning, the point kept, the
+      // error and "TRANSMITTER ON" shown; F10 then releases it.
+      {"balance, de-key lost on Return", TX_ALIGN, "F4 F6 Enter F10 F10",
+       {{"no-ack", 18}, {"no-ack", 19}, {"lost-ack", 20}}, 3, "TRANSMITTER ON   ", true,
+       {"F2 19 01", "F2 19 00", "F2 19 00", "F2 19 00", "F2 19 00"}},
+      // One de-key answer lost on Return: tried again, then retuned.
+      {"balance, one de-key lost on Return", TX_ALIGN, "F4 F6 Enter F10 F10", {{"lost-ack", 18}}, 3,
+       "TRANSMITTER OFF  ", false, {"F2 19 01", "F2 19 00", "F2 19 00", SET_TX(1)}},
+  };
+  for (const row &r : rows) {
+    Frames();
+    for (const auto &[kind, frame] : r.faults) Fault_In(kind, frame);
+    Run(r.menu, r.keys);
+    const screen_shot &shot = KEY_WAIT(r.shot);
+    EXPECT_EQ(Work(shot, 13, 33, 17), r.state) << r.what << "\n" << shot.Text();
+    EXPECT_EQ(shot.Status().rfind("Serial Bus Error:", 0) == 0, r.bus_error) << r.what << ": " << shot.Status();
+    const lines sent = Frames();
+    ASSERT_GE(sent.size(), r.tail.size()) << r.what;
+    EXPECT_EQ(lines(sent.end() - static_cast<long>(r.tail.size()), sent.end()), r.tail) << r.what;
+    EXPECT_FALSE(SIM.keyed) << r.what;
+    Restart_Radio();
+  }
+  // Help is refused while the key is unconfirmed.
+  WATCH_WHEN([] { return HEADLESS_SHOWS("Function Not Available While Keyed."); });
+  Fault_In("lost-ack", 10);
+  Run(TX_ALIGN, "F2 F6 F1" + FLUSHED + " F10 F10");
+  EXPECT_TRUE(LAST_WAIT().taken);
+  EXPECT_FALSE(KEY_WAIT(4).Shows(":HELP"));
+  WATCH_WHEN(nullptr);
+  EXPECT_FALSE(SIM.keyed);
+}
+
+TEST_F(Align, LeavingWithTheDeKeyUnconfirmedAsksFirst) {
+  // The radio keyed, then silent: every de-key fails.  F10 asks; F2 tries
+  // again; F10 leaves anyway.
+  Fault_In("dead", 5 + 4 + 2);
+  Run(TX_ALIGN, "F2 F6 F10 F2 F10 F10");
+  EXPECT_TRUE(KEY_WAIT(3).Shows("It May Still Be Transmitting.")) << KEY_WAIT(3).Text();
+  EXPECT_TRUE(KEY_WAIT(4).Shows("It May Still Be Transmitting."));
+  EXPECT_TRUE(KEY_WAIT(5).Shows("TRANSMITTER ALIGNMENT MENU"));
+  EXPECT_TRUE(SIM.keyed);  // nothing reached the radio: the pop-up told the truth
+  EXPECT_TRUE(ZP_KEY_UNCONFIRMED());
+  EXPECT_TRUE(SERIAL_SAFETY_FRAME_ARMED());
+  Restart_Radio();
+  // A radio that answers again: the next de-key clears it.
+  Run(TX_ALIGN, "F2 F6 F6 F10 F10");
+  EXPECT_FALSE(ZP_KEY_UNCONFIRMED());
+  EXPECT_FALSE(SERIAL_SAFETY_FRAME_ARMED());
 }
 
 TEST_F(Align, TheTransmitterIsNeverLeftKeyed) {
@@ -356,6 +431,33 @@ TEST_F(Align, ABlankBoardIsNotAligned) {
   EXPECT_TRUE(KEY_WAIT(1).Shows("A Replacement Logic Board Must Be"));
   EXPECT_TRUE(KEY_WAIT(2).Shows("TRANSMITTER ALIGNMENT MENU"));
   for (const std::string &frame : Frames()) EXPECT_NE(frame.rfind("F3 22", 0), 0u) << frame;  // no test mode
+}
+
+// SERVICE identifies the radio before each alignment menu opens; a radio
+// that does not answer keeps the SERVICE menu, its bus error shown.
+TEST_F(Align, ServiceMenusOpenOnlyForARadioThatAnswers) {
+  const char *IDENTIFICATION[] = {"> F5 11 10 00 0D 90", "> F5 11 0A 00 0D 86", "> F5 11 14 00 0D B1",
+                                  "> F5 11 01 00 0D A7", "> F5 11 01 00 0D A8"};
+  for (const char *menu_key : {"F2", "F3", "F4"}) {
+    RESET_UI();
+    const int before = SIM.frame_no;
+    HEADLESS_KEYS((std::string(menu_key) + " F10 F10").c_str());
+    SERVICE(BAR_MAIN);
+    EXPECT_FALSE(KEY_WAIT(1).Shows("SERVICE MENU")) << menu_key;  // the alignment menu opened
+    EXPECT_EQ(SIM.frame_no - before, 5 + 1) << menu_key;            // identified, and reset on leaving
+    const std::string log = Log_Text();
+    for (const char *frame : IDENTIFICATION) EXPECT_NE(log.find(frame), std::string::npos) << menu_key << frame;
+    Frames();
+    SIM.silent_until_us = 0;  // the reset's restart
+  }
+
+  Fault_In("dead", 1);
+  RESET_UI();
+  HEADLESS_KEYS("F2 F10");
+  SERVICE(BAR_MAIN);
+  EXPECT_TRUE(KEY_WAIT(1).Shows("SERVICE MENU")) << KEY_WAIT(1).Text();
+  EXPECT_EQ(KEY_WAIT(1).Status().rfind("Serial Bus Error:", 0), 0u) << KEY_WAIT(1).Status();
+  Restart_Radio();
 }
 
 TEST_F(Align, TheMeterMarker) {

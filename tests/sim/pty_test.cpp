@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/menus.h"
 #include "frame/reporters.h"
+#include "radio/reporter.h"
 #include "codeplug/identity.h"
 #include "frame/config.h"
 #include "support/console.h"
@@ -280,6 +283,8 @@ TEST_F(Pty, RefusesBadArguments) {
       {{"--codeplug", codeplug, "--sw-version", ""}},
       {{"--codeplug", empty}},
       {{"--codeplug", huge}},
+      {{"--codeplug", codeplug, "--latency", "256"}},
+      {{"--codeplug", codeplug, "--latency", "1ms"}},
   };
   for (const row &r : rows) {
     radio_process radio(r.args);
@@ -289,6 +294,91 @@ TEST_F(Pty, RefusesBadArguments) {
     radio.pid = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
   }
+}
+
+// A sysfs tree in which the terminal `tty` is the USB serial adapter
+// ttyUSB7 with a latency timer of `ms`; the root for ZPK415_SYSFS_ROOT.
+std::string Fake_Usb_Adapter(const std::string &root, const std::string &tty, int ms) {
+  struct stat st{};
+  if (stat(tty.c_str(), &st) != 0) return "";
+  const std::string port = root + "/bus/usb-serial/devices/ttyUSB7";
+  const std::string by_number =
+      root + "/dev/char/" + std::to_string(major(st.st_rdev)) + ":" + std::to_string(minor(st.st_rdev));
+  if (std::system(("mkdir -p '" + port + "' '" + by_number + "'").c_str()) != 0) return "";
+  WRITE_TEXT(port + "/latency_timer", std::to_string(ms) + "\n");
+  if (symlink(port.c_str(), (by_number + "/device").c_str()) != 0) return "";
+  return root;
+}
+
+int Slow_Adapter_Calls = 0;
+void Count_Slow_Adapter(const char *, const char *, int) { ++Slow_Adapter_Calls; }
+
+// A USB adapter whose latency timer is above 2 ms is named on the message
+// lines when the port is opened, with the figure, until the next key; told
+// once for the device, and the exchanges work as before.  An adapter at
+// 2 ms or below, or a port that is no USB adapter, is not told of.
+TEST_F(Pty, SlowUsbAdapterIsToldOnce) {
+  radio_process radio({"--codeplug", codeplug, "--link", link, "--fast"});
+  ASSERT_FALSE(radio.tty.empty());
+  ASSERT_FALSE(Fake_Usb_Adapter(dir.Path() + "/sys", radio.tty, 16).empty());
+  setenv("ZPK415_SYSFS_ROOT", (dir.Path() + "/sys").c_str(), 1);
+  TEST_CONSOLE_OPEN();
+  INSTALL_SCREEN_REPORTERS();
+  Connect();
+  HEADLESS_KEYS("F5 F10");  // a key the SETUP menu does not use, then out
+  OTHER(BAR_MAIN);
+  EXPECT_TRUE(KEY_WAIT(0).Shows("ttyUSB7: USB latency 16 ms: slow")) << KEY_WAIT(0).Text();
+  EXPECT_TRUE(KEY_WAIT(0).Shows("Set it to 1 ms: README, USB adapters")) << KEY_WAIT(0).Text();
+  EXPECT_FALSE(KEY_WAIT(1).Shows("USB latency")) << KEY_WAIT(1).Text();
+  EXPECT_TRUE(KEY_WAIT(1).Shows("Select Function Key")) << KEY_WAIT(1).Text();
+
+  RADIO_REPORTER.slow_adapter = Count_Slow_Adapter;
+  Slow_Adapter_Calls = 0;
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  RESETBAUD();
+  Connect();
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  EXPECT_EQ(Slow_Adapter_Calls, 0) << "told again";
+
+  // Another device at 2 ms, and one that is no USB adapter: nothing said.
+  const std::string other = dir.Path() + "/com1-fast";
+  radio_process fast_timer({"--codeplug", codeplug, "--link", other, "--fast"});
+  ASSERT_FALSE(Fake_Usb_Adapter(dir.Path() + "/sys2", fast_timer.tty, 2).empty());
+  setenv("ZPK415_SYSFS_ROOT", (dir.Path() + "/sys2").c_str(), 1);
+  setenv("ZPK415_COM1", other.c_str(), 1);
+  SETBAUD(9600, 3);
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  setenv("ZPK415_SYSFS_ROOT", (dir.Path() + "/none").c_str(), 1);
+  RESETBAUD();
+  SETBAUD(9600, 3);
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  EXPECT_EQ(Slow_Adapter_Calls, 0);
+  unsetenv("ZPK415_SYSFS_ROOT");
+  INSTALL_SCREEN_REPORTERS();
+}
+
+// The codeplug tool says it on standard error, once, with how to lower the
+// timer, and reads the radio as before.
+TEST_F(Pty, ToolTellsOfASlowUsbAdapter) {
+  const std::string tool = ZPK_BUILD_DIR "/zpk415-codeplug", fresh = dir.Path() + "/fresh.img";
+  ASSERT_EQ(std::system((tool + " new --model Z415UH2T4K0AA001 --serial 415T000009 '" + fresh + "'").c_str()), 0);
+  radio_process radio({"--codeplug", fresh, "--link", link, "--fast"});
+  ASSERT_FALSE(radio.tty.empty());
+  const std::string root = Fake_Usb_Adapter(dir.Path() + "/sys", radio.tty, 16);
+  ASSERT_FALSE(root.empty());
+  const std::string out = dir.Path() + "/read.arc", err = dir.Path() + "/read.err";
+  const std::string command =
+      "ZPK415_SYSFS_ROOT='" + root + "' '" + tool + "' read --port '" + link + "' '" + out + "' 2>'" + err + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << READ_TEXT(err);
+  const std::string said = READ_TEXT(err);
+  const std::string expected =
+      "zpk415-codeplug: " + link +
+      ": the USB adapter's latency timer is 16 ms, and every byte sent waits for its echo: the transfer takes "
+      "several times as long.  Lower it to 1 ms with \"echo 1 | sudo tee "
+      "/sys/bus/usb-serial/devices/ttyUSB7/latency_timer\" (the package's udev rule does so for FTDI adapters when "
+      "they are plugged in).\n";
+  EXPECT_NE(said.find(expected), std::string::npos) << said;
+  EXPECT_EQ(said.find("latency timer", said.find("latency timer") + 1), std::string::npos) << "told twice: " << said;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/sim_adapter.h"
 #include "support/files.h"
 #include "support/radio_bench.h"
 #include "support/scratch_dir.h"
@@ -350,6 +351,51 @@ TEST_F(Sim, TransmitterStateInTheLog) {
             "# transmitter: KEYED, test mode 00 02, transmit point 3 (frame 3)\n"
             "# softpot 11 point 3: 64 in force (frame 4)\n"
             "# transmitter: released, test mode 00 02, transmit point 3 (frame 5)\n");
+}
+
+// The adapter's latency timer runs from time 0 and starts again at every
+// hand-over; a full buffer goes at once.
+TEST(Sim_Adapter, HoldsBytesUntilTheTimerRunsOutOrTheBufferFills) {
+  struct row {
+    const char *what;
+    UINT32 latency_ms;
+    std::vector<UINT64> arrive_us, handed_us;
+  };
+  std::vector<UINT64> sixty_two, sixty_two_at;
+  for (int i = 1; i <= SIM_ADAPTER_BUFFER; ++i) {
+    sixty_two.push_back(static_cast<UINT64>(i) * 100);
+    sixty_two_at.push_back(static_cast<UINT64>(SIM_ADAPTER_BUFFER) * 100);
+  }
+  const row rows[] = {
+      {"no timer", 0, {1000, 2042}, {1000, 2042}},
+      {"one byte", 16, {1000}, {16000}},
+      {"bytes of one period go together", 16, {1000, 2042, 15999}, {16000, 16000, 16000}},
+      {"a byte on the expiry waits a period", 16, {16000}, {32000}},
+      {"the next period after a hand-over", 16, {1000, 17000, 40000}, {16000, 32000, 48000}},
+      {"an echo each millisecond", 1, {1042, 3084}, {2000, 4000}},
+      {"a full buffer", 16, sixty_two, sixty_two_at},
+  };
+  for (const row &r : rows) {
+    SIM_ADAPTER_SET(r.latency_ms);
+    std::vector<UINT64> handed;
+    // The PC takes each byte the moment it is handed over, not a moment before.
+    const auto take_until = [&](UINT64 until_us) {
+      for (UINT64 due; (due = SIM_ADAPTER_DUE()) != 0 && due <= until_us;) {
+        UINT8 b = 0;
+        ASSERT_EQ(SIM_ADAPTER_TAKE(due - 1, &b), 0) << r.what;
+        ASSERT_EQ(SIM_ADAPTER_TAKE(due, &b), 1) << r.what;
+        handed.push_back(due);
+      }
+    };
+    for (size_t i = 0; i < r.arrive_us.size(); ++i) {
+      take_until(r.arrive_us[i]);
+      SIM_ADAPTER_HOLD(static_cast<UINT8>(i), r.arrive_us[i]);
+      take_until(r.arrive_us[i]);
+    }
+    take_until(~0ull);
+    EXPECT_EQ(handed, r.handed_us) << r.what;
+  }
+  SIM_ADAPTER_SET(0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // by key scripts on the headless console.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -80,6 +82,33 @@ TEST_F(ArchiveScreens, GetScreenPagesOneHundredTwentyFiles) {
     EXPECT_EQ(LAST_WAIT().At(Get_Row(20), Get_Col(20), 12), c.field20) << c.keys;
     EXPECT_EQ(LAST_WAIT().beeps, c.beeps) << c.keys;
   }
+}
+
+// More names than the list's two-byte count holds: the first 65,535 in
+// order are listed, whatever order the directory gives them in, and the
+// status line says the list was cut.
+TEST_F(ArchiveScreens, GetScreenSortsThenCutsAtTheListCount) {
+  const int files = static_cast<int>(FILELIST_MAX_ENTRIES) + 1;  // and "[..]", last in order
+  for (int i = 0; i < files; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/A%07d.01", i);
+    const int fd = open((Dir() + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << name;
+    close(fd);
+  }
+  Run_Get("F10");
+  EXPECT_TRUE(LAST_WAIT().Shows("More Than 65535 Names: The First")) << LAST_WAIT().Text();
+  EXPECT_TRUE(LAST_WAIT().Shows("65535 In Order Are Listed.")) << LAST_WAIT().Text();
+  EXPECT_EQ(LAST_WAIT().At(Get_Row(0), Get_Col(0), 12), "A0000000.01 ");
+  ASSERT_EQ(FILELIST_FILE_COUNT(), files - 1);
+  EXPECT_STREQ(FILELIST_FILE(files - 2)->name, "A0065534.01 ");
+  // A directory that fits says nothing of the kind.
+  std::filesystem::remove(Dir() + "/A0065535.01");
+  std::filesystem::remove(Dir() + "/A0000000.01");
+  Run_Get("F10");
+  EXPECT_FALSE(LAST_WAIT().Shows("More Than 65535")) << LAST_WAIT().Text();
+  EXPECT_EQ(FILELIST_FILE_COUNT(), files - 2);
+  EXPECT_FALSE(FILELIST.cut);
 }
 
 TEST_F(ArchiveScreens, GetScreenWithExactlyOneHundredFilesStopsOnPageTwo) {

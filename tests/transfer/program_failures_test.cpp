@@ -3,6 +3,7 @@
 // The simulated radio runs in process with its faults.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/headless.h"
@@ -304,6 +306,55 @@ TEST_F(ProgramFailures, NoFaultAtAnyFrameEndsInAFalseSuccess) {
       }
       ASSERT_FALSE(HasFailure()) << what;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The program asked to end (a closed terminal) at a block of a programming.
+int Raise_At = 0;
+void Block_Then_Ask_To_End(int block, int total, int programming) {
+  SCREEN_TRANSFER_PROGRESS.block(block, total, programming);
+  if (block == Raise_At) raise(SIGHUP);
+}
+
+// Asked to end in the middle, the programming writes every block and resets
+// the radio; one that cannot be finished still resets it and says on
+// standard error that the radio is partly written.
+TEST_F(ProgramFailures, AskedToEndMidwayTheProgrammingStillFinishes) {
+  const struct {
+    int fault_block;  // 0: none
+    bool finished;
+  } cases[] = {{0, true}, {60, false}};
+  for (const auto &c : cases) {
+    TEST_CONSOLE_OPEN();
+    Read_And_Edit();
+    CONSOLE_CATCH_TERMINATION();
+    Raise_At = 40;
+    TRANSFER_PROGRESS.block = Block_Then_Ask_To_End;
+    if (c.fault_block != 0) Fault_In("no-reply", FRAMES_BEFORE_WRITES + c.fault_block);
+    testing::internal::CaptureStderr();
+    Program("F2");  // the pop-ups after it are answered by the request to end
+    const std::string said = testing::internal::GetCapturedStderr();
+    TRANSFER_PROGRESS = SCREEN_TRANSFER_PROGRESS;
+    SIGNALS_REMOVE();
+    CONSOLE_RESET_TERMINATION();
+    int writes = -1;
+    Count_Frames(nullptr, &writes);
+    const std::string what = "fault at block " + std::to_string(c.fault_block);
+    EXPECT_EQ(writes, c.finished ? BLOCKS : c.fault_block) << what;
+    EXPECT_FALSE(SIM.in_test_mode) << what << ": the radio was not reset";
+    EXPECT_EQ(RDB_STATUS, c.finished ? RDB_loaded : RDB_changed) << what;
+    if (c.finished) {
+      EXPECT_EQ(Radio_Codeplug(2688), Image(2688)) << what;
+      EXPECT_EQ(said, "") << what;
+    } else {
+      EXPECT_NE(said.find("did not finish"), std::string::npos) << said;
+      EXPECT_NE(said.find("partly written"), std::string::npos) << said;
+    }
+    SIM.fault_count = 0;
   }
 }
 

@@ -20,69 +20,14 @@
 
 #include <vector>
 
-static const char USAGE[] =
-    "usage: zpk415-codeplug COMMAND ...\n"
-    "\n"
-    "  new --model MODEL --serial SERIAL [--size BYTES] [--sample] OUT\n"
-    "        write a factory-fresh codeplug image for MODEL (a model number of\n"
-    "        ZPK415.MDF) with serial number SERIAL (1 to 10 letters and digits);\n"
-    "        BYTES is\n"
-    "        the radio's codeplug size, from what the fresh codeplug takes (721) to\n"
-    "        2688 (default 2688); --sample fills it as a radio in service might be:\n"
-    "        conventional personalities with tones and codes, a trunking system and\n"
-    "        personality (trunked models), two zones, a scan list, a phone list\n"
-    "        (keypad models)\n"
-    "  dump FILE\n"
-    "        decode an image or archive and print every block and field, one a line\n"
-    "  repack IN OUT\n"
-    "        decode an image or archive and pack it again into an image\n"
-    "  archive [--force] IMAGE OUT\n"
-    "        write IMAGE as an archive file (as SAVE writes it); an image the\n"
-    "        program could not read is refused unless --force is given\n"
-    "  extract ARCHIVE OUT\n"
-    "        write the image held in an archive file\n"
-    "  models\n"
-    "        list the model numbers and product lines of ZPK415.MDF\n"
-    "  diff A B\n"
-    "        the fields that differ between two images or archives, one a line\n"
-    "        (exit status 1 when they differ)\n"
-    "  check FILE\n"
-    "        every value of an image or archive that its radio cannot use, one a\n"
-    "        line (record, field, value, why); exit status 1 when there is one\n"
-    "  read --port DEV [--image] OUT\n"
-    "        read the radio on serial device DEV into an archive (or an image)\n"
-    "  program --port DEV [--backup-dir DIR] [--force-model] [--force] IN\n"
-    "        program IN into the radio: IN is checked first as check does and a\n"
-    "        problem refuses it (--force programs it anyway), the radio's codeplug\n"
-    "        is saved in DIR first\n"
-    "        (default ./backups), the model must match, every block is tried up\n"
-    "        to 3 times more, and the radio is read back and compared\n"
-    "  report KIND FILE\n"
-    "        a printed report of the PRINT menus, as text on standard output; KIND:\n"
-    "        radio-wide conventional-wide phone scan zone-channels call-list\n"
-    "        conventional-personality trunked-personality trunking-system\n"
-    "  export FILE [OUT]\n"
-    "        the codeplug as a text file (YAML), every record and field named as\n"
-    "        the screens name them; to standard output without OUT\n"
-    "  import TEXT [--onto BASE] OUT\n"
-    "        apply a text onto BASE (default: the factory codeplug of the text's\n"
-    "        model) through the screens' value rules and write the image OUT;\n"
-    "        every refused value is listed as TEXT:LINE: record.field: value: reason\n"
-    "        and nothing is written\n"
-    "  --help, --version\n"
-    "\n"
-    "ZPK415.MDF is found in the current directory, else beside this program.\n"
-    "Images are files of 3188 bytes (shorter files are read as erased beyond their end);\n"
-    "archive files are recognised by their header.\n";
-
 const char *Me = "zpk415-codeplug";
 static const char TOOLS_VERSION[] = "R01.00.01";
 
-int Usage(const char *why) {
-  if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
-  std::fprintf(stderr, "%s", USAGE);
-  return 2;
-}
+static const char USAGE_TAIL[] =
+    "ZPK415.MDF is found in the current directory, beside this program, then in\n"
+    "../share/zpk415 from it.\n"
+    "Images are files of 3188 bytes (shorter files are read as erased beyond their end);\n"
+    "archive files are recognised by their header.\n";
 
 // Without a screen: a checksum failure is refused, a refusal to pack is said
 // on standard error.
@@ -291,55 +236,136 @@ static int Cmd_Models(int argc, char **) {
   new_model_record m;
   int r;
   for (int i = 0; (r = MDF_READ_RECORD(i, m)) == 1; ++i) {
-    std::printf("%.16s  %-16.16s  %9.5f-%9.5f MHz  flags 0x%04X\n", m.model, m.product_line, m.min_freq, m.max_freq, m.flag);
+    char kind[80];
+    MDF_KIND_WORDS(m.flag, kind, sizeof kind);
+    std::printf("%.16s  %-16.16s  %9.5f-%9.5f MHz  flags 0x%04X  %s\n", m.model, m.product_line, m.min_freq,
+                m.max_freq, m.flag, kind);
   }
   return r < 0 ? 1 : 0;
+}
+
+// One row a command: its name, its arguments and what it does, as the usage
+// shows them, and the function that runs it.
+static const command_row COMMANDS[] = {
+    {"new", "--model MODEL --serial SERIAL [--size BYTES] [--sample] OUT",
+     "write a factory-fresh codeplug image for MODEL (a model number of\n"
+     "ZPK415.MDF) with serial number SERIAL (1 to 10 letters and digits);\n"
+     "BYTES is the radio's codeplug size, from what the fresh codeplug takes\n"
+     "(721) to 2688 (default 2688); --sample fills it as a radio in service\n"
+     "might be: conventional personalities with tones and codes, a trunking\n"
+     "system and personality (trunked models), two zones, a scan list, a\n"
+     "phone list (keypad models)",
+     Cmd_New},
+    {"dump", "FILE", "decode an image or archive and print every block and field, one a line", Cmd_Dump},
+    {"repack", "IN OUT", "decode an image or archive and pack it again into an image", Cmd_Repack},
+    {"archive", "[--force] IMAGE OUT",
+     "write IMAGE as an archive file (as SAVE writes it); an image the\n"
+     "program could not read is refused unless --force is given",
+     Cmd_Archive},
+    {"extract", "ARCHIVE OUT", "write the image held in an archive file", Cmd_Extract},
+    {"models", "",
+     "list the model numbers of ZPK415.MDF: product line, frequency range,\n"
+     "capability flags and the model's kind in words",
+     Cmd_Models},
+    {"diff", "A B",
+     "the fields that differ between two images or archives, one a line\n"
+     "(exit status 1 when they differ)",
+     CMD_DIFF},
+    {"check", "FILE",
+     "every value of an image or archive that its radio cannot use, one a\n"
+     "line (record, field, value, why); exit status 1 when there is one",
+     CMD_CHECK},
+    {"read", "--port DEV [--image] OUT", "read the radio on serial device DEV into an archive (or an image)", CMD_READ},
+    {"program", "--port DEV [--backup-dir DIR] [--force-model] [--force] IN",
+     "program IN into the radio: IN is checked first as check does and a\n"
+     "problem refuses it (--force programs it anyway), the radio's codeplug\n"
+     "is saved in DIR first (default ./backups), the model must match, every\n"
+     "block is tried up to 3 times more, and the radio is read back and compared",
+     CMD_PROGRAM},
+    {"report", "KIND FILE",
+     "a printed report of the PRINT menus, as text on standard output; KIND:\n"
+     "radio-wide conventional-wide phone scan zone-channels call-list\n"
+     "conventional-personality trunked-personality trunking-system",
+     CMD_REPORT},
+    {"export", "FILE [OUT]",
+     "the codeplug as a text file (YAML), every record and field named as\n"
+     "the screens name them; to standard output without OUT",
+     CMD_EXPORT},
+    {"import", "TEXT [--onto BASE] OUT",
+     "apply a text onto BASE (default: the factory codeplug of the text's\n"
+     "model) through the screens' value rules and write the image OUT; every\n"
+     "refused value is listed as TEXT:LINE: record.field: value: reason and\n"
+     "nothing is written",
+     CMD_IMPORT},
+};
+
+// The command being run, whose usage a usage error shows; none before one is chosen.
+static const command_row *Current_Command = nullptr;
+
+static void Print_Command(std::FILE *to, const command_row &c, const char *before) {
+  std::fprintf(to, "%s%s%s%s\n", before, c.name, c.synopsis[0] != '\0' ? " " : "", c.synopsis);
+  // The description's lines, indented under it.
+  for (const char *line = c.description; *line != '\0';) {
+    const char *end = std::strchr(line, '\n');
+    const int n = static_cast<int>(end != nullptr ? end - line : std::strlen(line));
+    std::fprintf(to, "        %.*s\n", n, line);
+    line += n + (end != nullptr ? 1 : 0);
+  }
+}
+
+static void Print_Usage(std::FILE *to, const command_row *only) {
+  if (only != nullptr) {
+    std::fprintf(to, "usage: %s ", Me);
+    Print_Command(to, *only, "");
+  } else {
+    std::fprintf(to, "usage: %s COMMAND ...   (COMMAND --help: its own usage)\n\n", Me);
+    for (const command_row &c : COMMANDS) Print_Command(to, c, "  ");
+    std::fprintf(to, "  --help, --version\n");
+  }
+  std::fprintf(to, "\n%s", USAGE_TAIL);
+}
+
+int Usage(const char *why) {
+  if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
+  Print_Usage(stderr, Current_Command);
+  return 2;
+}
+
+static const command_row *Command_Named(const std::string &name) {
+  for (const command_row &c : COMMANDS)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+static bool Asks_For_Help(int argc, char **argv) {
+  for (int i = 0; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  return false;
 }
 
 int main(int argc, char **argv) {
   if (argc < 2) return Usage(nullptr);
   std::string cmd = argv[1];
   if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-    std::printf("%s", USAGE);
+    // "help COMMAND" is COMMAND's usage.
+    Print_Usage(stdout, argc > 2 ? Command_Named(argv[2]) : nullptr);
     return 0;
   }
   if (cmd == "--version") {
     std::printf("%s %s\n", Me, TOOLS_VERSION);
     return 0;
   }
+  const command_row *command = Command_Named(cmd);
+  if (command == nullptr) return Usage(("unknown command " + cmd).c_str());
+  Current_Command = command;
+  if (Asks_For_Help(argc - 2, argv + 2)) {
+    Print_Usage(stdout, command);
+    return 0;
+  }
   MAKE_GLOBAL_POINTERS();
   INSTALL_FILENAMES();
   CODEC_REPORTER = codec_reporter{Refuse_Checksum, Say_Refusal, nullptr};
-  int rc;
-  if (cmd == "new") {
-    rc = Cmd_New(argc - 2, argv + 2);
-  } else if (cmd == "dump") {
-    rc = Cmd_Dump(argc - 2, argv + 2);
-  } else if (cmd == "repack") {
-    rc = Cmd_Repack(argc - 2, argv + 2);
-  } else if (cmd == "archive") {
-    rc = Cmd_Archive(argc - 2, argv + 2);
-  } else if (cmd == "extract") {
-    rc = Cmd_Extract(argc - 2, argv + 2);
-  } else if (cmd == "models") {
-    rc = Cmd_Models(argc - 2, argv + 2);
-  } else if (cmd == "check") {
-    rc = CMD_CHECK(argc - 2, argv + 2);
-  } else if (cmd == "diff") {
-    rc = CMD_DIFF(argc - 2, argv + 2);
-  } else if (cmd == "read") {
-    rc = CMD_READ(argc - 2, argv + 2);
-  } else if (cmd == "program") {
-    rc = CMD_PROGRAM(argc - 2, argv + 2);
-  } else if (cmd == "export") {
-    rc = CMD_EXPORT(argc - 2, argv + 2);
-  } else if (cmd == "import") {
-    rc = CMD_IMPORT(argc - 2, argv + 2);
-  } else if (cmd == "report") {
-    rc = CMD_REPORT(argc - 2, argv + 2);
-  } else {
-    rc = Usage(("unknown command " + cmd).c_str());
-  }
+  const int rc = command->run(argc - 2, argv + 2);
   RELEASE_GLOBAL_POINTERS();
   return rc;
 }

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "codeplug/identity.h"
 #include "platform/console.h"
 #include "platform/serial.h"
+#include "platform/usb_latency.h"
 #include "radio/commands.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
@@ -79,6 +79,8 @@ static std::string Failure_Text(int status) {
     std::snprintf(text, sizeof text, "the codeplug is larger than the radio's codeplug memory");
   else if (status == CP_WRITE_REFUSED)
     std::snprintf(text, sizeof text, "the radio refused a write");
+  else if (status == CP_STOPPED)
+    std::snprintf(text, sizeof text, "stopped by a signal after the block in flight; the radio was reset");
   else
     std::snprintf(text, sizeof text, "error 0x%04X: %s", status, CP_CODE_TEXT(status));
   return text;
@@ -93,22 +95,32 @@ static void Note_Port_Unusable(const char *reason, const char *hint) {
   std::fprintf(stderr, "%s: %s\n", Me, Port_Reason.c_str());
 }
 
-// The port is the interface box's COM1 for the exchange; it is given back as
-// found on every way out, Ctrl-C included.
-static void Give_Port_Back(int sig) {
-  SERIAL_RESTORE_SIGNAL_SAFE();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+// A USB adapter whose latency timer makes every exchange slow: said once,
+// with how to lower it, and the transfer goes on.
+static void Note_Slow_Adapter(const char *device, const char *adapter, int ms) {
+  char file[128];
+  std::snprintf(file, sizeof file, USB_LATENCY_TIMER_FILE, adapter);
+  std::fprintf(stderr,
+               "%s: %s: the USB adapter's latency timer is %d ms, and every byte sent waits for its echo: the "
+               "transfer takes several times as long.  Lower it to 1 ms with \"echo 1 | sudo tee %s\" (the "
+               "package's udev rule does so for FTDI adapters when they are plugged in).\n",
+               Me, device, ms, file);
 }
+
+// SIGINT, SIGTERM and SIGHUP stop a transfer after the block in flight,
+// with the radio reset, never in the middle of a frame; a deliberate repeat
+// ends the tool at once, the port given back as found.
+static bool Stop_Asked() { return CONSOLE_TERMINATING(); }
 
 static void Open_Port(const char *device) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Give_Port_Back);
+  CONSOLE_CATCH_TERMINATION();
+  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
+  RADIO_REPORTER.slow_adapter = Note_Slow_Adapter;
   SETBAUD(9600, 3);
   Progress.terminal = isatty(2) != 0;
-  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry};
-  RADIO_REPORTER.port_unusable = Note_Port_Unusable;
+  TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry, Stop_Asked};
   TRANSFER_RETRIES = BLOCK_RETRIES;
 }
 
@@ -281,9 +293,11 @@ static int Program(const radio_options &o, prom_array_type image) {
   DOWNLOAD(image, &status, &written);
   Progress_End(serial, status);
   if (status != 0) {
-    std::fprintf(stderr, "%s: %s: programming failed: %s; %s\n", Me, o.port, Failure_Text(status).c_str(),
+    std::fprintf(stderr, "%s: %s: programming failed: %s; %s; the backup %s stays\n", Me, o.port,
+                 Failure_Text(status).c_str(),
                  written > 0 ? "the radio is partly written: program it again before it is used"
-                             : "the radio was not changed");
+                             : "the radio was not changed",
+                 backup.c_str());
     return 1;
   }
   const UINT16 size = GET_CP_SIZE();
@@ -293,6 +307,10 @@ static int Program(const radio_options &o, prom_array_type image) {
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, o.port,
                  Failure_Text(status).c_str());
+    return 1;
+  }
+  if (CONSOLE_TERMINATING()) {
+    std::fprintf(stderr, "%s: %s: stopped by a signal; the radio was programmed and verified\n", Me, o.port);
     return 1;
   }
   for (int at = 0; at < Written_Extent(size); ++at) {

@@ -77,7 +77,11 @@ int CMD_REPORT(int argc, char **argv) {
   }
   unlink(spool);
   if (!printed || !copied || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "%s: the report could not be printed\n", Me);
+    char reason[160];
+    if (!printed && PRINTER_FAILURE_REASON(reason, sizeof reason))
+      std::fprintf(stderr, "%s: the report could not be printed: %s\n", Me, reason);
+    else
+      std::fprintf(stderr, "%s: the report could not be printed\n", Me);
     return 1;
   }
   return 0;

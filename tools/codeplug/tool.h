@@ -1,5 +1,6 @@
 // What the commands of zpk415-codeplug share: the program's name for its
-// messages, the usage text, and reading and writing codeplug files.
+// messages, the command table and usage, and reading and writing codeplug
+// files.
 #pragma once
 #include <cstddef>
 #include <cstdio>
@@ -21,6 +22,15 @@ int Model_File_Ready();
 // The check of the codeplug in memory: its problems on `out`, one a line
 // after the file's name; returns their number.
 int PRINT_CHECK(std::FILE *out, const char *path);
+
+// A command of the tool: COMMANDS (main.cpp) holds one row for each, in the
+// order the usage lists them; a new command is a new row.
+struct command_row {
+  const char *name;
+  const char *synopsis;     // its arguments, as the usage line shows them
+  const char *description;  // what it does, lines separated by '\n'
+  int (*run)(int argc, char **argv);  // the arguments after the command's name
+};
 
 int CMD_CHECK(int argc, char **argv);
 int CMD_DIFF(int argc, char **argv);
