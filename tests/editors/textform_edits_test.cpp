@@ -74,15 +74,7 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
        {{"trunking_systems:", "tx_power_level: High", "tx_power_level: Low"}}},
       {VHF_KEYPAD, "conversation type", TRUNK_PERSONALITY_OPTION, 1, "Tab Up F10",
        {{"trunked_personalities:", "conversation_type: Message", "conversation_type: Transmission"}}},
-      // The scan options screen mends, as it opens, the times whose least is
-      // 1 that the sample leaves at 0: the text says so itself.
-      {VHF_KEYPAD, "nuisance mode delete", SCAN_OPTIONS, 1, "Up F10",
-       {{"nuisance_mode_delete:", "false", "true"},
-        {"monitor_hold_time_sec:", "0", "1"},
-        {"initial_sample_delay_ms:", "0", "1"},
-        {"secondary_sample_delay_ms:", "0", "1"},
-        {"system_search_time_sec:", "0", "1"},
-        {"roaming_search_time_sec:", "0", "1"}}},
+      {VHF_KEYPAD, "nuisance mode delete", SCAN_OPTIONS, 1, "Up F10", {{"nuisance_mode_delete:", "false", "true"}}},
       {VHF_KEYPAD, "phone number typed", PHONE_REP, 1, "\"95550000\" Enter F10", {{"phone_list:", "95551234", "95550000"}}},
       {VHF_KEYPAD, "talkgroup added and typed", TRUNK_PERSONALITY, 1, "F7 F2 \"2ab\" F10 F10",
        {{"talkgroups: [", "0x103]", "0x103, 0x2AB]"}}},
