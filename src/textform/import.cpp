@@ -401,9 +401,11 @@ void Import_Zones(importer &im, const YAML::Node &n) {
 template <typename T>
 void Import_Entries(importer &im, const YAML::Node &n, const char *path, T *&table, UINT8 &count, list_kind kind,
                     const tf_field &f) {
-  const int len = List_Length(im, n, path, LIST_LIMIT(kind), "entries");
-  if (len < 0) return;
+  // A list the codeplug holds already longer than the screen's limit (the
+  // block has room for one call more) is left as long as it is.
   const int old = table != nullptr ? count : 0;
+  const int len = List_Length(im, n, path, std::max(LIST_LIMIT(kind), old), "entries");
+  if (len < 0) return;
   if (len != old) {
     if (!Resize(im, n, path, table, table != nullptr ? count + 1 : 0, len + 1)) return;
     for (int i = old; i < len; ++i) std::memset(&table[i], 0xFF, sizeof(T));

@@ -205,6 +205,18 @@ TEST_F(TextForm, ListsGrowAndShrinkAndFieldsLeftOutKeepTheBasesValues) {
             "T: scan_mem: scan_list[2] = zone 1 channel 2: names a zone channel that does not exist\n"
             "T: scan_mem: scan_list[3] = zone 1 channel 3: names a zone channel that does not exist\n"
             "T: scan_mem: scan_list[4] = zone 2 channel 1: names a zone channel that does not exist\n");
+  // A list the codeplug holds longer than its screen allows (21 calls: the
+  // block has room for them) stays as it is.
+  Make(m, true, x);
+  void *calls = ADBARRAY.call_id.call;
+  ASSERT_EQ(ADB_RESIZE(&calls, 1, 22, sizeof(trunk_call)), 1);
+  ADBARRAY.call_id.call = static_cast<trunk_call *>(calls);
+  ADBARRAY.call_id.no_call = 21;
+  int error;
+  ASSERT_EQ(PACK(x, &error), 0);
+  ASSERT_EQ(UNPACK(x, &error), 0);
+  EXPECT_EQ(Import(x, TEXT_EXPORT(), &changed), "");
+  EXPECT_FALSE(changed);
   // A text that is not YAML, or not a codeplug's.
   EXPECT_EQ(Import(x, "zones: [", &changed).substr(0, 11), "T:1: not YA");
   EXPECT_EQ(Import(x, "- 1\n- 2\n", &changed), "T:1: not a codeplug text (a map of sections)\n");
