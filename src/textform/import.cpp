@@ -153,7 +153,7 @@ void Apply_Records(importer &im, const YAML::Node &n, const std::string &path, c
 void Import_Conv(importer &im, const YAML::Node &n) {
   const std::string path = "conventional_personalities";
   adb_record_type &a = ADBARRAY;
-  const int len = List_Length(im, n, path, MAX_CONV, "personalities");
+  const int len = List_Length(im, n, path, LIST_LIMIT(LIST_CONV_PERS), "personalities");
   if (len < 0) return;
   const int old = a.conv_pers != nullptr ? a.conv_v.no_conv : 0;
   if (!Resize(im, n, path, a.conv_pers, old, len) || !Resize(im, n, path, a.conv_v.conv_pers, old, len)) return;
@@ -260,7 +260,7 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
     const YAML::Node tg = Find(m, "talkgroups");
     if (tg.IsDefined())
       Apply_Scalars(im, tg, at + ".talkgroups", TALKGROUP_FIELD(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp,
-                    MAX_TALKGRP, "talkgroups");
+                    LIST_LIMIT(LIST_TALKGROUPS), "talkgroups");
     const YAML::Node fs = Find(m, "failsoft");
     if (fs.IsDefined()) Import_Failsoft(im, fs, at + ".failsoft", p);
   }
@@ -270,7 +270,7 @@ void Import_Systems(importer &im, const YAML::Node &n) {
   const std::string path = "trunking_systems";
   adb_record_type &a = ADBARRAY;
   const tf_tables &t = TEXT_TABLES();
-  const int len = List_Length(im, n, path, MAX_TRUNK_SYS, "systems");
+  const int len = List_Length(im, n, path, LIST_LIMIT(LIST_TRUNK_SYS), "systems");
   if (len < 0) return;
   const int old = a.trunk_sys != nullptr ? a.system_v.no_trunk : 0;
   for (int i = len; i < old; ++i) ADB_RELEASE_SYS(a.trunk_sys[i]);
@@ -319,7 +319,7 @@ void Import_Vector(importer &im, const YAML::Node &n) {
   const std::string path = "personality_vector";
   bool written = false;
   if (n.IsDefined()) {
-    const int len = List_Length(im, n, path, MAX_PERS_VEC, "entries");
+    const int len = List_Length(im, n, path, LIST_LIMIT(LIST_PERS_VECTOR), "entries");
     if (len < 0) return;
     std::vector<UINT16> given;
     for (int i = 0; i < len; ++i) {
@@ -376,7 +376,7 @@ void Import_Zones(importer &im, const YAML::Node &n) {
   const std::string path = "zones";
   adb_record_type &a = ADBARRAY;
   zone_channel_block &z = a.zone_chan;
-  const int len = List_Length(im, n, path, MAX_ZONES, "zones");
+  const int len = List_Length(im, n, path, LIST_LIMIT(LIST_ZONES), "zones");
   if (len < 0) return;
   const int old = z.zone != nullptr ? z.no_zones : 0;
   if (len != old) {
@@ -389,7 +389,7 @@ void Import_Zones(importer &im, const YAML::Node &n) {
     a.zone_v.no_zone = static_cast<UINT8>(len);
     a.zone_v.block_type = T_ZONE_VECT;
   }
-  const int limit = (a.radio_feature.Byte4 & FEATURE_KEYPAD_MD) ? MAX_ZONE_CHAN_KEYPAD : MAX_ZONE_CHAN;
+  const int limit = LIST_LIMIT(LIST_ZONE_CHANNELS);
   for (int i = 0; i < len; ++i)
     Apply_Scalars(im, n[i], Item(path, i), ZONE_CHANNEL_FIELD(), z.zone[i].talkgroup, z.zone[i].no_channels, limit,
                   "channels in a zone");
@@ -418,7 +418,7 @@ void Import_Entries(importer &im, const YAML::Node &n, const char *path, T *&tab
 // follows them as on the scan list screen (unless the text gives its own).
 void Import_Scan_List(importer &im, const YAML::Node &n, radio_scan_member &m) {
   const std::string path = "scan.scan_list";
-  const int len = List_Length(im, n, path, SCAN_SLOTS, "members");
+  const int len = List_Length(im, n, path, LIST_LIMIT(LIST_SCAN), "members");
   if (len < 0) return;
   UINT8 list[SCAN_SLOTS];
   std::memcpy(list, m.scan_list, sizeof list);
