@@ -142,8 +142,8 @@ std::string TEXT_EXPORT() {
   e << YAML::BeginMap;
   e << YAML::Key << TEXT_FORMAT_KEY << YAML::Value << TEXT_FORMAT_VERSION;
 
-  // What a radio keeps when another codeplug is written into it (as the
-  // codec's keep/take split has it): identity, alignment, individual IDs.
+  // What a radio keeps when another codeplug is written into it: identity,
+  // alignment, individual IDs.
   e << YAML::Key << "radio_own" << YAML::Value << YAML::Comment("the radio's own: kept by the radio, not a fleet's");
   e << YAML::BeginMap;
   Emit_Map(e, "identity", t.radio_info, &d.radio_info);

@@ -4,9 +4,10 @@
 // back through the same value rules as the screens.
 //
 // The text's sections, in order:
-//   radio_own            the radio's own data, kept by the radio and never a
-//                        fleet's (the codec's keep/take split): identity
-//                        (serial and model numbers, codeplug memory size),
+//   radio_own            the radio's own data, what it keeps when another
+//                        codeplug is written into it and never a fleet's:
+//                        identity (serial and model numbers, codeplug memory
+//                        size; a text applies only onto its own radio's),
 //                        alignment (radio_hw) and the individual IDs
 //   radio_wide           the rest of the radio information block, radio-wide
 //                        options, features and the system IDs
@@ -15,8 +16,11 @@
 //   zones, scan, phone_list, call_list, menus
 //   carried              blocks no screen shows (the radio's dynamic block,
 //                        the factory scratch pad), named plainly
-// Keys are the screens' labels in lower case with "_" for blanks; fields no
-// screen shows keep the codec's names (those of `dump`).  Frequencies are
+// Keys are the screens' labels in lower case with "_" for blanks (units in
+// the key: alert_interval_sec); fields no screen shows keep the codec's names
+// (those of `dump`), and bits of a byte no field names are <byte>_reserved.
+// Zone channels are "Conv N" / "Trunk N TG M", scan list members "Zone Z
+// Channel C", trunking channels their frequencies.  Frequencies are
 // MHz with 5 decimals as the screens write them, tones "100.0 ZZ" (the
 // frequency and its code), digital codes "023", talkgroups and IDs hex,
 // switches true/false, choices by their screen text, lists as lists.
