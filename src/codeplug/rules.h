@@ -1,8 +1,8 @@
 // The rules about values, each kept once: a frequency's band and raster,
 // the tone and digital-code tables, the ranges of IDs and talkgroups, the
 // limits of the lists, the references between records and the size of the
-// codeplug.  The editors that check a typed value, the reports, the check
-// before programming and the text form all call these.
+// codeplug.  The editors that check a typed value, the check before
+// programming and the tools call these, and nothing else decides them.
 //
 // A rule answers RULE_OK (valid; where it rounds, the rounded value is
 // given back) or the code of the reason it refuses.  It shows nothing: the

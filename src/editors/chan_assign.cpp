@@ -98,7 +98,7 @@ void Recompute(int k, bool tx) {
     int first;
     Lowest(i, tx, &low, &first);
     const UINT16 n = static_cast<UINT16>(s.last - first);  // the last OSW is kept, the first moves
-    if (s.start < MIN_FREQ - EPSILON || s.start > MAX_FREQ + EPSILON) s.start = low;
+    if (RULE_RX_FREQ(s.start) != RULE_OK) s.start = low;
     s.start = Round_To(s.start, s.step);
     s.end = s.start + n * s.spacing;
     if (s.end > MAX_FREQ + EPSILON) s.end = Round_To(MAX_FREQ - s.spacing, s.spacing);
@@ -184,7 +184,7 @@ void Set_Last(chan_assign_side &side, bool tx, double start, double end) {
 }
 
 bool Out_Of_Band(double f) {
-  if (f >= MIN_FREQ - EPSILON && f <= MAX_FREQ + EPSILON) return false;
+  if (RULE_RX_FREQ(f) == RULE_OK) return false;
   Say("Frequency Exceeding Radio Band.", "Limit. Please Correct Entry.");
   return true;
 }
