@@ -371,6 +371,13 @@ int RULE_SCAN_MEMBER(UINT8 entry) {
 
 int RULE_PERS_SYSTEM(const trunk_pers_grp &p) { return PERS_SYSTEM(p) != nullptr ? RULE_OK : RULE_NO_SUCH_RECORD; }
 
+int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type) {
+  const trunk_sys_grp *g = PERS_SYSTEM(p);
+  const bool wac = g != nullptr && (g->sys_blk.Byte11 & SYS_ROAM) == 0 && (g->sys_blk.Byte2 & SYS_ASEL_SEL) >> 6 == ASEL_WAC;
+  if (type < 0 || type > 3) return RULE_OUT_OF_RANGE;
+  return (wac ? type == 0 || type == 3 : type <= 2) ? RULE_OK : RULE_OUT_OF_RANGE;
+}
+
 // ---- Size ----------------------------------------------------------------------
 int RADIO_CODEPLUG_SIZE() { return ADBARRAY.radio_info.int_cp_size + ADBARRAY.radio_info.ext_cp_size; }
 

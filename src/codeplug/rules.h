@@ -214,6 +214,10 @@ int RULE_ZONE_CHANNEL(UINT8 channel);
 int RULE_SCAN_MEMBER(UINT8 entry);
 // A trunked personality names a trunking system that exists.
 int RULE_PERS_SYSTEM(const trunk_pers_grp &p);
+// A failsoft type (0 None, 1 A/G, 2 TG, 3 WAC ASEL) the personality's system
+// offers: a WAC ASEL system that is not a roaming one None and WAC ASEL,
+// every other (or none) None, A/G and TG.  RULE_OUT_OF_RANGE otherwise.
+int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type);
 
 // ---- Size ----------------------------------------------------------------------
 // The bytes a packed codeplug of the database takes (from image offset 0

@@ -256,7 +256,15 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
     if (!Keys_Known(im, m, at, all, {"talkgroups", "failsoft"})) continue;
     trunk_pers_grp &p = a.trunk_pers[i];
     Apply_Fields(im, m, at, t.trunk_pers, &p.pers_blk);
+    const int fs_type = p.talkgrp_blk.Byte2 >> 6;
     Apply_Fields(im, m, at, t.talkgroup_blk, &p.talkgrp_blk);
+    // A failsoft type the personality's system does not offer on the screen.
+    const int now = p.talkgrp_blk.Byte2 >> 6;
+    if (now != fs_type && RULE_FAILSOFT_TYPE(p, now) != RULE_OK) {
+      const YAML::Node typed = Find(m, "failsoft_type");
+      im.Error(typed, at + ".failsoft_type", typed.IsScalar() ? typed.Scalar() : "",
+               "a failsoft type the personality's system does not offer (its coverage type)");
+    }
     const YAML::Node tg = Find(m, "talkgroups");
     if (tg.IsDefined())
       Apply_Scalars(im, tg, at + ".talkgroups", TALKGROUP_FIELD(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp,

@@ -106,3 +106,35 @@ TEST_F(ChannelAssignment, ASystemWithoutSplitsHasNoFrequencies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueRules, FailsoftTypesAreThoseTheSystemsCoverageOffers) {
+  trunk_sys_grp systems[1]{};
+  ADBARRAY.trunk_sys = systems;
+  ADBARRAY.system_v.no_trunk = 1;
+  trunk_pers_grp p{};
+  p.pers_blk.trunk_sys = 1;
+  struct row {
+    UINT8 coverage, roaming;  // floating Byte2 asel_sel, Byte11 roam_sys_ind
+    bool allowed[4];          // None, A/G, TG, WAC ASEL
+  };
+  const row rows[] = {
+      {ASEL_LOCAL << 6, 0, {true, true, true, false}},
+      {ASEL_WAC << 6, 0, {true, false, false, true}},
+      {ASEL_WAC << 6, SYS_ROAM, {true, true, true, false}},  // a roaming system's coverage is shown as WAC ASEL
+  };
+  for (const row &r : rows) {
+    systems[0].sys_blk.Byte2 = r.coverage;
+    systems[0].sys_blk.Byte11 = r.roaming;
+    for (int type = 0; type < 4; ++type)
+      EXPECT_EQ(RULE_FAILSOFT_TYPE(p, type) == RULE_OK, r.allowed[type]) << int(r.coverage) << " " << type;
+  }
+  p.pers_blk.trunk_sys = 2;  // no such system: as a local one
+  EXPECT_EQ(RULE_FAILSOFT_TYPE(p, 1), RULE_OK);
+  EXPECT_NE(RULE_FAILSOFT_TYPE(p, 3), RULE_OK);
+  ADBARRAY.trunk_sys = nullptr;
+  ADBARRAY.system_v.no_trunk = 0;
+}
+
+}  // namespace

@@ -150,6 +150,9 @@ TEST_F(TextForm, RefusedValuesAreListedWithTheirLinesAndNothingIsTaken) {
       {"zones:", "Conv 1", "Trunk 1 TG 9", "zones.1.1: Trunk 1 TG 9: no such talkgroup of the personality"},
       {"individual_ids:", "0x030B", "0x1FC0", "radio_own.individual_ids.1.id: 0x1FC0: a number reserved for the system"},
       {"tx_step:", "1", "4", "conventional_personalities.1.tx_step: 4: out of range 0 to 3"},
+      {"failsoft_type:", "None", "A/G",
+       "trunked_personalities.1.failsoft_type: A/G: a failsoft type the personality's system does not offer (its "
+       "coverage type)"},
       {"serial_number:", "415T000001", "415T000002",
        "radio_own.identity.serial_number: 415T000002: another radio's identity: the text applies onto a codeplug of "
        "the radio it names (or leave radio_own.identity out)"},
