@@ -131,10 +131,10 @@ bool Resize(importer &im, const YAML::Node &n, const std::string &path, T *&tabl
 // A list of scalars, each through `f`, into a table resized to the list.
 template <typename T>
 void Apply_Scalars(importer &im, const YAML::Node &n, const std::string &path, const tf_field &f, T *&table,
-                   UINT8 &count, int limit, const char *what, int spare = 0) {
+                   UINT8 &count, int limit, const char *what) {
   const int len = List_Length(im, n, path, limit, what);
   if (len < 0) return;
-  if (!Resize(im, n, path, table, count + (table != nullptr ? spare : 0), len + spare)) return;
+  if (!Resize(im, n, path, table, count, len)) return;
   count = static_cast<UINT8>(len);
   for (int i = 0; i < len; ++i) Apply_Value(im, f, n[i], Item(path, i), reinterpret_cast<UINT8 *>(&table[i]));
 }
