@@ -1,5 +1,7 @@
 #include "codeplug/identity.h"
 
+#include <cstddef>
+
 char SERIAL_NO[11];
 UINT16 CODEPLUG_VER;
 UINT8 PROG_DATE[5];
@@ -39,4 +41,13 @@ void ARCHIVE_NAME_FROM_SERIAL(const char *serial, char out[13]) {
   out[9] = Name_Char(padded[8]);
   out[10] = Name_Char(padded[9]);
   out[11] = '\0';
+}
+
+int SERIAL_NUMBER_TEXT(const char *serial) {
+  size_t n = 0;
+  for (; serial[n] != '\0'; ++n) {
+    const char c = serial[n];
+    if (n >= 10 || !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return 0;
+  }
+  return n > 0 ? 1 : 0;
 }

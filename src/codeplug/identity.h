@@ -32,3 +32,6 @@ extern SINT16 LANGUAGE;
 // the archive directory and never hides itself.  An empty serial proposes
 // nothing (out is emptied).
 void ARCHIVE_NAME_FROM_SERIAL(const char *serial, char out[13]);
+
+// What a serial number given by the user holds: 1 to 10 letters and digits.
+int SERIAL_NUMBER_TEXT(const char *serial);

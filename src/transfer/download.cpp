@@ -5,6 +5,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/identity.h"
+#include "codeplug/keep.h"
 #include "codeplug/codec.h"
 #include "platform/console.h"
 #include "radio/commands.h"
@@ -115,10 +116,9 @@ int PACK_STAMPED(prom_array_type image) {
   return status;
 }
 
-// After warning 14 was answered with F2: stamp, pack and write.  A failure
-// gives back the database as it was, stamp included, so that F8 can be
-// tried again or the codeplug saved.
-static void Program_Confirmed(prom_array_type image) {
+// A failure gives back the database as it was so that F8 can be tried
+// again or the codeplug saved.
+int PROGRAM_CONFIRMED(prom_array_type image) {
   const RDB_status_type before = RDB_STATUS;
   const programming_stamp kept = Held_Stamp();
   WRITESTATUS(0, 0, ST_VALIDATING);
@@ -127,7 +127,7 @@ static void Program_Confirmed(prom_array_type image) {
   if (status != 0) {
     Put_Stamp(kept);  // PACK refused before it wrote anything
     if (status != CP_TOO_LARGE) POPERROR(status, BAR_TRANSFER);  // a refusal says so itself
-    return;
+    return status;
   }
   WRITEMESSAGE(MSG_PROGRAMMING_RADIO);
   int written = 0;
@@ -136,7 +136,7 @@ static void Program_Confirmed(prom_array_type image) {
     RDB_STATUS = RDB_loaded;
     UNPACK(image, &status);
     if (status != 0) POPERROR(status, BAR_TRANSFER);
-    return;
+    return status;
   }
   // With the program being ended the screen may be gone: standard error
   // says what became of the radio.
@@ -162,6 +162,34 @@ static void Program_Confirmed(prom_array_type image) {
   // Once the radio was written to, the codeplug in memory is the only whole
   // copy: leaving it unprogrammed and unsaved asks first (warning 13).
   if (unpack_status == 0) RDB_STATUS = written > 0 ? RDB_changed : before;
+  return status;
+}
+
+// The alignment of the radio on the bus, when it is the codeplug's own
+// radio (its serial number, not a blank board's) and its radio_hw block is
+// whole; 0, else 1 (a bus error is the programming's to report).
+static int Own_Radio_Alignment(radio_hw_config &hw) {
+  const char *serial = GET_SERIAL_NO();
+  if (serial == nullptr || std::strncmp(serial, SERIAL_NO, 10) != 0) return 1;
+  UINT8 block[AT_TRUNK_ID];
+  if (READ_SPAN(block, AT_RADIO_HW, AT_TRUNK_ID - AT_RADIO_HW) != 0) return 1;
+  return ALIGNMENT_OF_IMAGE(block, hw) != 0 ? 1 : 0;
+}
+
+// An archive saved before the radio was last aligned would put the old
+// alignment back: the technician is asked which one the radio is to have.
+static void Program_Asking_Alignment(prom_array_type image) {
+  radio_hw_config radio{};
+  const radio_hw_config codeplug = ADBARRAY.radio_hw;
+  bool kept = false;
+  if (Own_Radio_Alignment(radio) == 0 && ALIGNMENT_DIFFERS(radio, codeplug)) {
+    POPWARN(POP_ALIGNMENT_DIFFERS, BUTTONS_KEEP_WRITE, BAR_TRANSFER);
+    kept = KEYIN == F2;
+    if (kept) KEEP_ALIGNMENT(ADBARRAY, radio);
+  }
+  // A programming that failed gives back the codeplug as it was.
+  if (PROGRAM_CONFIRMED(image) != 0 && kept && (RDB_STATUS == RDB_loaded || RDB_STATUS == RDB_changed))
+    KEEP_ALIGNMENT(ADBARRAY, codeplug);
 }
 
 void Program_EEPROM(int bar, prom_array_type image) {
@@ -174,6 +202,6 @@ void Program_EEPROM(int bar, prom_array_type image) {
   ENTERMENU(saved_path, ":PROGRAM CODEPLUG", BAR_TRANSFER);
   TRANSFER_TITLE(30, 2, "PROGRAM RADIO CODEPLUG", 19);
   POPWARN(POP_F2_COMPLETE_PROGRAMMING, BUTTONS_CONTINUE_ABORT, BAR_TRANSFER);
-  if (KEYIN == F2) Program_Confirmed(image);
+  if (KEYIN == F2) Program_Asking_Alignment(image);
   EXITMENU(saved_path, bar);
 }

@@ -9,6 +9,8 @@ inline constexpr int ARCHIVE_PATH_SIZE = 96;  // DATADISK, "/" and a name
 void RADIO_HISTORY(int bar);
 // F3: the GET screen, listing the archive directory and loading a file.
 void Load_EEPROM_Disk(int bar, prom_array_type image);
+// F5: the codeplug in memory cloned into other radios, one after another.
+void CLONE_CODEPLUG(int bar, prom_array_type image);
 // F7: the SAVE screen.
 void SAVE_EEPROM_DISK(int bar, prom_array_type image);
 

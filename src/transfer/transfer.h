@@ -9,6 +9,7 @@ inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
 inline constexpr int CP_TOO_BIG = 0x29;         // the packed codeplug does not fit the radio
 inline constexpr int CP_WRITE_REFUSED = 0x2A;   // the radio refused a block write
 inline constexpr int CP_STOPPED = 0x2B;         // stopped after a block when asked (the radio reset)
+inline constexpr int CP_VERIFY_FAILED = 0x2C;   // read back, the radio does not hold what was written
 
 // Bytes of one block read or written.
 extern UINT16 READ_BLOCK_SIZE, WRITE_BLOCK_SIZE;
@@ -54,6 +55,20 @@ void Program_EEPROM(int bar, prom_array_type image);
 // block the radio refuses ends it with CP_WRITE_REFUSED.  *written (when
 // given) is the number of blocks the radio may have stored.
 int DOWNLOAD(prom_array_type image, int *status, int *written = nullptr);
+// After warning 14 was answered with F2: stamp, pack and write the
+// database, with the pop-ups of a failure; 0 on success (the database then
+// unpacked from what the radio holds), else the status.  A failure gives
+// back the database as it was, stamp included.
+int PROGRAM_CONFIRMED(prom_array_type image);
+// Image bytes [offset, offset + count) read from the radio into `image` at
+// the same offset, in a few frames; 0 or the bus error.
+int READ_SPAN(UINT8 *image, int offset, int count);
+// Bytes a programming of a radio of `size` bytes writes (whole blocks).
+int WRITTEN_EXTENT(int size);
+// Reads the radio back and compares it with `written`: 0, a bus or size
+// status, or CP_VERIFY_FAILED with the first image offset that differs in
+// *differs_at and the byte the radio holds there in *held (when given).
+int READ_BACK_VERIFY(const prom_array_type written, int *differs_at = nullptr, UINT8 *held = nullptr);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();
 // What a programming writes: the database stamped and packed into the image

@@ -62,12 +62,13 @@ static const bar_def MAIN_BARS[] = {
 
 static const bar_def F3_BARS[] = {
     {BAR_LOAD_SAVE, true,
-     {{2, "READ", "RADIO"}, {3, "GET", "ARCHIVE"}, {7, "SAVE", "ARCHIVE"}, {8, "PROGRAM", "RADIO"},
+     {{2, "READ", "RADIO"}, {3, "GET", "ARCHIVE"}, {5, "CLONE", "RADIOS"}, {7, "SAVE", "ARCHIVE"}, {8, "PROGRAM", "RADIO"},
       {9, "VIEW", "HISTORY"}}},
     {BAR_GET_FILE, true, {{2, "CHANGE", "ARCHIVE"}, {5, "DELETE", "SELECTED"}, {8, "GET", "ARCHIVE"}}},
     {BAR_TRANSFER, true, {}},
     {BAR_SERIAL_SAVE_PROGRAM, true, {{2, "READ", "SER NUM"}, {7, "SAVE", "FILE"}, {8, "PROGRAM", "RADIO"}}},
     {BAR_SAVE_FILE, true, {{2, "CHANGE", "ARCHIVE"}, {8, "SAVE", "ARCHIVE"}}},
+    {BAR_CLONE, true, {{8, "PROGRAM", "TARGET"}}},
     {BAR_CHECK_PROBLEMS, true, {{2, "PROGRAM", "ANYWAY"}}},
 };
 

@@ -51,11 +51,12 @@ enum bar_no : int {
   BAR_HELP = 20,                    // [help] MORE HELP, KEYBOARD HELP, PRINT HELP, OTHER HELP, EXIT HELP
 
   // The GET/SAVE/PROGRAM set (ASSIGN_F3_KEYS).
-  BAR_LOAD_SAVE = 2,                // [F3] GET/SAVE/PROGRAM menu: READ RADIO, GET, SAVE, PROGRAM RADIO, VIEW HISTORY
+  BAR_LOAD_SAVE = 2,                // [F3] GET/SAVE/PROGRAM menu: READ RADIO, GET, CLONE, SAVE, PROGRAM RADIO, VIEW HISTORY
   BAR_GET_FILE = 4,                 // [F3] GET screen: CHANGE ARCHIVE, DELETE SELECTED, GET ARCHIVE
   BAR_TRANSFER = 5,                 // [F3] HELP and EXIT only: read, program, history
   BAR_SERIAL_SAVE_PROGRAM = 7,      // [F3] READ SER NUM, SAVE FILE, PROGRAM RADIO
   BAR_SAVE_FILE = 8,                // [F3] SAVE screen: CHANGE ARCHIVE, SAVE ARCHIVE
+  BAR_CLONE = 9,                    // [F3] CLONE screen: PROGRAM TARGET
   BAR_CHECK_PROBLEMS = 11,          // [F3] the codeplug's problems before programming: PROGRAM ANYWAY
 
   // The CHANGE/VIEW and PRINT set (ASSIGN_F4_KEYS).

@@ -152,7 +152,7 @@ const half_line_pair STATUS_TEXTS[STATUS_COUNT + 1] = {
     {"The Radio Cannot Use These Values.", "Nothing Has Been Written To It."},  // 73
 };
 
-// Pop-up warnings 0 to 83, four lines each; 9, 10 and 18 are not used.
+// Pop-up warnings 0 to 85, four lines each; 9, 10 and 18 are not used.
 const pop_lines POP_TEXTS[POP_COUNT] = {
     {"You Do Not Have Enough Memory", "To Run This Application", "", ""},  // 0
     {"No Compatible Signalling", "   System is Defined.", "", ""},  // 1
@@ -238,8 +238,10 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
     {"This Record is being Referenced by the", "   Personality Number Field (F4/F8)   ", "        and cannot be deleted.        ", "Change the listed field and try again."},  // 81
     {"This Record is being Referenced by the", "   Zone Channel Field (F4/F8)   ", "        and cannot be deleted.        ", "Change the listed field and try again."},  // 82
     {"!!!   WARNING   !!!", "The Radio Now Holds A Partly Written", "Codeplug.  Program It Again (F8)", "Before The Radio Is Used."},  // 83
+    {"Radio Cloned And Verified.", "Connect The Next Radio And Press F2,", "Or F10 When Done.", ""},  // 84
+    {"The Radio's Alignment Differs From", "The Codeplug's.  Keep The Radio's", "Alignment (F2), Or Write The", "Codeplug's (F10)?"},  // 85
 };
 
 static_assert(MSG_CHECK_PROGRAM_ANYWAY == MESSAGE_COUNT, "every message is named");
 static_assert(ST_CHECK_PROBLEMS == STATUS_COUNT, "every status text is named");
-static_assert(POP_PARTLY_WRITTEN == POP_COUNT - 1, "every pop-up warning is named");
+static_assert(POP_ALIGNMENT_DIFFERS == POP_COUNT - 1, "every pop-up warning is named");

@@ -110,7 +110,7 @@ struct button_set {
 // Button sets by number + 1 (set -1 first; their names are in messages.h).
 // Set 0 also takes F10, which its own message "Press F10 To Abort." offers,
 // so no box can hold the user.
-static const button_set BUTTON_SETS[8] = {
+static const button_set BUTTON_SETS[10] = {
     {"      F2                    F10       ", "   CONTINUE                 QUIT      ",  // BUTTONS_CONTINUE_QUIT
      MSG_F10_ABORT, {F2, F10, Nothing}},
     {"                  F2                  ", "               CONTINUE               ",  // BUTTONS_CONTINUE
@@ -127,6 +127,10 @@ static const button_set BUTTON_SETS[8] = {
      0, {F2, F10, Nothing}},
     {"                  F2                  ", "                  OK                  ",  // BUTTONS_OK
      0, {F2, F10, Nothing}},
+    {"      F2                    F10       ", "  NEXT RADIO                DONE      ",  // BUTTONS_NEXT_DONE
+     0, {F2, F10, Nothing}},
+    {"      F2                    F10       ", " KEEP RADIO'S       WRITE CODEPLUG'S  ",  // BUTTONS_KEEP_WRITE
+     0, {F2, F10, Nothing}},
 };
 
 static bool Accepts(const button_set &set, KeyValue key) {
@@ -138,7 +142,7 @@ static bool Accepts(const button_set &set, KeyValue key) {
 // The box; `status` (or empty lines) is shown on the status lines while it is open.
 static void Pop_Box(const char *l1, const char *l2, const char *l3, const char *l4, int buttons,
                     const BlockOfhalfLines *status) {
-  if (buttons < BUTTONS_CONTINUE_QUIT || buttons > BUTTONS_OK) buttons = BUTTONS_ABORT;
+  if (buttons < BUTTONS_CONTINUE_QUIT || buttons > BUTTONS_KEEP_WRITE) buttons = BUTTONS_ABORT;
   const button_set &set = BUTTON_SETS[buttons + 1];
   int rows = 7;
   if (l4 == nullptr) rows = l3 == nullptr ? 5 : 6;
@@ -220,6 +224,7 @@ static const error_text ERROR_TEXTS[] = {
     {30, 30, "Serial Number Does Not Match Radio"},
     {40, 40, "Invalid EEPROM Size Code"},
     {42, 42, "The Radio Refused A Write."},
+    {44, 44, "Read Back, The Radio Differs."},
     {51, 59, "Radio Code Plug Error"},
     {71, 71, "Radio Code Plug Error"},
     {90, 90, "Bad Frequency"},

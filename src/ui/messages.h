@@ -50,6 +50,8 @@ enum button_set_no : int {
   BUTTONS_ABORT_OPSEL = 4,     // labelled as BUTTONS_ABORT; F2, F10 and OpSel answer
   BUTTONS_DELETE_CANCEL = 5,   // F2 DELETE, F10 CANCEL
   BUTTONS_OK = 6,              // F2 OK (F10 answers too)
+  BUTTONS_NEXT_DONE = 7,       // F2 NEXT RADIO, F10 DONE
+  BUTTONS_KEEP_WRITE = 8,      // F2 KEEP RADIO'S, F10 WRITE CODEPLUG'S
 };
 
 void POPWARN(int n, int buttons, int bar);

@@ -39,10 +39,11 @@ expect() {
 }
 
 expect "zpk415 --" "=--help --version"
-expect "zpk415-codeplug " "new dump repack archive extract models diff read program report --help --version"
+expect "zpk415-codeplug " "new dump repack archive extract models diff read program clone report --help --version"
 expect "zpk415-codeplug rep" "=repack report"
 expect "zpk415-codeplug archive --f" "=--force"
-expect "zpk415-codeplug program --" "=--backup-dir --force --force-model --help --port"
+expect "zpk415-codeplug program --" "=--backup-dir --force --force-model --help --port --with-alignment"
+expect "zpk415-codeplug clone --" "=--backup-dir --from --help --ids --port"
 expect "zpk415-codeplug new --model Z415EH" "=Z415EH1T3N0AA001 Z415EH2T3K0AA001"
 expect "zpk415-codeplug report trunk" "=trunked-personality trunking-system"
 expect "zpk415-codeplug report radio-wide /nonexistent/x" ""

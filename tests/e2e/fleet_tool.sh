@@ -59,9 +59,10 @@ radio
 run program --port "$W/com1" other-model.bin && fail "another model was programmed"
 grep -q -- '--force-model' "$W/err" || fail "model refusal: the message"
 
-# A radio that stores a block wrong (frame 190 is the tenth write, the block
-# at 0x0E10): the read back finds it.
-radio --fault bad-write@190
+# A radio that stores a block wrong (frame 191 is the tenth write, the block
+# at 0x0E10, after the identification's two frames and the backup read):
+# the read back finds it.
+radio --fault bad-write@191
 run program --port "$W/com1" smaller.bin && fail "verify passed a wrong block"
 grep -q 'verify failed: the radio holds 0x[0-9A-F][0-9A-F] at 0x0E10 where' "$W/err" || fail "verify: the message"
 zpk_stop_radio

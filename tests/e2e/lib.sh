@@ -23,6 +23,14 @@
 #   zpk_start_radio BUILD_DIR DIR CODEPLUG [ARG...]
 #                                    run zpk415-radio on DIR/com1 with its log in DIR/radio.log
 #   zpk_stop_radio                   stop it (also done on every way out)
+#   zpk_start_radios DIR NAME...     a fast radio DIR/NAME.bin on DIR/NAME.tty for each NAME, logs in
+#                                    DIR/NAME.log, extra arguments from $FAULT_<NAME>
+#   zpk_stop_radios                  stop them, each saving its codeplug file (also done on every way out)
+#   zpk_patch FILE BLOCK LENGTH AT HEX...
+#                                    bytes put into the fixed block at image offset BLOCK of LENGTH
+#                                    bytes, at AT within it, its checksum made right again
+#   zpk_writes LOG                   the memory writes in a radio's frame log
+#   zpk_set_alignment FILE V S R     radio_hw's vco_atten[0], squelch_atten[0] and rated_volumn (hex)
 #   zpk_start_sample_radio SERIAL    a factory codeplug of the first model in $E2E_WORK/radio.img,
 #                                    its radio started, and COM1 in the pane's shell pointed at it
 #   zpk_read_radio                   F2 READ on the GET/SAVE/PROGRAM menu, back on the menu
@@ -45,6 +53,7 @@ ZPK_RADIO_PID=""
 
 e2e_cleanup() {
   zpk_stop_radio
+  zpk_stop_radios
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
   # The pane's processes may still be writing for a moment after the kill.
   rm -rf "$E2E_TMP" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_TMP"; }
@@ -274,3 +283,46 @@ zpk_read_sample_radio() {
   e2e_keys F10
   e2e_wait_for "MAIN MENU"
 }
+
+ZPK_RADIO_PIDS=()
+zpk_start_radios() {
+  local dir="$1" name
+  shift
+  for name in "$@"; do
+    rm -f "$dir/$name.tty" "$dir/$name.log"
+    local extra="FAULT_$name"
+    # shellcheck disable=SC2086
+    "$BUILD_DIR/zpk415-radio" --codeplug "$dir/$name.bin" --link "$dir/$name.tty" --fast --log "$dir/$name.log" \
+      ${!extra:-} >/dev/null 2>"$dir/$name.err" &
+    ZPK_RADIO_PIDS+=($!)
+  done
+  for name in "$@"; do
+    for _ in $(seq 50); do [ -L "$dir/$name.tty" ] && break; sleep 0.1; done
+    [ -L "$dir/$name.tty" ] || e2e_fail "radio $name did not start: $(cat "$dir/$name.err")"
+  done
+}
+
+zpk_stop_radios() {
+  local pid
+  for pid in "${ZPK_RADIO_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  ZPK_RADIO_PIDS=()
+  return 0
+}
+
+zpk_patch() {
+  perl -e 'my ($f, $b, $n, $at, @v) = @ARGV; open(my $h, "+<", $f) or die "$f: $!"; binmode $h;
+    local $/; my $d = <$h>; substr($d, $b + $at, scalar @v) = pack("C*", map { hex } @v);
+    my $s = 0; $s += ord(substr($d, $b + $_, 1)) for 0 .. $n - 2;
+    substr($d, $b + $n - 1, 1) = chr(($s + 0xAB) % 256); seek($h, 0, 0); print $h $d; close $h' "$@"
+}
+
+zpk_set_alignment() {
+  zpk_patch "$1" 47 240 22 "$2"
+  zpk_patch "$1" 47 240 63 "$3"
+  zpk_patch "$1" 47 240 92 "$4"
+}
+
+zpk_writes() { grep -c '^> FF 17' "$1"; }

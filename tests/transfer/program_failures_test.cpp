@@ -31,10 +31,12 @@ namespace {
 
 constexpr const char *SERIAL_A = "415A000001";
 constexpr const char *SERIAL_B = "415B000002";
-// Frames of a programming before its first block write: the two size
-// requests, the serial number, the two bytes of the codeplug version and the
-// test-mode request.
-constexpr int FRAMES_BEFORE_WRITES = 6;
+// Frames of a programming before its first block write: the serial number
+// and the six reads of the radio_hw block that the alignment question
+// compares, then the two size requests, the serial number, the two bytes of
+// the codeplug version and the test-mode request.
+constexpr int ALIGNMENT_FRAMES = 7;
+constexpr int FRAMES_BEFORE_WRITES = ALIGNMENT_FRAMES + 6;
 constexpr int BLOCKS = 168;  // 2688 bytes
 
 const char PARTLY_WRITTEN[] = "The Radio Now Holds A Partly Written";
@@ -149,9 +151,9 @@ TEST_F(ProgramFailures, PartlyWrittenWarningOnlyOnceABlockMayHaveBeenStored) {
     int frame;  // of the programming, from 1
     bool partly_written;
   } cases[] = {
-      {"size request lost", "no-reply", 1, false},
-      {"serial number garbled", "bad-crc", 3, false},
-      {"codeplug version refused", "nak", 4, false},
+      {"size request lost", "no-reply", ALIGNMENT_FRAMES + 1, false},
+      {"serial number garbled", "bad-crc", ALIGNMENT_FRAMES + 3, false},
+      {"codeplug version refused", "nak", ALIGNMENT_FRAMES + 4, false},
       {"first block refused", "refuse-write", FRAMES_BEFORE_WRITES + 1, false},
       {"first block's answer lost", "no-reply", FRAMES_BEFORE_WRITES + 1, true},  // stored all the same
       {"second block refused", "refuse-write", FRAMES_BEFORE_WRITES + 2, true},
@@ -213,7 +215,7 @@ TEST_F(ProgramFailures, StampTellsOnlyOfProgrammingsThatHappened) {
   } cases[] = {
       {"cancelled at the confirmation", "F10", nullptr, 0, 2688},
       {"larger than the radio", "F2 F10", nullptr, 0, 640},
-      {"bus error on the size request", "F2 F10", "no-reply", 1, 2688},
+      {"bus error on the size request", "F2 F10", "no-reply", ALIGNMENT_FRAMES + 1, 2688},
       {"bus error while writing", "F2 F10 F2", "no-reply", FRAMES_BEFORE_WRITES + 30, 2688},
       {"refused write", "F2 F10 F2", "refuse-write", FRAMES_BEFORE_WRITES + 50, 2688},
   };

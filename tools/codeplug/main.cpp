@@ -10,6 +10,7 @@
 
 #include "codeplug/blocks.h"
 #include "codeplug/factory.h"
+#include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
 #include "dump.h"
@@ -128,17 +129,6 @@ int Model_File_Ready() {
   return 0;
 }
 
-// What a serial number holds: letters and digits, 1 to its field's 10.
-static bool Serial_Number_Text(const char *serial) {
-  const size_t n = std::strlen(serial);
-  if (n == 0 || n > 10) return false;
-  for (size_t i = 0; i < n; ++i) {
-    const char c = serial[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-  }
-  return true;
-}
-
 static int Cmd_New(int argc, char **argv) {
   const char *model = nullptr, *serial = nullptr, *out = nullptr;
   int size = FACTORY_DEFAULT_SIZE;
@@ -166,7 +156,7 @@ static int Cmd_New(int argc, char **argv) {
     }
   }
   if (model == nullptr || serial == nullptr || out == nullptr) return Usage("new needs --model, --serial and OUT");
-  if (!Serial_Number_Text(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
+  if (!SERIAL_NUMBER_TEXT(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
   if (std::strlen(model) != 16) return Usage("a model number has 16 characters");
   if (!Model_File_Ready()) return 1;
   if (FIND_MODEL(model) != 1) {
@@ -276,12 +266,23 @@ static const command_row COMMANDS[] = {
      "line (record, field, value, why); exit status 1 when there is one",
      CMD_CHECK},
     {"read", "--port DEV [--image] OUT", "read the radio on serial device DEV into an archive (or an image)", CMD_READ},
-    {"program", "--port DEV [--backup-dir DIR] [--force-model] [--force] IN",
+    {"program", "--port DEV [--backup-dir DIR] [--force-model] [--with-alignment] [--force] IN",
      "program IN into the radio: IN is checked first as check does and a\n"
-     "problem refuses it (--force programs it anyway), the radio's codeplug\n"
-     "is saved in DIR first (default ./backups), the model must match, every\n"
-     "block is tried up to 3 times more, and the radio is read back and compared",
+     "problem refuses it (--force programs it anyway); the radio's serial\n"
+     "number and model must be IN's (checked first), its codeplug is saved in\n"
+     "DIR (default ./backups) under the serial number it reports, it keeps\n"
+     "its own alignment unless --with-alignment, every block is tried up to 3\n"
+     "times more, and the radio is read back and compared",
      CMD_PROGRAM},
+    {"clone", "--from TEMPLATE --port DEV [--port DEV ...] [--ids FILE] [--backup-dir DIR]",
+     "program TEMPLATE into the radio on every port at once; each radio\n"
+     "must be of the template's product line, model and codeplug version,\n"
+     "is backed up first and keeps its serial number, model number,\n"
+     "codeplug size, radio_hw block (alignment) and individual IDs; FILE\n"
+     "gives trunked radios their IDs (lines: SERIAL, ID, ID ... in\n"
+     "personality order); a line per radio, a summary table, and exit\n"
+     "status 1 naming the radios that were not cloned",
+     CMD_CLONE},
     {"report", "KIND FILE",
      "a printed report of the PRINT menus, as text on standard output; KIND:\n"
      "radio-wide conventional-wide phone scan zone-channels call-list\n"

@@ -1,7 +1,8 @@
 // zpk415-codeplug read and program: the program's own exchange with a radio
 // (identification, test mode, 16-byte blocks, reset), from the shell, for
-// technicians who look after many radios.  Programming saves the radio's
-// codeplug first, checks the model, retries a block whose answer was lost,
+// technicians who look after many radios.  Programming checks the serial
+// number and the model first, saves the radio's codeplug, keeps the radio's
+// alignment unless told otherwise, retries a block whose answer was lost,
 // and reads the radio back to compare.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 
 #include "codeplug/codec.h"
 #include "codeplug/identity.h"
+#include "codeplug/keep.h"
 #include "platform/console.h"
 #include "platform/serial.h"
 #include "platform/usb_latency.h"
@@ -24,17 +26,16 @@
 #include "radio/flxp.h"
 #include "radio/reporter.h"
 #include "radio/timing.h"
+#include "radio_tool.h"
 #include "tool.h"
 #include "transfer/archive.h"
 #include "transfer/transfer.h"
-
-// A block whose exchange failed is tried this many times more.
-inline constexpr int BLOCK_RETRIES = 3;
 
 // Progress on standard error: a line rewritten in place on a terminal, one
 // line per transfer otherwise.
 struct progress_state {
   bool terminal;
+  const char *label;  // starts the retry lines
   const char *what;  // "reading" or "programming"
   std::time_t started;
   int total;
@@ -57,17 +58,17 @@ static void Progress_Block(int block, int total, int) {
 }
 
 static void Progress_Retry(int block, int attempt, int code) {
-  std::fprintf(stderr, "%s%s: block %d: %s, trying again (%d of %d)\n", Progress.terminal ? "\n" : "", Me, block,
-               BUS_ERROR_TEXT(code) ? BUS_ERROR_TEXT(code) : "bus error", attempt, BLOCK_RETRIES);
+  std::fprintf(stderr, "%s%s: %s: block %d: %s, trying again (%d of %d)\n", Progress.terminal ? "\n" : "", Me,
+               Progress.label, block, BUS_ERROR_TEXT(code) ? BUS_ERROR_TEXT(code) : "bus error", attempt, BLOCK_RETRIES);
 }
 
-static void Progress_End(const char *serial, int status) {
+void Progress_End(const char *serial, int status) {
   if (Progress.terminal) std::fprintf(stderr, "\r%*s\r", 60, "");
   if (status == 0) std::fprintf(stderr, "%s: %s: %s %d blocks\n", Me, serial, Progress.what, Progress.total);
 }
 
 // The bus error (or transfer status) in words.
-static std::string Failure_Text(int status) {
+std::string Failure_Text(int status) {
   char text[96];
   if (status >= 1 && status <= 12 && BUS_ERROR_TEXT(status) != nullptr)
     std::snprintf(text, sizeof text, "serial bus error%s", BUS_ERROR_TEXT(status));
@@ -79,6 +80,8 @@ static std::string Failure_Text(int status) {
     std::snprintf(text, sizeof text, "the codeplug is larger than the radio's codeplug memory");
   else if (status == CP_WRITE_REFUSED)
     std::snprintf(text, sizeof text, "the radio refused a write");
+  else if (status == CP_VERIFY_FAILED)
+    std::snprintf(text, sizeof text, "read back, the radio does not hold what was written");
   else if (status == CP_STOPPED)
     std::snprintf(text, sizeof text, "stopped by a signal after the block in flight; the radio was reset");
   else
@@ -112,35 +115,30 @@ static void Note_Slow_Adapter(const char *device, const char *adapter, int ms) {
 // ends the tool at once, the port given back as found.
 static bool Stop_Asked() { return CONSOLE_TERMINATING(); }
 
-static void Open_Port(const char *device) {
+void Open_Port(const char *device, const char *label, bool quiet) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
   CONSOLE_CATCH_TERMINATION();
   RADIO_REPORTER.port_unusable = Note_Port_Unusable;
   RADIO_REPORTER.slow_adapter = Note_Slow_Adapter;
   SETBAUD(9600, 3);
-  Progress.terminal = isatty(2) != 0;
+  Progress.terminal = !quiet && isatty(2) != 0;
+  Progress.label = label;
   TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry, Stop_Asked};
   TRANSFER_RETRIES = BLOCK_RETRIES;
 }
 
 // The radio's whole codeplug into `image`, as READ reads it; 0 or a status.
-static int Read_Radio(prom_array_type image) {
+int Read_Radio(prom_array_type image) {
   READ_RADIO_SOFTWARE();
   int status = 0;
   UPLOAD(image, &status);
   return status;
 }
 
-// The bytes a programming of a radio of `size` bytes writes (whole blocks).
-static int Written_Extent(int size) {
-  const int blocks = (size + WRITE_BLOCK_SIZE - 1) / WRITE_BLOCK_SIZE;
-  return std::min(blocks * WRITE_BLOCK_SIZE, PROM_SIZE);
-}
-
 struct radio_options {
   const char *port = nullptr, *file = nullptr, *backup_dir = "backups";
-  bool image = false, force_model = false, force = false;
+  bool image = false, force_model = false, with_alignment = false, force = false;
 };
 
 // --port DEV and one file; `allowed` the other options of the command.
@@ -155,6 +153,8 @@ static int Parse(int argc, char **argv, radio_options &o, bool program) {
       o.force_model = true;
     } else if (program && a == "--force") {
       o.force = true;
+    } else if (program && a == "--with-alignment") {
+      o.with_alignment = true;
     } else if (!program && a == "--image") {
       o.image = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -182,7 +182,7 @@ int CMD_READ(int argc, char **argv) {
   radio_options o;
   if (int usage = Parse(argc, argv, o, false)) return usage;
   if (!Model_File_Ready()) return 1;
-  Open_Port(o.port);
+  Open_Port(o.port, o.port, false);
   prom_array_type image;
   const int status = Read_Radio(image);
   RESETBAUD();
@@ -206,15 +206,22 @@ int CMD_READ(int argc, char **argv) {
   return 0;
 }
 
+std::string Serial_Shown(const char *serial) {
+  std::string s(serial, strnlen(serial, 10));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s.empty() ? "(blank)" : s;
+}
+
 // A backup is never written over: a new name, made whole under a hidden
 // name first and linked in only if no file has that name.
-static bool Save_Backup(const char *dir, const prom_array_type image, const char *serial, std::string &saved) {
+bool Save_Backup(const char *dir, const prom_array_type image, const char *serial, std::string &saved) {
   if (mkdir(dir, 0777) != 0 && errno != EEXIST) {
     std::fprintf(stderr, "%s: cannot make the backup directory %s: %s\n", Me, dir, std::strerror(errno));
     return false;
   }
   std::string name;
-  for (const char *c = serial; *c != '\0'; ++c) {
+  const std::string shown = Serial_Shown(serial);
+  for (const char *c = shown == "(blank)" ? "blank" : shown.c_str(); *c != '\0'; ++c) {
     const bool plain = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9');
     name += plain ? *c : '_';
   }
@@ -249,76 +256,110 @@ static bool Save_Backup(const char *dir, const prom_array_type image, const char
   return false;
 }
 
-// The radio's model memory against the codeplug's model; an erased or
-// unknown model never matches.
-static bool Same_Model(const char *radio_model) { return std::strncmp(radio_model, MODEL_NO, 16) == 0; }
+int Program_And_Verify(const char *who, const char *serial, prom_array_type image, const char *backup) {
+  if (int error = PACK_STAMPED(image)) {
+    std::fprintf(stderr, "%s: %s: cannot be packed: error 0x%04X: %s; not programmed\n", Me, who, error,
+                 CP_CODE_TEXT(error));
+    return 1;
+  }
+  int status = 0, written = 0;
+  DOWNLOAD(image, &status, &written);
+  Progress_End(serial, status);
+  if (status != 0) {
+    std::fprintf(stderr, "%s: %s: programming failed: %s; %s; the backup %s stays\n", Me, who,
+                 Failure_Text(status).c_str(),
+                 written > 0 ? "the radio is partly written: program it again before it is used"
+                             : "the radio was not changed",
+                 backup);
+    return 1;
+  }
+  int differs_at = -1;
+  UINT8 held = 0;
+  status = READ_BACK_VERIFY(image, &differs_at, &held);
+  Progress_End(serial, status);
+  if (status == CP_VERIFY_FAILED) {
+    std::fprintf(stderr, "%s: %s: verify failed: the radio holds 0x%02X at 0x%04X where 0x%02X was written; program it again\n",
+                 Me, who, held, CODEPLUG_BASE + differs_at, image[differs_at]);
+    return 1;
+  }
+  if (status != 0) {
+    std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, who, Failure_Text(status).c_str());
+    return 1;
+  }
+  if (CONSOLE_TERMINATING()) {
+    std::fprintf(stderr, "%s: %s: stopped by a signal; the radio was programmed and verified\n", Me, who);
+    return 1;
+  }
+  return 0;
+}
+
+// What the radio on the port is, read before anything else: its serial
+// number, model number and codeplug version (radio_info).
+static int Identify(prom_array_type radio, clone_identity &id) {
+  std::memset(radio, 0xFF, PROM_SIZE);
+  if (int status = READ_SPAN(radio, AT_RADIO_INFO, AT_RADIO_HW - AT_RADIO_INFO)) return status;
+  CLONE_IDENTITY_OF_IMAGE(radio, id);
+  return 0;
+}
 
 static int Program(const radio_options &o, prom_array_type image) {
-  // The codeplug to write, stamped and packed as F8 PROGRAM writes it.
   char model[17], serial[11];
   std::snprintf(model, sizeof model, "%s", MODEL_NO);
   std::snprintf(serial, sizeof serial, "%s", SERIAL_NO);
-  if (int error = PACK_STAMPED(image)) {
-    std::fprintf(stderr, "%s: %s: cannot be packed: error 0x%04X: %s\n", Me, o.file, error, CP_CODE_TEXT(error));
+  if (!PACK_FITS()) {
+    std::fprintf(stderr, "%s: %s: the codeplug does not fit the radio's memory; not programmed\n", Me, o.file);
     return 1;
   }
-  const char *radio_model = GET_MODEL_NO();
-  if (ERRCODE != 0) {
-    std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(ERRCODE).c_str());
-    return 1;
-  }
-  // Decoding the radio's model number looks it up, which sets MODEL_NO.
-  std::snprintf(MODEL_NO, sizeof MODEL_NO, "%s", model);
-  if (!Same_Model(radio_model) && !o.force_model) {
-    std::fprintf(stderr, "%s: the radio is a %.16s, %s is for a %s: not programmed (--force-model to program it)\n",
-                 Me, radio_model, o.file, model);
-    return 1;
-  }
+  // The serial number and the model are the radio's say before its 14-second
+  // read: a radio of another serial number is refused as PROGRAM refuses it,
+  // with nothing read or written.
   prom_array_type before;
+  clone_identity radio;
+  if (int status = Identify(before, radio)) {
+    std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(status).c_str());
+    return 1;
+  }
+  const bool blank = std::strcmp(radio.serial_no, "          ") == 0;
+  if (!blank && std::strncmp(radio.serial_no, serial, 10) != 0) {
+    std::fprintf(stderr, "%s: the radio's serial number is %s, %s is for %s: not programmed\n", Me,
+                 Serial_Shown(radio.serial_no).c_str(), o.file, Serial_Shown(serial).c_str());
+    return 1;
+  }
+  if (std::strncmp(radio.model_no, model, 16) != 0 && !o.force_model) {
+    std::fprintf(stderr, "%s: the radio is a %.16s, %s is for a %s: not programmed (--force-model to program it)\n",
+                 Me, radio.model_no, o.file, model);
+    return 1;
+  }
   int status = Read_Radio(before);
-  Progress_End(serial, status);
+  Progress_End(Serial_Shown(radio.serial_no).c_str(), status);
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read for its backup: %s; not programmed\n", Me, o.port,
                  Failure_Text(status).c_str());
     return 1;
   }
+  if (std::memcmp(before + AT_RADIO_INFO + 6, radio.serial_no, 10) != 0) {
+    std::fprintf(stderr, "%s: %s: another radio answered during the read; not programmed\n", Me, o.port);
+    return 1;
+  }
   std::string backup;
-  if (!Save_Backup(o.backup_dir, before, serial, backup)) {
+  if (!Save_Backup(o.backup_dir, before, radio.serial_no, backup)) {
     std::fprintf(stderr, "%s: no backup, so the radio was not programmed\n", Me);
     return 1;
   }
   std::fprintf(stderr, "%s: backup of the radio in %s\n", Me, backup.c_str());
+  // An archive saved before the radio was last aligned would put the old
+  // alignment back.
+  radio_hw_config own{};
+  if (!o.with_alignment && ALIGNMENT_OF_IMAGE(before, own) == 0) {
+    if (ALIGNMENT_DIFFERS(own, ADBARRAY.radio_hw)) {
+      KEEP_ALIGNMENT(ADBARRAY, own);
+      std::fprintf(stderr, "%s: the radio keeps its own alignment (--with-alignment writes %s's)\n", Me, o.file);
+    }
+  } else if (!o.with_alignment) {
+    std::fprintf(stderr, "%s: the radio has no alignment of its own to keep: %s's is written\n", Me, o.file);
+  }
   std::snprintf(SERIAL_NO, sizeof SERIAL_NO, "%s", serial);
-  int written = 0;
-  DOWNLOAD(image, &status, &written);
-  Progress_End(serial, status);
-  if (status != 0) {
-    std::fprintf(stderr, "%s: %s: programming failed: %s; %s; the backup %s stays\n", Me, o.port,
-                 Failure_Text(status).c_str(),
-                 written > 0 ? "the radio is partly written: program it again before it is used"
-                             : "the radio was not changed",
-                 backup.c_str());
-    return 1;
-  }
-  const UINT16 size = GET_CP_SIZE();
-  prom_array_type after;
-  status = ERRCODE != 0 ? ERRCODE : Read_Radio(after);
-  Progress_End(serial, status);
-  if (status != 0) {
-    std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, o.port,
-                 Failure_Text(status).c_str());
-    return 1;
-  }
-  if (CONSOLE_TERMINATING()) {
-    std::fprintf(stderr, "%s: %s: stopped by a signal; the radio was programmed and verified\n", Me, o.port);
-    return 1;
-  }
-  for (int at = 0; at < Written_Extent(size); ++at) {
-    if (after[at] == image[at]) continue;
-    std::fprintf(stderr, "%s: verify failed: the radio holds 0x%02X at 0x%04X where 0x%02X was written; program it again\n",
-                 Me, after[at], CODEPLUG_BASE + at, image[at]);
-    return 1;
-  }
+  if (Program_And_Verify(o.port, serial, image, backup.c_str()) != 0) return 1;
   std::printf("%s %s programmed and verified; backup %s\n", serial, model, backup.c_str());
   return 0;
 }
@@ -334,7 +375,7 @@ int CMD_PROGRAM(int argc, char **argv) {
     std::fprintf(stderr, "%s: %s has problems: not programmed (--force programs it anyway)\n", Me, o.file);
     return 1;
   }
-  Open_Port(o.port);
+  Open_Port(o.port, o.port, false);
   const int rc = Program(o, image);
   RESETBAUD();
   return rc;
