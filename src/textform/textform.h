@@ -5,7 +5,8 @@
 //
 // The text's sections, in order:
 //   radio_own            the radio's own data, what it keeps when another
-//                        codeplug is written into it and never a fleet's:
+//                        codeplug is written into it (codeplug/keep.h) and
+//                        never a fleet's:
 //                        identity (serial and model numbers, codeplug memory
 //                        size; a text applies only onto its own radio's),
 //                        alignment (radio_hw) and the individual IDs

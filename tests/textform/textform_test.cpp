@@ -11,6 +11,7 @@
 #include "codeplug/blocks.h"
 #include "codeplug/codec.h"
 #include "codeplug/factory.h"
+#include "codeplug/keep.h"
 #include "codeplug/mdf.h"
 #include "support/files.h"
 #include "textform/fields.h"
@@ -92,6 +93,31 @@ TEST_F(TextForm, EveryModelsFactoryAndSampleCodeplugRoundTrips) {
       EXPECT_EQ(TEXT_EXPORT(), text) << m.model << " sample " << sample;
     }
   }
+}
+
+// The text's radio_own section is what a radio keeps (codeplug/keep.h): a
+// sample radio's keeps put into a factory codeplug bring exactly that
+// section along, and nothing else.
+TEST_F(TextForm, TheRadiosOwnSectionIsWhatARadioKeeps) {
+  auto section = [](const std::string &t, bool own) {
+    const size_t a = t.find("radio_own:"), b = t.find("radio_wide:");
+    return own ? t.substr(a, b - a) : t.substr(0, a) + t.substr(b);
+  };
+  const new_model_record m = Models()[4];
+  prom_array_type x;
+  Make(m, true, x);
+  radio_keeps_record keeps;
+  KEEPS_OF_DATABASE(ADBARRAY, keeps);
+  const std::string radio = TEXT_EXPORT();
+  std::memset(x, 0xFF, PROM_SIZE);
+  ASSERT_EQ(FACTORY_IMAGE(m, "415T000099", 2000, x), 0);
+  int error;
+  ASSERT_EQ(UNPACK(x, &error), 0);
+  const std::string fleet = TEXT_EXPORT();
+  KEEP_RADIO(ADBARRAY, keeps);
+  const std::string kept = TEXT_EXPORT();
+  EXPECT_EQ(section(kept, true), section(radio, true));
+  EXPECT_EQ(section(kept, false), section(fleet, false));
 }
 
 TEST_F(TextForm, ValuesAreRoundedAsTheScreensRoundThem) {
