@@ -306,9 +306,9 @@ void Check_Size() {
 
 }  // namespace
 
-int CHECK_CODEPLUG() {
+int CHECK_CODEPLUG(bool alignment) {
   CHECK_RESULT.count = 0;
-  Check_Alignment();
+  if (alignment) Check_Alignment();
   Check_Conventional();
   Check_Systems();
   Check_Trunked();

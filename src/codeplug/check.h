@@ -24,8 +24,9 @@ struct check_result {
 extern check_result CHECK_RESULT;
 
 // Checks the database in memory; returns the number of problems (0: the
-// radio can use every value).
-int CHECK_CODEPLUG();
+// radio can use every value).  Without `alignment` the radio_hw block is
+// left out: for a programming that keeps the radio's own alignment.
+int CHECK_CODEPLUG(bool alignment = true);
 // Problem i (0-based, below CHECK_MAX) as one line: "record: field = value:
 // why", cut to `size` - 1 characters.
 void CHECK_LINE(int i, char *out, int size);

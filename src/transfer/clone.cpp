@@ -66,9 +66,16 @@ static void Restore_Template() {
   RDB_STATUS = CLONE.template_status;
 }
 
-// The check of the codeplug before it is programmed, where the program has
-// one: the single place the cloning asks it, for every radio.
-static bool Check_Before_Programming() { return true; }
+static void Target_Title() { TRANSFER_TITLE(24, 2, "CLONE CODEPLUG INTO TARGET RADIO", 32); }
+
+// The check of the codeplug before it is programmed, the one PROGRAM asks:
+// the single place the cloning asks it, for every radio (the template with
+// what this radio keeps).  Its list, when shown, was drawn over the title.
+static bool Check_Before_Programming() {
+  if (!PROGRAM_CHECK_ACCEPTED(BAR_TRANSFER)) return false;
+  Target_Title();
+  return true;
+}
 
 // One target radio: identified, refused or merged, programmed, read back.
 static bool Clone_Target() {
@@ -109,7 +116,7 @@ static bool Clone_Target() {
 static bool Clone_One() {
   char saved_path[MENU_PATH_SIZE];
   ENTERMENU(saved_path, ":TARGET RADIO", BAR_TRANSFER);
-  TRANSFER_TITLE(24, 2, "CLONE CODEPLUG INTO TARGET RADIO", 32);
+  Target_Title();
   const bool cloned = Clone_Target();
   Restore_Template();
   EXITMENU(saved_path, BAR_CLONE);

@@ -176,6 +176,27 @@ TEST_F(Clone, RefusedTargetsAreNotWritten) {
   }
 }
 
+// The check before programming, for every radio cloned: a template value
+// the radio cannot use is listed before anything is written; F10 leaves
+// the radio as it was.
+TEST_F(Clone, ATemplateWithValuesTheRadioCannotUseIsShownBeforeAnyWrite) {
+  TEST_CONSOLE_OPEN();
+  const std::vector<UINT8> radio = Make_Image({TRUNKED, "415K000011", 0x1011, 0x55}, false);
+  Restart_Radio("415A000001");
+  SIM_LOAD_BYTES(radio.data(), PROM_SIZE);
+  Load_Template();
+  ADBARRAY.conv_pers[0].rx_chan = 0xFFFF;  // far above the band
+  Count_Frames(nullptr, nullptr);
+  Run("F8 F10 F10");  // the check's list, back from it, then leaving the screen
+  EXPECT_EQ(HEADLESS_PENDING(), 0);
+  EXPECT_TRUE(KEY_WAIT(1).Shows("CODEPLUG CHECK")) << KEY_WAIT(1).Text();
+  EXPECT_TRUE(KEY_WAIT(1).Shows("conv_pers[1]: rx_chan = ")) << KEY_WAIT(1).Text();
+  int writes = -1;
+  Count_Frames(nullptr, &writes);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(Radio(), radio);
+}
+
 TEST_F(Clone, NothingInMemoryIsNoTemplate) {
   RDB_STATUS = RDB_empty;
   Run("F10");

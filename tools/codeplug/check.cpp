@@ -5,8 +5,8 @@
 #include "codeplug/check.h"
 #include "tool.h"
 
-int PRINT_CHECK(std::FILE *out, const char *path) {
-  const int count = CHECK_CODEPLUG();
+int PRINT_CHECK(std::FILE *out, const char *path, bool alignment) {
+  const int count = CHECK_CODEPLUG(alignment);
   char line[200];
   for (int i = 0; i < count && i < CHECK_MAX; ++i) {
     CHECK_LINE(i, line, sizeof line);

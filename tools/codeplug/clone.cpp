@@ -104,9 +104,16 @@ static void Set_Reason(clone_result_record &r, int outcome, const std::string &w
   std::snprintf(r.reason, sizeof r.reason, "%s", why.c_str());
 }
 
-// The check of the codeplug before it is programmed, where the program has
-// one: the single place the cloning asks it, for every radio.
-static bool Check_Before_Programming(const char *, clone_result_record &) { return true; }
+// The check of the codeplug before it is programmed, as program makes it:
+// the single place the cloning asks it, for every radio (the template with
+// what the radio keeps; its alignment is the radio's own, not the
+// template's to answer for).  A fleet is cloned from a template without
+// problems: there is no --force here.
+static bool Check_Before_Programming(const char *who, clone_result_record &r) {
+  if (PRINT_CHECK(stderr, who, false) == 0) return true;
+  Set_Reason(r, REFUSED, "refused: the codeplug holds values this radio cannot use (listed above)");
+  return false;
+}
 
 // One radio, in its own process: identified and checked before anything is
 // read in full or written, backed up, merged, programmed and read back.

@@ -268,11 +268,12 @@ static const command_row COMMANDS[] = {
     {"read", "--port DEV [--image] OUT", "read the radio on serial device DEV into an archive (or an image)", CMD_READ},
     {"program", "--port DEV [--backup-dir DIR] [--force-model] [--with-alignment] [--force] IN",
      "program IN into the radio: IN is checked first as check does and a\n"
-     "problem refuses it (--force programs it anyway); the radio's serial\n"
-     "number and model must be IN's (checked first), its codeplug is saved in\n"
-     "DIR (default ./backups) under the serial number it reports, it keeps\n"
-     "its own alignment unless --with-alignment, every block is tried up to 3\n"
-     "times more, and the radio is read back and compared",
+     "problem refuses it (--force programs it anyway; its alignment is checked\n"
+     "only with --with-alignment), the radio's serial number and model must\n"
+     "be IN's (checked first), its codeplug is saved in DIR (default\n"
+     "./backups) under the serial number it reports, it keeps its own\n"
+     "alignment unless --with-alignment, every block is tried up to 3 times\n"
+     "more, and the radio is read back and compared",
      CMD_PROGRAM},
     {"clone", "--from TEMPLATE --port DEV [--port DEV ...] [--ids FILE] [--backup-dir DIR]",
      "program TEMPLATE into the radio on every port at once; each radio\n"

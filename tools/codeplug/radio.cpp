@@ -151,10 +151,10 @@ static int Parse(int argc, char **argv, radio_options &o, bool program) {
       o.backup_dir = argv[++i];
     } else if (program && a == "--force-model") {
       o.force_model = true;
-    } else if (program && a == "--force") {
-      o.force = true;
     } else if (program && a == "--with-alignment") {
       o.with_alignment = true;
+    } else if (program && a == "--force") {
+      o.force = true;
     } else if (!program && a == "--image") {
       o.image = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -370,8 +370,9 @@ int CMD_PROGRAM(int argc, char **argv) {
   if (!Model_File_Ready()) return 1;
   prom_array_type image;
   if (!Unpacked(o.file, image)) return 1;
-  // Nothing the radio cannot use reaches it without the technician knowing.
-  if (PRINT_CHECK(stderr, o.file) != 0 && !o.force) {
+  // Nothing the radio cannot use reaches it without the technician knowing;
+  // an alignment the radio keeps is not IN's to answer for.
+  if (PRINT_CHECK(stderr, o.file, o.with_alignment) != 0 && !o.force) {
     std::fprintf(stderr, "%s: %s has problems: not programmed (--force programs it anyway)\n", Me, o.file);
     return 1;
   }

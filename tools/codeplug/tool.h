@@ -19,9 +19,10 @@ int Unpacked(const char *path, prom_array_type image);
 int Write_File(const char *path, const UINT8 *data, size_t n);
 int Model_File_Ready();
 
-// The check of the codeplug in memory: its problems on `out`, one a line
-// after the file's name; returns their number.
-int PRINT_CHECK(std::FILE *out, const char *path);
+// The check of the codeplug in memory (its alignment too, unless
+// `alignment` is false): its problems on `out`, one a line after the file's
+// name; returns their number.
+int PRINT_CHECK(std::FILE *out, const char *path, bool alignment = true);
 
 // A command of the tool: COMMANDS (main.cpp) holds one row for each, in the
 // order the usage lists them; a new command is a new row.
