@@ -8,6 +8,7 @@
 #include "codeplug/fleet_ids.h"
 #include "codeplug/identity.h"
 #include "codeplug/keep.h"
+#include "codeplug/rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const UINT8 *data, size_t size) {
   std::vector<char> text(data, data + size);  // exactly the bytes: no terminator to lean on
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const UINT8 *data, size_t size) {
     const fleet_ids_record &r = ids[i];
     if (!SERIAL_NUMBER_TEXT(r.serial) || r.count < 1 || r.count > FLEET_IDS_MAX) std::abort();
     for (int k = 0; k < r.count; ++k)
-      if (!INDIVIDUAL_ID_VALID(r.id[k])) std::abort();
+      if (RULE_INDIVIDUAL_ID(r.id[k]) != RULE_OK) std::abort();
     if (FLEET_IDS_FIND(ids, r.serial) != &r) std::abort();
   }
   FLEET_IDS_ERROR_TEXT(error);

@@ -6,6 +6,7 @@
 
 #include "codeplug/identity.h"
 #include "codeplug/keep.h"
+#include "codeplug/rules.h"
 
 static std::string Trimmed(const std::string &s) {
   const size_t a = s.find_first_not_of(" \t\r");
@@ -33,7 +34,7 @@ static bool Id_Value(const std::string &field, UINT16 *id) {
       return false;
     value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
   }
-  if (!INDIVIDUAL_ID_VALID(value)) return false;
+  if (RULE_INDIVIDUAL_ID(value) != RULE_OK) return false;
   *id = static_cast<UINT16>(value);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "codeplug/identity.h"
 #include "codeplug/layout.h"
 #include "codeplug/mdf.h"
+#include "codeplug/rules.h"
 
 void KEEPS_OF_DATABASE(const adb_record_type &d, radio_keeps_record &k) {
   k.radio_info = d.radio_info;
@@ -118,9 +119,6 @@ int PERS_ID_SLOT(const trunk_pers_grp &p) {
 
 int INDIVIDUAL_ID_UNSET(UINT16 id) { return id == 0 || id == 0xFFFF ? 1 : 0; }
 
-// Trunking systems keep 8128 to 8191 for themselves.
-int INDIVIDUAL_ID_VALID(unsigned id) { return id >= 1 && id <= 0xFFFE && !(id >= 8128 && id <= 8191) ? 1 : 0; }
-
 static int Trunked_Count(const adb_record_type &d) { return d.trunk_pers != nullptr ? d.no_trunk_pers : 0; }
 
 int CLONE_IDS_UNSET_IN(const adb_record_type &d, const trunking_id_block &template_ids, int template_radio) {
@@ -141,7 +139,7 @@ int CLONE_PUT_IDS(adb_record_type &d, const UINT16 *ids, int count) {
   std::memcpy(put, d.trunk_id.individual_id, sizeof put);
   for (int k = 0; k < count; ++k) {
     const int slot = PERS_ID_SLOT(d.trunk_pers[k]);
-    if (slot < 0 || !INDIVIDUAL_ID_VALID(ids[k])) return 1;
+    if (slot < 0 || RULE_INDIVIDUAL_ID(ids[k]) != RULE_OK) return 1;
     if (given[slot] && put[slot].id != ids[k]) return 1;
     put[slot].id = ids[k];
     given[slot] = true;

@@ -71,8 +71,6 @@ int PERS_ID_SLOT(const trunk_pers_grp &p);
 // 1 for an ID no trunking system gives a radio: erased (0xFFFF) or never
 // set (0).
 int INDIVIDUAL_ID_UNSET(UINT16 id);
-// A value that may be given to a radio as its individual ID.
-int INDIVIDUAL_ID_VALID(unsigned id);
 // After KEEP_RADIO: 1 when a trunked personality of `d` would answer with
 // an ID that is not the radio's own, one unset or the template's
 // (`template_ids`), unless the radio is the template's own radio.
