@@ -38,6 +38,8 @@ int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
 int CMD_REPORT(int argc, char **argv);
+int CMD_EXPORT(int argc, char **argv);
+int CMD_IMPORT(int argc, char **argv);
 int CMD_CLONE(int argc, char **argv);
 
 // Exit statuses of clone, in one place (the other commands: 0 success, 1 a
