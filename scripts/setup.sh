@@ -7,7 +7,7 @@ ZPK_JOBS="${ZPK_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Packages every build needs; the clang runtime (libFuzzer) is added below
 # for the installed clang's version.
-ZPK_PACKAGES=(cmake ninja-build g++ clang libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+ZPK_PACKAGES=(cmake ninja-build g++ clang libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libyaml-cpp-dev tmux)
 
 zpk_log() { printf '== %s\n' "$*" >&2; }
 

@@ -156,45 +156,22 @@ void Check_800_Channels(const trunk_sys_grp &g, int n) {
   }
 }
 
-// One side of the other-band splits as the radio reads them.
-struct split_side {
-  bool enabled;
-  int first;
-  double start, end, spacing;
-};
-
-split_side Side(UINT16 word, UINT16 start, UINT16 end, bool tx) {
-  split_side s{};
-  const double step = (word >> 10 & 3) != 0 ? 0.00625 : 0.005;
-  const int code = word >> 12 & 0xF;
-  s.spacing = (code % 2 == 0 ? 0.005 : 0.00625) * (code / 2 + 1);
-  s.first = tx ? word & 0x1FF : word & 0x3FF;
-  s.start = BASE_MHZ() + start * step;
-  s.end = BASE_MHZ() + end * step;
-  s.enabled = s.first < (tx ? 380 : 760) && s.start < MAX_FREQ;
-  return s;
-}
-
-// The frequency of OSW number d: the last enabled split whose first OSW is
-// at most d; false when none holds it.
-bool Osw_Freq(const trunk_sys_grp &g, int d, bool tx, double *mhz) {
-  bool found = false;
-  for (int k = 0; k < g.ob_chan.no_assign && g.ob_chan.assign != nullptr; ++k) {
-    const ob_assign &a = g.ob_chan.assign[k];
-    const split_side s = tx ? Side(a.Word3, a.ob_tx_start, a.ob_tx_end, true) : Side(a.Word9, a.ob_rx_start, a.ob_rx_end, false);
-    if (!s.enabled || s.first > d) continue;
-    *mhz = s.start + (d - s.first) * s.spacing;
-    found = true;
-  }
-  return found;
+// The frequency of OSW number d through the system's splits; false when
+// none holds it.
+bool Osw_Freq(const trunk_sys_grp &g, int d, double *mhz) {
+  chan_assign_elem splits[MAX_ASSIGN];
+  BUILD_CHAN_ASSIGN(g, splits);
+  *mhz = OSW_FREQ(splits, d);
+  return *mhz > 0;
 }
 
 void Check_Splits(const trunk_sys_grp &g, int n) {
   Count(At("trunk_sys[%d]", n, "no_assign"), g.ob_chan.no_assign, MAX_ASSIGN);
-  for (int k = 0; k < g.ob_chan.no_assign && g.ob_chan.assign != nullptr; ++k) {
-    const ob_assign &a = g.ob_chan.assign[k];
+  chan_assign_elem splits[MAX_ASSIGN];
+  BUILD_CHAN_ASSIGN(g, splits);
+  for (int k = 0; k < g.ob_chan.no_assign && k < MAX_ASSIGN && g.ob_chan.assign != nullptr; ++k) {
     for (const bool tx : {true, false}) {
-      const split_side s = tx ? Side(a.Word3, a.ob_tx_start, a.ob_tx_end, true) : Side(a.Word9, a.ob_rx_start, a.ob_rx_end, false);
+      const chan_assign_side &s = tx ? splits[k].tx : splits[k].rx;
       if (!s.enabled) continue;
       const char *record = "trunk_sys[%d]";
       Frequency(At(record, n, tx ? "assign[%d].tx_start" : "assign[%d].rx_start", k + 1), RULE_RX_FREQ(s.start), s.start);
@@ -215,7 +192,7 @@ void Check_Other_Band_Channels(const trunk_sys_grp &g, int n) {
       const place at = At("trunk_sys[%d]", n, tx ? "ctrl_chan[%d].tx" : "ctrl_chan[%d].rx", k + 1);
       double f = 0;
       const bool numbered = tx ? osw[side] <= 379 : osw[side] >= 380 && osw[side] <= 759;
-      if (!numbered || !Osw_Freq(g, osw[side], tx, &f))
+      if (!numbered || !Osw_Freq(g, osw[side], &f))
         Number_Problem(at, RULE_OFF_RASTER, osw[side], "no channel of the system's splits");
       else
         Frequency(at, RULE_RX_FREQ(f), f);

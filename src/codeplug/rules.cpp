@@ -3,6 +3,7 @@
 #include "codeplug/rules.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "codeplug/codec.h"
 #include "codeplug/ct_table.h"
@@ -22,6 +23,8 @@ const char *RULE_TEXT(int code) {
     case RULE_TOO_MANY: return "more entries than the radio allows";
     case RULE_NO_SUCH_RECORD: return "names a record that does not exist";
     case RULE_TOO_LARGE: return "does not fit the radio's codeplug memory";
+    case RULE_NOT_A_DIGIT: return "not a digit of a phone number (0-9 * # P, - for none)";
+    case RULE_DIGIT_AFTER_GAP: return "phone numbers cannot contain dashes or spaces";
     default: return "refused";
   }
 }
@@ -102,6 +105,102 @@ int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b) {
   return (b.Byte11 & SYS_ROAM) != 0 ? 32 : 8;
 }
 
+// ---- Numbers of digit codes -----------------------------------------------------
+int DIGIT_CODE(const UINT8 *bytes, int k) { return k % 2 == 0 ? bytes[k / 2] >> 4 : bytes[k / 2] & 0x0F; }
+
+void PUT_DIGIT_CODE(UINT8 *bytes, int k, int code) {
+  UINT8 &b = bytes[k / 2];
+  b = static_cast<UINT8>(k % 2 == 0 ? (b & 0x0F) | (code & 0x0F) << 4 : (b & 0xF0) | (code & 0x0F));
+}
+
+void DIGITS_TEXT(const UINT8 *bytes, int count, const char *symbols, char *out) {
+  for (int k = 0; k < count; ++k) out[k] = symbols[DIGIT_CODE(bytes, k)];
+  out[count] = '\0';
+}
+
+int PHONE_DIGIT_CODE(char c) {
+  const char *at = c != '\0' && c != '?' ? std::strchr(PHONE_SYMBOLS, c) : nullptr;
+  return at != nullptr ? static_cast<int>(at - PHONE_SYMBOLS) : -1;
+}
+
+int RULE_PHONE_NUMBER(const char *digits, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (PHONE_DIGIT_CODE(digits[k]) < 0) return RULE_NOT_A_DIGIT;
+    if (k > 0 && digits[k - 1] == '-' && digits[k] != '-') return RULE_DIGIT_AFTER_GAP;
+  }
+  return RULE_OK;
+}
+
+// ---- Other-band channel assignment ----------------------------------------------
+double SPACING_MHZ(int code) { return (code % 2 == 0 ? 0.005 : 0.00625) * (code / 2 + 1); }
+
+namespace {
+chan_assign_side Side(UINT16 word, UINT16 start, UINT16 end, bool tx) {
+  chan_assign_side s{};
+  s.first = tx ? word & 0x1FF : word & 0x3FF;
+  s.step = (word >> 10 & 3) != 0 ? 0.00625 : 0.005;
+  s.spacing = SPACING_MHZ(word >> 12 & 0xF);
+  s.start = BASE_MHZ() + start * s.step;
+  s.end = BASE_MHZ() + end * s.step;
+  s.enabled = s.first < (tx ? OSW_RX_FIRST : OSW_RX_LAST + 1) && s.start < MAX_FREQ;
+  s.last = s.first + static_cast<int>((s.end - s.start) / s.spacing + 0.5);
+  if (tx && s.last > OSW_TX_LAST) s.last = OSW_TX_LAST;
+  if (!tx && s.last > OSW_RX_LAST) s.last = OSW_RX_LAST;
+  return s;
+}
+
+const chan_assign_side &Of(const chan_assign_elem &e, bool tx) { return tx ? e.tx : e.rx; }
+}  // namespace
+
+void BUILD_CHAN_ASSIGN(const trunk_sys_grp &g, chan_assign_elem splits[MAX_ASSIGN]) {
+  for (int k = 0; k < MAX_ASSIGN; ++k) {
+    splits[k] = chan_assign_elem{};
+    if (k >= g.ob_chan.no_assign || g.ob_chan.assign == nullptr) continue;
+    const ob_assign &a = g.ob_chan.assign[k];
+    splits[k].tx = Side(a.Word3, a.ob_tx_start, a.ob_tx_end, true);
+    splits[k].rx = Side(a.Word9, a.ob_rx_start, a.ob_rx_end, false);
+  }
+}
+
+double OSW_FREQ(const chan_assign_elem splits[MAX_ASSIGN], int d) {
+  const bool tx = d < OSW_RX_FIRST;
+  if (!tx && d > OSW_RX_LAST) d = OSW_RX_LAST;
+  const chan_assign_side *found = nullptr;
+  for (int k = 0; k < MAX_ASSIGN; ++k) {
+    const chan_assign_side &s = Of(splits[k], tx);
+    if (s.enabled && s.first <= d) found = &s;
+  }
+  return found != nullptr ? found->start + (d - found->first) * found->spacing : 0;
+}
+
+int OSW_TYPED(const chan_assign_elem splits[MAX_ASSIGN], double mhz, bool tx) {
+  const chan_assign_side *found = nullptr;
+  for (int k = 0; k < MAX_ASSIGN; ++k) {
+    const chan_assign_side &s = Of(splits[k], tx);
+    if (s.enabled && s.start <= mhz + FREQ_EPSILON) found = &s;
+  }
+  if (found == nullptr) {
+    found = &Of(splits[0], tx);
+    mhz = found->start;
+  }
+  // A system without splits has no spacing, and a frequency far above the
+  // split would not fit the number: both end at the split's ends.
+  if (found->spacing <= 0) return found->first;
+  const double k = (mhz - found->start) / found->spacing + 0.5;
+  if (k >= found->last - found->first + 1) return found->last;
+  return found->first + static_cast<int>(k);
+}
+
+int OSW_NEXT(const chan_assign_elem splits[MAX_ASSIGN], int d, bool tx, bool up) {
+  const int low = tx ? 0 : OSW_RX_FIRST;
+  int high = low;
+  for (int k = 0; k < MAX_ASSIGN && Of(splits[k], tx).enabled; ++k) high = Of(splits[k], tx).last;
+  if (d < low) d = low;
+  if (d > high) d = high;
+  if (up) return d >= high ? low : d + 1;
+  return d <= low ? high : d - 1;
+}
+
 // ---- Tones and digital codes ---------------------------------------------------
 int RULE_TONE_TENTHS(int tenths) {
   for (const tone_row &t : TONE_TABLE)
@@ -130,6 +229,11 @@ int RULE_SQUELCH_CODE(int type, const UINT8 bytes[3]) {
 }
 
 // ---- Numbers -------------------------------------------------------------------
+int RULE_UNITS(long value, int unit, long low, long high) {
+  if (const int refused = RULE_RANGE(value, low, high)) return refused;
+  return unit > 0 && value % unit != 0 ? RULE_OFF_RASTER : RULE_OK;
+}
+
 int RULE_RANGE(long value, long low, long high) { return value >= low && value <= high ? RULE_OK : RULE_OUT_OF_RANGE; }
 
 int RULE_TALKGROUP(unsigned tg) {
@@ -203,6 +307,23 @@ channel_choice CHANNEL_SELECTS(UINT8 channel) {
   }
 }
 
+// Vector entry of the n-th entry of the kind (conventional: the one entry
+// for all of them); 0 when there is none.
+static int Entry_Of(channel_kind kind, int n) {
+  const pers_vect_block &v = ADBARRAY.pers_v;
+  int seen = 0;
+  for (int e = 1; e <= v.no_pers_vec && v.pers_vect != nullptr; ++e) {
+    if (kind == CHANNEL_CONV && v.pers_vect[e - 1] == T_CONV_VECT) return e;
+    if (kind == CHANNEL_TRUNK && v.pers_vect[e - 1] == T_TRUNK_PERS && ++seen == n) return e;
+  }
+  return 0;
+}
+
+UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index) {
+  if (kind == CHANNEL_CONV) return static_cast<UINT8>(Entry_Of(CHANNEL_CONV, 1) << 4 | ((pers - 1) & 0x0F));
+  return static_cast<UINT8>(Entry_Of(CHANNEL_TRUNK, pers) << 4 | (index & 0x0F));
+}
+
 int PERS_COUNT(channel_kind kind) {
   if (kind == CHANNEL_CONV) return Has_Conventional_Entry() && ADBARRAY.conv_pers != nullptr ? ADBARRAY.conv_v.no_conv : 0;
   if (kind != CHANNEL_TRUNK || ADBARRAY.trunk_pers == nullptr) return 0;
@@ -249,6 +370,13 @@ int RULE_SCAN_MEMBER(UINT8 entry) {
 }
 
 int RULE_PERS_SYSTEM(const trunk_pers_grp &p) { return PERS_SYSTEM(p) != nullptr ? RULE_OK : RULE_NO_SUCH_RECORD; }
+
+int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type) {
+  const trunk_sys_grp *g = PERS_SYSTEM(p);
+  const bool wac = g != nullptr && (g->sys_blk.Byte11 & SYS_ROAM) == 0 && (g->sys_blk.Byte2 & SYS_ASEL_SEL) >> 6 == ASEL_WAC;
+  if (type < 0 || type > 3) return RULE_OUT_OF_RANGE;
+  return (wac ? type == 0 || type == 3 : type <= 2) ? RULE_OK : RULE_OUT_OF_RANGE;
+}
 
 // ---- Size ----------------------------------------------------------------------
 int RADIO_CODEPLUG_SIZE() { return ADBARRAY.radio_info.int_cp_size + ADBARRAY.radio_info.ext_cp_size; }

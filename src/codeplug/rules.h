@@ -26,6 +26,8 @@ enum rule_code : int {
   RULE_TOO_MANY,        // the list holds more entries than its limit
   RULE_NO_SUCH_RECORD,  // names a record that does not exist
   RULE_TOO_LARGE,       // the codeplug does not fit the radio's codeplug memory
+  RULE_NOT_A_DIGIT,     // a character that is no digit of a phone number
+  RULE_DIGIT_AFTER_GAP, // a digit after an empty position of a phone number
 };
 // The reason in a few words, for the tools and the check before
 // programming.
@@ -79,6 +81,37 @@ int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
 // The 800 MHz control channels a system may have by its coverage.
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b);
 
+// ---- Other-band channel assignment ----------------------------------------------
+// A control channel or failsoft channel of an other-band system is an OSW
+// number, transmit 0 to 379 and receive 380 to 759, given a frequency by
+// the system's channel assignment splits (at most 3).
+inline constexpr int OSW_TX_LAST = 379, OSW_RX_FIRST = 380, OSW_RX_LAST = 759;
+
+// One side of a split as the screens work with it (CHAN_ASSIGN_ELEM).
+struct chan_assign_side {
+  int first, last;       // OSW numbers
+  double spacing, step;  // MHz
+  double start, end;     // MHz
+  bool enabled;
+};
+struct chan_assign_elem {
+  chan_assign_side tx, rx;
+};
+// A spacing code's spacing: an even code 2k is 5 (k + 1) kHz, an odd one
+// 6.25 (k + 1) kHz.
+double SPACING_MHZ(int code);
+// The working form of the system's (up to 3) splits; missing ones disabled.
+void BUILD_CHAN_ASSIGN(const trunk_sys_grp &g, chan_assign_elem splits[MAX_ASSIGN]);
+// The frequency of OSW number d (transmit below 380), 0 when no split has it.
+double OSW_FREQ(const chan_assign_elem splits[MAX_ASSIGN], int d);
+// The OSW number of a typed frequency on one side: the nearest of the last
+// enabled split that starts at or below it, at most that split's last.
+int OSW_TYPED(const chan_assign_elem splits[MAX_ASSIGN], double mhz, bool tx);
+// The OSW number d stepped by one within the side's range, wrapping: from 0
+// (transmit) or 380 (receive) to the last OSW of the consecutive enabled
+// splits from split 0; a number outside the range is first brought into it.
+int OSW_NEXT(const chan_assign_elem splits[MAX_ASSIGN], int d, bool tx, bool up);
+
 // ---- Tones and digital codes ---------------------------------------------------
 // Squelch types of a conventional side.
 enum conv_squelch : int { SQUELCH_CSQ = 0, SQUELCH_CTC = 1, SQUELCH_DCS = 2 };
@@ -101,6 +134,32 @@ int RULE_ANNOUNCEMENT(unsigned group);
 // An individual ID: 1 to 0xFFFE, but not 8128-8191.
 int RULE_INDIVIDUAL_ID(unsigned id);
 inline constexpr int SITE_ID_MAX = 63, CONNECT_TONE_MAX = 7, TOT_SEL_MAX = 7;
+// A value counted in units of a field (a time in steps of 25 ms, say): in
+// low to high and a whole number of units.  RULE_OUT_OF_RANGE outside the
+// range, RULE_OFF_RASTER within it but between two units.
+int RULE_UNITS(long value, int unit, long low, long high);
+// The radio-wide and conventional radio-wide times, in the screens' units.
+inline constexpr int ALERT_INTERVAL_UNIT = 5, ALERT_INTERVAL_LOW = 5, ALERT_INTERVAL_HIGH = 640;  // s
+inline constexpr int BACKLIGHT_UNIT = 25, BACKLIGHT_LOW = 25, BACKLIGHT_HIGH = 6375;              // ms
+inline constexpr int LATCH_TIME_UNIT = 5, LATCH_TIME_LOW = 5, LATCH_TIME_HIGH = 60;               // 0.1 s
+
+// ---- Numbers of digit codes -----------------------------------------------------
+// Phone numbers (16 codes) and trunking call IDs (6 codes) are four-bit
+// digit codes, two to a byte, the high half first; code 15 is an empty
+// position, shown "-".  PHONE_SYMBOLS and CALL_ID_SYMBOLS show code c as
+// their character c ('?': a code no phone digit; the call list shows every
+// code from 10 as "-").
+inline constexpr int PHONE_DIGITS = 16, CALL_ID_DIGITS = 6, DIGIT_EMPTY = 15;
+inline constexpr const char *PHONE_SYMBOLS = "0123456789*#P?" "?-", *CALL_ID_SYMBOLS = "0123456789------";
+int DIGIT_CODE(const UINT8 *bytes, int k);
+void PUT_DIGIT_CODE(UINT8 *bytes, int k, int code);
+// The text of `count` codes, each by `symbols`; out holds count + 1.
+void DIGITS_TEXT(const UINT8 *bytes, int count, const char *symbols, char *out);
+// The phone digit code of a character ('-' the empty position); -1 for none.
+int PHONE_DIGIT_CODE(char c);
+// A phone number of `count` characters: every one a digit code, and no
+// digit after an empty position (the first such position decides).
+int RULE_PHONE_NUMBER(const char *digits, int count);
 
 // ---- Lists ---------------------------------------------------------------------
 enum list_kind : int {
@@ -133,6 +192,9 @@ struct channel_choice {
   int index;          // the low four bits
 };
 channel_choice CHANNEL_SELECTS(UINT8 channel);
+// The byte naming personality `pers` (which exists) of the kind, and for a
+// trunked one its talkgroup `index`.
+UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index);
 // Personalities of a kind the channels can name.
 int PERS_COUNT(channel_kind kind);
 // Talkgroups of trunked personality `pers`; null when it does not exist.
@@ -152,6 +214,10 @@ int RULE_ZONE_CHANNEL(UINT8 channel);
 int RULE_SCAN_MEMBER(UINT8 entry);
 // A trunked personality names a trunking system that exists.
 int RULE_PERS_SYSTEM(const trunk_pers_grp &p);
+// A failsoft type (0 None, 1 A/G, 2 TG, 3 WAC ASEL) the personality's system
+// offers: a WAC ASEL system that is not a roaming one None and WAC ASEL,
+// every other (or none) None, A/G and TG.  RULE_OUT_OF_RANGE otherwise.
+int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type);
 
 // ---- Size ----------------------------------------------------------------------
 // The bytes a packed codeplug of the database takes (from image offset 0

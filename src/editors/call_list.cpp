@@ -17,9 +17,8 @@
 
 namespace {
 
-constexpr int PAGE = 8, DIGITS = 6, CALL_LIMIT = 20, CODE_EMPTY = 15;
-// Codes 10 to 15 are no digit.
-constexpr const char *SYMBOLS = "0123456789------";
+constexpr int PAGE = 8, DIGITS = CALL_ID_DIGITS, CALL_LIMIT = 20, CODE_EMPTY = DIGIT_EMPTY;
+constexpr const char *SYMBOLS = CALL_ID_SYMBOLS;
 
 trunk_call_id &LIST = ADBARRAY.call_id;
 

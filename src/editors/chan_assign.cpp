@@ -68,7 +68,6 @@ int Code_Of(double spacing_mhz) {
     if (s[0] == hundredths) return s[1];
   return -1;
 }
-double Spacing_Of(int code) { return (code % 2 == 0 ? 0.005 : 0.00625) * (code / 2 + 1); }
 
 // f to the nearest point of the grid g (both MHz), counted in whole hertz
 // from 0 Hz; a tie goes down.
@@ -174,7 +173,7 @@ bool Tx_Of(const screen_state &s) { return (s.current - HEAD) % PER_SPLIT >= 5; 
 int Column_Of(const screen_state &s) { return (s.current - HEAD) % PER_SPLIT - (Tx_Of(s) ? 4 : 0); }
 
 void Set_Spacing(chan_assign_side &side, int code) {
-  side.spacing = Spacing_Of(code);
+  side.spacing = SPACING_MHZ(code);
   side.step = code % 2 == 1 ? 0.00625 : 0.005;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "codeplug/rules.h"
 #include "editors/editor.h"
 #include "editors/editors.h"
 #include "ui/help_pages.h"
@@ -59,8 +60,9 @@ void Decipher_Radio_Information(screen_state &s) {
 void Input_Error_Check(screen_state &s, char *typed) {
   if (s.current != F_LATCH_TIME) return;
   const int tenths = Latch_Tenths(typed);
-  if (tenths < 5 || tenths > 60) return;
-  if (tenths % 5 != 0) {
+  const int rule = RULE_UNITS(tenths, LATCH_TIME_UNIT, LATCH_TIME_LOW, LATCH_TIME_HIGH);
+  if (rule == RULE_OUT_OF_RANGE) return;
+  if (rule != RULE_OK) {
     INVALIDALERT();
     return;
   }

@@ -1,13 +1,11 @@
 // Numbers kept as four-bit digit codes, two to a byte, the high half
 // first: the phone numbers and the trunking call IDs.
 #pragma once
+#include "codeplug/rules.h"
 #include "platform/types.h"
 
-// The text of `count` codes: code c shows as symbols[c] (16 characters).
-void DIGITS_TEXT(const UINT8 *bytes, int count, const char *symbols, char *out);
-// Code k (0-based) of the bytes; and code k set.
-int DIGIT_CODE(const UINT8 *bytes, int k);
-void PUT_DIGIT_CODE(UINT8 *bytes, int k, int code);
+// The codes themselves (DIGIT_CODE, PUT_DIGIT_CODE, DIGITS_TEXT, the
+// symbols and the phone number's rule) are the codec's (codeplug/rules.h).
 
 // The lists of such numbers (the call and phone lists) are held with a
 // spare entry after their `*count` entries of `width` bytes.  Adding

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "codeplug/rules.h"
 #include "editors/editor.h"
 #include "ui/form.h"
 
@@ -48,8 +49,10 @@ void NUMBER_STEP(screen_state &s, const number_row &n, KeyValue key) {
 
 int NUMBER_TYPED(const number_row &n, const char *typed, int *value) {
   int v;
-  if (!VALUE_INT(typed, &v) || v < n.min || v > n.max) return 1;
-  if (v % n.unit != 0) return 2;
+  if (!VALUE_INT(typed, &v)) return 1;
+  const int rule = RULE_UNITS(v, n.unit, n.min, n.max);
+  if (rule == RULE_OFF_RASTER) return 2;
+  if (rule != RULE_OK) return 1;
   *value = v;
   return 0;
 }

@@ -18,9 +18,8 @@
 
 namespace {
 
-constexpr int PAGE = 8, DIGITS = 16;
-// Code c shows as SYMBOLS[c]; 13 and 14 name nothing.
-constexpr const char *SYMBOLS = "0123456789*#P?" "?-";
+constexpr int PAGE = 8, DIGITS = PHONE_DIGITS;
+constexpr const char *SYMBOLS = PHONE_SYMBOLS;
 
 phone_number_list &LIST = ADBARRAY.phone_list;
 
@@ -53,10 +52,6 @@ void Say_Empty() {
   INVALIDALERT();
 }
 
-int Code_Of(char c) {
-  const char *at = std::strchr(SYMBOLS, c);
-  return c != '\0' && c != '?' && at != nullptr ? static_cast<int>(at - SYMBOLS) : -1;
-}
 
 // A typed number: leading blanks dropped, other blanks empty positions; an
 // empty position before a digit, or a character that is no digit code,
@@ -72,19 +67,16 @@ void Input_Error_Check(screen_state &s, char *typed) {
     text[k] = c == ' ' ? '-' : c == 'p' ? 'P' : c;
   }
   text[DIGITS] = '\0';
-  for (int k = 0; k < DIGITS; ++k) {
-    if (Code_Of(text[k]) < 0) {
+  switch (RULE_PHONE_NUMBER(text, DIGITS)) {
+    case RULE_OK: break;
+    case RULE_DIGIT_AFTER_GAP: Status_Lines("Phone Numbers CANNOT contain", "dashes or spaces."); return;
+    default:
       WRITESTATUS(0, 0, ST_INVALID_ENTRY);
       INVALIDALERT();
       return;
-    }
-    if (k > 0 && text[k - 1] == '-' && text[k] != '-') {
-      Status_Lines("Phone Numbers CANNOT contain", "dashes or spaces.");
-      return;
-    }
   }
   UINT8 *bytes = LIST.phone[record].phone;
-  for (int k = 0; k < DIGITS; ++k) PUT_DIGIT_CODE(bytes, k, Code_Of(text[k]));
+  for (int k = 0; k < DIGITS; ++k) PUT_DIGIT_CODE(bytes, k, PHONE_DIGIT_CODE(text[k]));
   Phone_Text(record, s.form[s.current].response);
   RDB_STATUS = RDB_changed;
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "codeplug/blocks.h"
+#include "codeplug/rules.h"
 #include "editors/editor.h"
 #include "editors/editors.h"
 #include "ui/help_pages.h"
@@ -133,16 +134,19 @@ void Decipher_Radio_Information(screen_state &s) {
 void Input_Error_Check(screen_state &s, char *typed) {
   if (s.current == F_ALERT_INTERVAL) {
     int v;
-    if (!VALUE_INT(typed, &v) || v < 5 || v > 640) return;
-    if (v % 5 != 0) {
+    if (!VALUE_INT(typed, &v)) return;
+    const int rule = RULE_UNITS(v, ALERT_INTERVAL_UNIT, ALERT_INTERVAL_LOW, ALERT_INTERVAL_HIGH);
+    if (rule == RULE_OUT_OF_RANGE) return;
+    if (rule != RULE_OK) {
       INVALIDALERT();
       return;
     }
     Show_Alert_Interval(s, v);
   } else if (s.current == F_BACKLIGHT) {
     const int m = Backlight_Ms(typed);
-    if (m < 25 || m > 6375) return;
-    if (m % 25 != 0) {
+    const int rule = RULE_UNITS(m, BACKLIGHT_UNIT, BACKLIGHT_LOW, BACKLIGHT_HIGH);
+    if (rule == RULE_OUT_OF_RANGE) return;
+    if (rule != RULE_OK) {
       INVALIDALERT();
       return;
     }

@@ -252,7 +252,7 @@ void Decipher_Radio_Information(screen_state &s) {
   s.form[F_FS_TYPE].index1 = static_cast<SINT16>(rows.first);
   s.form[F_FS_TYPE].index2 = static_cast<SINT16>(rows.last);
   int fs = FS_TYPE(p);
-  if (rows.row_of[fs] == 0) fs = &rows == &ROAMING ? FS_AG : FS_NONE;
+  if (RULE_FAILSOFT_TYPE(p, fs) != RULE_OK) fs = &rows == &ROAMING ? FS_AG : FS_NONE;
   if (fs != FS_TYPE(p)) SET_FS_TYPE(p, fs);
   GROW_FAILSOFT(p);
   SHOW_ROW(s, F_FS_TYPE, rows.row_of[fs]);

@@ -4,18 +4,6 @@
 
 namespace {
 
-// Vector entry of the n-th entry of the kind (conventional: the one entry
-// for all of them); 0 when there is none.
-int Entry_Of(channel_kind kind, int n) {
-  const pers_vect_block &v = ADBARRAY.pers_v;
-  int seen = 0;
-  for (int e = 1; e <= v.no_pers_vec && v.pers_vect != nullptr; ++e) {
-    if (kind == CHANNEL_CONV && v.pers_vect[e - 1] == T_CONV_VECT) return e;
-    if (kind == CHANNEL_TRUNK && v.pers_vect[e - 1] == T_TRUNK_PERS && ++seen == n) return e;
-  }
-  return 0;
-}
-
 radio_scan_member &Scan() { return ADBARRAY.scan_mem; }
 
 // The radio is told how many members the list has.
@@ -26,11 +14,6 @@ void Count_Members() {
 }
 
 }  // namespace
-
-UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index) {
-  if (kind == CHANNEL_CONV) return static_cast<UINT8>(Entry_Of(CHANNEL_CONV, 1) << 4 | ((pers - 1) & 0x0F));
-  return static_cast<UINT8>(Entry_Of(CHANNEL_TRUNK, pers) << 4 | (index & 0x0F));
-}
 
 UINT8 NEW_CHANNEL_BYTE() {
   if (PERS_COUNT(CHANNEL_TRUNK) > 0) return CHANNEL_BYTE(CHANNEL_TRUNK, 1, 1);

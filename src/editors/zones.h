@@ -8,8 +8,6 @@
 
 // What a channel byte selects (CHANNEL_SELECTS, PERS_COUNT, TALKGROUPS_OF,
 // ZONE_OF...) is the codec's rule (codeplug/rules.h).
-// The byte naming personality `pers` (which exists) of the kind.
-UINT8 CHANNEL_BYTE(channel_kind kind, int pers, int index);
 // A new channel: the first trunked personality's talkgroup 1, or without
 // one the first conventional personality; byte 17 with neither.
 UINT8 NEW_CHANNEL_BYTE();

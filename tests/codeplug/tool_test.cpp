@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -263,6 +264,48 @@ TEST_F(Tool, DamagedImagesAndArchivesAreRefusedAlike) {
   EXPECT_EQ(Tool_Run("extract " + dir + "/junk.arc " + dir + "/back.img").status, 0);
   // As it was, up to the last byte an archive keeps.
   EXPECT_TRUE(READ_TEXT(dir + "/back.img").substr(0, 2689) == noise.substr(0, 2689));
+}
+
+TEST_F(Tool, ExportAndImportGiveTheCodeplugBackAndRefuseWithoutWriting) {
+  const std::string img = dir + "/s.img", text = dir + "/s.yaml", out = dir + "/out.img";
+  ASSERT_EQ(Tool_Run("new --model Z415VH2T4K0AA001 --serial 401TST0001 --sample " + img).status, 0);
+  ASSERT_EQ(Tool_Run("export " + img + " " + text).status, 0);
+  EXPECT_EQ(Tool_Run("export " + img).out, READ_TEXT(text));  // to standard output alike
+  // Onto itself, and onto the factory codeplug the text names.
+  EXPECT_EQ(Tool_Run("import " + text + " --onto " + img + " " + out).status, 0);
+  EXPECT_EQ(READ_TEXT(out), READ_TEXT(img));
+  ASSERT_EQ(Tool_Run("import " + text + " " + out).status, 0);
+  EXPECT_EQ(Tool_Run("export " + out).out, READ_TEXT(text));
+
+  // Two refused values: both said, with their lines; OUT is left as it was.
+  std::string edited = READ_TEXT(text);
+  const size_t f = edited.find("receive_frequency: 160.00000");
+  ASSERT_NE(f, std::string::npos);
+  edited.replace(f, 28, "receive_frequency: 180.00000");
+  const size_t t = edited.find("time_out_timer: 60");
+  edited.replace(t, 18, "time_out_timer: 75");
+  auto line_of = [&](size_t at) { return std::to_string(1 + std::count(edited.begin(), edited.begin() + static_cast<long>(at), '\n')); };
+  const std::string bad = dir + "/bad.yaml";
+  WRITE_TEXT(bad, edited);
+  const std::string before = READ_TEXT(out);
+  const run_result r = Tool_Run("import " + bad + " --onto " + img + " " + out);
+  EXPECT_EQ(r.status, EXIT_DIFFER);
+  // In the order of their lines.
+  EXPECT_EQ(r.out, bad + ":" + line_of(t) +
+                       ": conventional_personalities.1.time_out_timer: 75: not one of Infinite 15 30 45 60 90 120 180\n" +
+                       bad + ":" + line_of(f) +
+                       ": conventional_personalities.1.receive_frequency: 180.00000: outside the radio's band\n"
+                       "zpk415-codeplug: " + out + " not written\n");
+  EXPECT_EQ(READ_TEXT(out), before);
+
+  const tool_case cases[] = {
+      {"import " + text, 2, "import takes TEXT, [--onto BASE] and OUT"},
+      {"import " + text + " --onto", 2, "unknown or incomplete option --onto"},
+      {"import " + dir + "/none.yaml " + out, EXIT_FILE, "cannot open"},
+      {"import " + dir + " " + out, EXIT_FILE, "cannot open " + dir + ": "},
+      {"export " + dir + "/none.img", EXIT_FILE, "cannot open"},
+  };
+  Expect_Runs(cases);
 }
 
 // check: every model's new codeplugs are clean; a codeplug of one model

@@ -41,6 +41,7 @@ for wanted in usr/bin/zpk415 usr/bin/zpk415-codeplug usr/bin/zpk415-radio \
 done
 [ "$(dpkg-deb -f "$deb" Package)" = zpk415 ] || fail "package name"
 dpkg-deb -f "$deb" Depends | grep -q libncursesw6 || fail "no dependency on the terminal library"
+dpkg-deb -f "$deb" Depends | grep -q libyaml-cpp || fail "no dependency on the YAML library of the codeplug tool"
 
 # Installed into a directory of its own, the codeplug tool finds the model
 # file under share/zpk415, wherever it is started from.

@@ -270,6 +270,16 @@ static const command_row COMMANDS[] = {
      "radio-wide conventional-wide phone scan zone-channels call-list\n"
      "conventional-personality trunked-personality trunking-system",
      CMD_REPORT},
+    {"export", "FILE [OUT]",
+     "the codeplug as a text file (YAML), every record and field named as\n"
+     "the screens name them; to standard output without OUT",
+     CMD_EXPORT},
+    {"import", "TEXT [--onto BASE] OUT",
+     "apply a text onto BASE (default: the factory codeplug of the text's\n"
+     "model) through the screens' value rules and write the image OUT; every\n"
+     "refused value is listed as TEXT:LINE: record.field: value: reason and\n"
+     "nothing is written",
+     CMD_IMPORT},
 };
 
 // The command being run, whose usage a usage error shows; none before one is chosen.

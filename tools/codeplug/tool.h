@@ -38,6 +38,8 @@ int CMD_DIFF(int argc, char **argv);
 int CMD_READ(int argc, char **argv);
 int CMD_PROGRAM(int argc, char **argv);
 int CMD_REPORT(int argc, char **argv);
+int CMD_EXPORT(int argc, char **argv);
+int CMD_IMPORT(int argc, char **argv);
 int CMD_CLONE(int argc, char **argv);
 
 // Every command exits with a code of exit_codes.h.
