@@ -28,19 +28,17 @@ stage_asan() {
     zpk_build "$B-asan" && run_ctest "$B-asan"
 }
 
-# What a run found is kept: fuzz/<name>/corpus is merged (-merge=1, which
-# keeps only inputs that add coverage) with the run's corpus into a fresh
-# folder that then replaces it, so it grows and stays minimal.
+# What a run found is kept: the run's corpus is merged into
+# fuzz/<name>/corpus with -merge=1, which adds only the inputs that cover
+# something the corpus does not, so it grows and stays minimal, and a run
+# that found nothing new changes no file.
 merge_corpus() {
   local exe="$1" work="$2" corpus="$3"
-  mkdir -p "$work/merged"
-  if ! "$exe" -merge=1 "$work/merged" "$corpus" "$work/corpus" >"$work/merge.log" 2>&1; then
+  if ! "$exe" -merge=1 "$corpus" "$work/corpus" >"$work/merge.log" 2>&1; then
     tail -n 20 "$work/merge.log" >&2
-    echo "$(basename "$exe"): the corpus could not be merged; $corpus left as it was" >&2
+    echo "$(basename "$exe"): the corpus could not be merged into $corpus" >&2
     return 1
   fi
-  find "$corpus" -maxdepth 1 -type f -delete
-  cp "$work/merged/." "$corpus/" -R
   grep -E '^MERGE-OUTER: [0-9]+ new files' "$work/merge.log" || true
 }
 
