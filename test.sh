@@ -7,8 +7,9 @@ cd "$ZPK_ROOT" || exit 1
 
 # ZPK_FUZZ_SECONDS: time for each fuzz target; ZPK_STAGES: a subset of the
 # stages; ZPK_BUILD: the name of the build directories (NAME, NAME-asan,
-# NAME-fuzz).
-ZPK_FUZZ_SECONDS="${ZPK_FUZZ_SECONDS:-60}"
+# NAME-fuzz).  Each target starts from its corpus in the repository, so a
+# short run goes on where the last one stopped.
+ZPK_FUZZ_SECONDS="${ZPK_FUZZ_SECONDS:-30}"
 ZPK_STAGES="${ZPK_STAGES:-build asan fuzz}"
 B="${ZPK_BUILD:-build}"
 failed=()
@@ -25,6 +26,20 @@ stage_build() {
 stage_asan() {
   zpk_configure "$B-asan" -DCMAKE_BUILD_TYPE=Debug -DZPK_SANITIZE=ON -DZPK_WERROR=ON &&
     zpk_build "$B-asan" && run_ctest "$B-asan"
+}
+
+# What a run found is kept: the run's corpus is merged into
+# fuzz/<name>/corpus with -merge=1, which adds only the inputs that cover
+# something the corpus does not, so it grows and stays minimal, and a run
+# that found nothing new changes no file.
+merge_corpus() {
+  local exe="$1" work="$2" corpus="$3"
+  if ! "$exe" -merge=1 "$corpus" "$work/corpus" >"$work/merge.log" 2>&1; then
+    tail -n 20 "$work/merge.log" >&2
+    echo "$(basename "$exe"): the corpus could not be merged into $corpus" >&2
+    return 1
+  fi
+  grep -E '^MERGE-OUTER: [0-9]+ new files' "$work/merge.log" || true
 }
 
 # Every fuzz/<name>/CMakeLists.txt makes fuzz_<name>; see fuzz/README.md.
@@ -51,11 +66,11 @@ stage_fuzz() {
       status=1
       continue
     fi
-    local work
+    local work corpus="$ZPK_ROOT/fuzz/$name/corpus"
     work=$(mktemp -d)
-    mkdir -p "$work/corpus" "$work/artifacts"
+    mkdir -p "$work/corpus" "$work/artifacts" "$corpus"
     local seeds
-    for seeds in "$ZPK_ROOT/fuzz/$name/seeds" "$ZPK_ROOT/$B-fuzz/fuzz/$name/seeds"; do
+    for seeds in "$ZPK_ROOT/fuzz/$name/seeds" "$ZPK_ROOT/$B-fuzz/fuzz/$name/seeds" "$corpus"; do
       [ -d "$seeds" ] && cp -R "$seeds/." "$work/corpus/" 2>/dev/null
     done
     zpk_log "fuzzing $name for ${ZPK_FUZZ_SECONDS}s"
@@ -66,6 +81,7 @@ stage_fuzz() {
       status=1
     else
       grep -E '^stat::number_of_executed_units' "$work/log" || true
+      merge_corpus "$exe" "$work" "$corpus" || status=1
       rm -rf "$work"
     fi
   done

@@ -1,12 +1,14 @@
 // zpk415-radio: the simulated interface box and radio behind a
 // pseudo-terminal.  The first line on standard output is the path of the
 // terminal to point the program at (ZPK415_COM1=PATH).
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <fcntl.h>
 #include <linux/prctl.h>
 #include <poll.h>
@@ -15,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/port_lock.h"
 #include "sim/sim_adapter.h"
 #include "sim/sim_core.h"
 
@@ -135,6 +138,22 @@ static int Open_Terminal(int *slave_fd, char *slave_path, size_t room) {
 
 // The stop signals are held back except while the loop sleeps, so that one
 // can never slip in between the check and the sleep.
+// The terminal stays open here, so the exclusive mode a program took with
+// its lock would outlive a program that was killed: it is ended once no
+// program holds the lock, so that the next program may open the port.  On
+// a thread of its own, as asking the kernel for its locks can take tens of
+// milliseconds, longer than the PC waits for an echo.
+struct lock_watch_record {
+  std::atomic<bool> stop{false};
+  std::thread thread;
+};
+static void Watch_Lock(lock_watch_record *watch, int slave) {
+  while (!watch->stop.load()) {
+    PORT_CLEAR_STALE_EXCLUSIVE(slave);
+    for (int i = 0; i < 5 && !watch->stop.load(); ++i) usleep(50000);
+  }
+}
+
 static void Serve(int master, const sigset_t *sleep_mask) {
   while (Stop_Requested == 0) {
     UINT64 now = Now_Us();
@@ -189,7 +208,12 @@ int main(int argc, char **argv) {
     return 2;
   }
   struct stat file{};
-  if (stat(opt.codeplug, &file) == 0 && S_ISREG(file.st_mode) && (file.st_size == 0 || file.st_size > MAX_CODEPLUG_FILE)) {
+  // A FIFO or a device would block the start or never end.
+  if (stat(opt.codeplug, &file) == 0 && !S_ISREG(file.st_mode)) {
+    std::fprintf(stderr, "zpk415-radio: codeplug %s is not a regular file\n", opt.codeplug);
+    return 1;
+  }
+  if (stat(opt.codeplug, &file) == 0 && (file.st_size == 0 || file.st_size > MAX_CODEPLUG_FILE)) {
     if (file.st_size == 0)
       std::fprintf(stderr, "zpk415-radio: codeplug %s is empty\n", opt.codeplug);
     else
@@ -232,7 +256,13 @@ int main(int argc, char **argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::printf("%s\n", slave_path);
   std::fflush(stdout);
+  // The watch is started with the stop signals blocked, so they stay with
+  // the main thread's sleep.
+  lock_watch_record watch;
+  watch.thread = std::thread(Watch_Lock, &watch, slave);
   Serve(master, &sleep_mask);
+  watch.stop = true;
+  watch.thread.join();
   const int saved = SIM_FLUSH();
   if (opt.link != nullptr) unlink(opt.link);
   SIM_CLOSE_LOG();

@@ -1,7 +1,10 @@
 // The simulated radio: its memory (the codeplug from 0x0D80, kept in its
 // file), test mode, transmitter, tuned point and softpots.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "radio/frame.h"
 #include "sim/sim_core.h"
@@ -72,9 +75,20 @@ int SIM_FLUSH() {
   SIM.save_pending = SIM.save_at_once = false;
   SIM.save_failed = false;
   if (SIM.codeplug_path[0] == '\0') return 1;
+  // A name of its own, made new (never a file or link that was there).
   char temp[sizeof SIM.codeplug_path + 16];
-  std::snprintf(temp, sizeof temp, "%s.new", SIM.codeplug_path);
-  std::FILE *f = std::fopen(temp, "wb");
+  std::snprintf(temp, sizeof temp, "%s.XXXXXX", SIM.codeplug_path);
+  const int fd = mkstemp(temp);
+  std::FILE *f = nullptr;
+  if (fd >= 0) {
+    struct stat old{};
+    fchmod(fd, stat(SIM.codeplug_path, &old) == 0 ? (old.st_mode & 0777) : 0644);
+    f = fdopen(fd, "wb");
+    if (f == nullptr) {
+      close(fd);
+      unlink(temp);
+    }
+  }
   bool ok = f != nullptr;
   if (ok) {
     ok = std::fwrite(SIM.memory + SIM_CODEPLUG_BASE, 1, static_cast<size_t>(SIM.file_bytes), f) == static_cast<size_t>(SIM.file_bytes);

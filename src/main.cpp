@@ -11,8 +11,8 @@ static const char USAGE[] =
     "The service and programming program for the ZPK415 radios, full screen in\n"
     "this terminal (80 x 25 or larger).  Settings come from the environment:\n"
     "ZPK415_COM1, ZPK415_COM2, ZPK415_BUS_LATENCY_MS, ZPK415_BUS_TRACE,\n"
-    "ZPK415_PRINTER and NO_COLOR: see zpk415(1) and the README (installed as\n"
-    "/usr/share/doc/zpk415/README.md).\n";
+    "ZPK415_VERIFY, ZPK415_PRINTER and NO_COLOR: see zpk415(1) and the README\n"
+    "(installed as /usr/share/doc/zpk415/README.md).\n";
 
 int main(int argc, char **argv) {
   if (argc > 1) {

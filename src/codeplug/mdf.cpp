@@ -30,11 +30,13 @@ void MDF_PATH(char *out, int size) {
 }
 
 // Through the program's file layer, so a device or medium fault shows the
-// critical-error box before the lookup fails.
+// critical-error box before the lookup fails.  Only a regular file of a
+// model file's size: a FIFO or /dev/zero in its place would never end.
+static inline constexpr SINT32 MDF_FILE_LIMIT = 1 << 20;
 static int Open_Mdf() {
   char path[512];
   MDF_PATH(path, sizeof path);
-  return FILE_OPEN(path, FILE_READ_ONLY);
+  return FILE_OPEN_DATA(path, MDF_FILE_LIMIT);
 }
 
 static bool Read_Exactly(int f, UINT8 *buf, int n) { return FILE_READ(f, buf, n) == n; }

@@ -131,7 +131,8 @@ void CONFIG_FILE_NAME(char *out, int size) {
 int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]) {
   char name[32];
   CONFIG_FILE_NAME(name, sizeof name);
-  int fd = FILE_OPEN(name, FILE_READ_ONLY);
+  // Only a regular file: a FIFO there would hang the start.
+  int fd = FILE_OPEN_DATA(name, CONFIG_FILE_LIMIT);
   if (fd < 0) return FILE_LAST_ERRNO() == ENOENT || FILE_LAST_ERRNO() == ENOTDIR ? CFG_MISSING : CFG_UNREADABLE;
   SINT32 got = FILE_READ(fd, rec, INSTALL_RECORD_SIZE);
   FILE_CLOSE(fd);

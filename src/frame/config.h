@@ -19,6 +19,8 @@ void INSTALL_CRITICAL_ERR_HANDLER();
 
 // The configuration record and its file (ZPK415.CFG in the current directory).
 inline constexpr int INSTALL_RECORD_SIZE = 223;
+// What a configuration file may be and still be read (its record is 223 bytes).
+inline constexpr SINT32 CONFIG_FILE_LIMIT = 64 * 1024;
 void CONFIG_FILE_NAME(char *out, int size);
 int READ_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // 0 when a whole record was read, else as READINSTALLDATA
 void BUILD_INSTALL_RECORD(UINT8 rec[INSTALL_RECORD_SIZE]);  // from the current settings

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <fcntl.h>
@@ -109,6 +110,42 @@ int FILE_OPEN(const char *path, int mode) {
     close(fd);
     return Fail(EISDIR);
   }
+  return fd;
+}
+
+int FILE_OPEN_DATA(const char *path, SINT32 limit) {
+  if (int err = Injected(FILE_OP_OPEN)) return Fail(err);
+  // Not blocking on a FIFO with no writer, until it is known not to be one.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Fail(errno);
+  struct stat st;
+  int refused = 0;
+  if (fstat(fd, &st) != 0)
+    refused = errno;
+  else if (S_ISDIR(st.st_mode))
+    refused = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    refused = EINVAL;
+  else if (st.st_size > limit)
+    refused = EFBIG;
+  if (refused == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refused = errno;
+  if (refused != 0) {
+    close(fd);
+    return Fail(refused);
+  }
+  return fd;
+}
+
+const char *FILE_ERROR_TEXT(int err) { return err == EINVAL ? "not a regular file" : std::strerror(err); }
+
+int FILE_CREATE_TEMP(char *templ) {
+  if (int err = Injected(FILE_OP_OPEN)) return Fail(err);
+  const int fd = mkostemp(templ, O_CLOEXEC);
+  if (fd < 0) return Fail(errno);
+  // mkostemp makes it private; a new file is as the user's mask makes it.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
   return fd;
 }
 
@@ -325,25 +362,11 @@ int FILE_SAVE_ATOMIC(const char *path, const void *data, SINT32 n) {
   Dir_Of(target.c_str(), dir, sizeof dir);
   const char *base = std::strrchr(target.c_str(), '/');
   base = base ? base + 1 : target.c_str();
-  int fd = -1;
   // A hidden name beside the target, so the rename stays on one file system
   // and the file lists never show a half-written file.
-  for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
-    std::snprintf(temp, sizeof temp, "%s/.%s.%ld.%d.tmp", dir, base, static_cast<long>(getpid()), attempt);
-    if (int err = Injected(FILE_OP_OPEN)) {
-      Fail(err);
-      return 1;
-    }
-    fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      Fail(errno);
-      return 1;
-    }
-  }
-  if (fd < 0) {
-    Fail(EEXIST);
-    return 1;
-  }
+  std::snprintf(temp, sizeof temp, "%s/.%s.XXXXXX", dir, base);
+  const int fd = FILE_CREATE_TEMP(temp);
+  if (fd < 0) return 1;
   bool ok = true;
   if (replacing) {
     // The new file takes the old one's place whole: owner and permissions.

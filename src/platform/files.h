@@ -44,6 +44,18 @@ inline constexpr int FILE_WRITE_ONLY = 1;
 inline constexpr int FILE_READ_WRITE = 2;
 
 int FILE_OPEN(const char *path, int mode);    // existing file; handle >= 0 or -1
+// An existing data file for reading: only a regular file of at most `limit`
+// bytes, never a FIFO, a device or a directory that could block or never
+// end (they fail with EINVAL, EISDIR; a larger file with EFBIG).  Handle or -1.
+int FILE_OPEN_DATA(const char *path, SINT32 limit);
+// The reason for a failure in words: "not a regular file" for EINVAL,
+// otherwise the system's text.
+const char *FILE_ERROR_TEXT(int err);
+// A new temporary file for writing: `templ` ends in "XXXXXX", which becomes
+// a name no file or link had (O_CREAT|O_EXCL, never followed through a
+// link), with the permissions a new file gets.  Handle with `templ` filled
+// in, or -1.
+int FILE_CREATE_TEMP(char *templ);
 int FILE_CREATE(const char *path);            // create or truncate, write only
 SINT32 FILE_READ(int handle, void *buf, SINT32 n);         // bytes read (0 at end) or -1
 SINT32 FILE_WRITE(int handle, const void *buf, SINT32 n);  // bytes written or -1; a short count is disk full

@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/clock.h"
+#include "platform/port_lock.h"
 #include "platform/usb_latency.h"
 
 struct port_slot_record {
@@ -25,6 +26,7 @@ struct port_slot_record {
   bool latency_set = false;  // the driver's low-latency mode was switched on here
   char path[256] = {};
   int problem = 0;  // errno of the last failed open or of the device going away; 0 when usable
+  int holder = 0;   // with EBUSY: the process holding the port, 0 when unknown
   int adapter_ms = -1;     // the USB adapter's latency timer found at the open; -1 none
   char adapter[64] = {};   // its name among the USB serial devices
 };
@@ -92,11 +94,12 @@ static bool Set_Low_Latency(int fd, bool on) {
 #endif
 }
 
-// Settings and driver mode as found; only system calls, so a signal handler
-// may use it.
+// Settings and driver mode as found, and the port free for others; only
+// system calls, so a signal handler may use it.
 static void Give_Back(const port_slot_record &slot) {
   if (slot.saved) tcsetattr(slot.fd, TCSANOW, &slot.saved_tio);
   if (slot.latency_set) Set_Low_Latency(slot.fd, false);
+  PORT_UNLOCK(slot.fd);
 }
 
 static void Close_Slot(port_slot_record &slot) {
@@ -195,15 +198,23 @@ void SERIAL_ATTACH_PEER(const serial_peer *peer) {
 }
 
 // Open the slot's device; its settings are saved when the slot holds none.
+// A port another program holds is refused before anything is sent or set.
 static bool Open_Slot(port_slot_record &want) {
+  want.holder = 0;
   const int fd = open(want.path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     want.problem = errno;
+    if (want.problem == EBUSY) want.holder = PORT_LOCK_HOLDER_AT(want.path);  // refused by its exclusive mode
     return false;
   }
   termios found{};
   if (tcgetattr(fd, &found) != 0) {
     want.problem = errno;
+    close(fd);
+    return false;
+  }
+  if (const int busy = PORT_LOCK(fd, &want.holder)) {
+    want.problem = busy;
     close(fd);
     return false;
   }
@@ -268,6 +279,12 @@ int SERIAL_PROBLEM(const char **path) {
   if (slot.fd >= 0) return 0;
   if (path != nullptr) *path = slot.path;
   return slot.problem != 0 ? slot.problem : ENODEV;
+}
+
+int SERIAL_HOLDER() {
+  if (Peer != nullptr || Current_Slot < 0) return 0;
+  const port_slot_record &slot = Port_Slot[Current_Slot];
+  return slot.fd < 0 && slot.problem == EBUSY ? slot.holder : 0;
 }
 
 int SERIAL_ADAPTER_LATENCY(const char **path, const char **adapter) {

@@ -24,7 +24,9 @@ struct serial_peer {
 void SERIAL_ATTACH_PEER(const serial_peer *peer);
 
 // Use the device at `path` for port `slot` (0 for COM1, 1 for COM2): the port
-// in use before is given back as found and closed.  The device's settings
+// in use before is given back as found and closed.  The device is taken for
+// this program alone (see port_lock.h): one another program holds is
+// refused (EBUSY) before a byte is sent.  The device's settings
 // are saved the first time the slot is opened.  Returns 1 when the device is
 // open, 0 when it is missing or refuses (every exchange then times out).
 int SERIAL_SELECT(int slot, const char *path);
@@ -38,6 +40,10 @@ int SERIAL_OPEN_AGAIN();
 // Why the port in use cannot be used: the system's error number, with *path
 // set to its device; 0 when it is open (or no port is in use).
 int SERIAL_PROBLEM(const char **path);
+// With EBUSY from SERIAL_PROBLEM (the port is held by another program, which
+// keeps it until it closes it or ends): that program's process id, or 0
+// when the lock does not tell.
+int SERIAL_HOLDER();
 
 // The latency timer in milliseconds of the USB adapter that the open port
 // in use is, as found when it was opened, with *path set to its device and

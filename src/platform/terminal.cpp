@@ -165,26 +165,21 @@ static bool Fetch_Key(int wait_ms) {
     Terminal_Present();
     return false;
   }
-  if (!is_key && ch == 0x1B) {
+  const terminal_input first{is_key, static_cast<int>(ch)};
+  terminal_input next{};
+  bool has_next = false;
+  if (TERMINAL_STARTS_ALT(first)) {
     // Esc alone, or Alt+digit sent as Esc and the digit at once.
     timeout(0);
-    wint_t next = 0;
-    int got_next = get_wch(&next);
-    if (got_next == OK && TERMINAL_ALT_KEY_TO_BIOS(static_cast<int>(next)) >= 0) {
-      Pending.push_back(static_cast<UINT16>(TERMINAL_ALT_KEY_TO_BIOS(static_cast<int>(next))));
-      return true;
-    }
-    Pending.push_back(0x011B);
-    if (got_next != ERR) {
-      int pair = TERMINAL_KEY_TO_BIOS(static_cast<int>(next), got_next == KEY_CODE_YES);
-      if (pair >= 0) Pending.push_back(static_cast<UINT16>(pair));
-    }
-    return true;
+    wint_t after = 0;
+    const int got_next = get_wch(&after);
+    has_next = got_next != ERR;
+    next = terminal_input{got_next == KEY_CODE_YES, static_cast<int>(after)};
   }
-  int pair = TERMINAL_KEY_TO_BIOS(static_cast<int>(ch), is_key);
-  if (pair < 0) return false;
-  Pending.push_back(static_cast<UINT16>(pair));
-  return true;
+  UINT16 pairs[2];
+  const int n = TERMINAL_DECODE_KEY(first, has_next ? &next : nullptr, pairs);
+  for (int i = 0; i < n; ++i) Pending.push_back(pairs[i]);
+  return n > 0;
 }
 
 // While the terminal is too small the screen cannot be seen: keys typed

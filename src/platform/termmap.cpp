@@ -57,6 +57,25 @@ int TERMINAL_ALT_KEY_TO_BIOS(int code) {
   return -1;
 }
 
+int TERMINAL_DECODE_KEY(const terminal_input &first, const terminal_input *next, UINT16 out[2]) {
+  if (!TERMINAL_STARTS_ALT(first)) {
+    const int pair = TERMINAL_KEY_TO_BIOS(first.code, first.is_key_code);
+    if (pair < 0) return 0;
+    out[0] = static_cast<UINT16>(pair);
+    return 1;
+  }
+  if (next != nullptr && !next->is_key_code && TERMINAL_ALT_KEY_TO_BIOS(next->code) >= 0) {
+    out[0] = static_cast<UINT16>(TERMINAL_ALT_KEY_TO_BIOS(next->code));
+    return 1;
+  }
+  out[0] = 0x011B;
+  if (next == nullptr) return 1;
+  const int pair = TERMINAL_KEY_TO_BIOS(next->code, next->is_key_code);
+  if (pair < 0) return 1;
+  out[1] = static_cast<UINT16>(pair);
+  return 2;
+}
+
 // PC colour order (black blue green cyan red magenta brown grey) in curses numbers.
 static const int PC_TO_CURSES[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};

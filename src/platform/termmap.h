@@ -10,6 +10,19 @@ int TERMINAL_KEY_TO_BIOS(int code, bool is_key_code);
 // Alt+1..Alt+9, Alt+0 (Esc then the digit): F1..F10, else -1.
 int TERMINAL_ALT_KEY_TO_BIOS(int code);
 
+// One input from the terminal as get_wch gives it.
+struct terminal_input {
+  bool is_key_code;  // a curses KEY_ code rather than a character
+  int code;
+};
+// The BIOS pairs of one input read from the terminal, and after an Esc of
+// what followed it at once (`next`, nullptr when nothing did): Esc and a
+// digit are Alt+digit, Esc alone is Esc.  Returns how many pairs (0 to 2)
+// were put into `out`.
+int TERMINAL_DECODE_KEY(const terminal_input &first, const terminal_input *next, UINT16 out[2]);
+// An Esc, after which the input that follows at once belongs to the key.
+inline bool TERMINAL_STARTS_ALT(const terminal_input &in) { return !in.is_key_code && in.code == 0x1B; }
+
 // How one attribute byte is shown on a terminal with `colours` colours
 // (16, 8, or 0 for none/NO_COLOR).  Colours are curses numbers (COLOR_RED
 // ...; 8..15 the bright ones); pair is the colour pair to use (1..128, 0 on a

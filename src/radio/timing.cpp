@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/serial.h"
@@ -35,6 +36,13 @@ const char *SERIAL_DEVICE_NAME(int port) {
   if (named != nullptr && named[0] != '\0') return named;
   return com2 ? "/dev/ttyS1" : "/dev/ttyS0";
 }
+
+UINT32 RETRY_WAIT_MS(int attempt) {
+  if (attempt < 1) return 0;
+  return 100u << (attempt > 5 ? 4 : attempt - 1);  // at most 1.6 s
+}
+
+void RETRY_PAUSE(int attempt) { DELAY(static_cast<SINT16>(RETRY_WAIT_MS(attempt))); }
 
 void CAL_TIMER2_COUNTS() {
   if (TM_BAUD == 0) return;
@@ -93,6 +101,13 @@ int PORT_PROBLEM(char *reason, int size, const char **hint) {
     words = fallback;
   }
   std::snprintf(reason, static_cast<size_t>(size), "%s: %s", path, words);
+  // A port held by another program names that program where its lock tells.
+  static char Holder_Hint[40];
+  const int holder = error == EBUSY ? SERIAL_HOLDER() : 0;
+  if (holder > 0) {
+    std::snprintf(Holder_Hint, sizeof Holder_Hint, "(held by pid %d)", holder);
+    second = Holder_Hint;
+  }
   if (hint != nullptr) *hint = second;
   return error;
 }

@@ -27,9 +27,17 @@ int BUS_LATENCY_SETTING(UINT16 *ms);
 
 // Why the interface box's port cannot be used, when it cannot: the device
 // and the reason ("/dev/ttyUSB9: no such device") into `reason`, a second
-// line of advice (or "") in *hint, and the system's error number returned;
+// line of advice (or "") in *hint, valid until the next call (for a port
+// another program holds, "(held by pid N)" where its lock tells), and the
+// system's error number returned;
 // 0 when the port is open.
 int PORT_PROBLEM(char *reason, int size, const char **hint);
+
+// The pause before retry `attempt` (1, 2, ...) of an exchange that failed: a
+// little longer each time (100, 200, 400 ms, ...), so that a radio or box
+// busy for a moment is given the time to recover.
+UINT32 RETRY_WAIT_MS(int attempt);
+void RETRY_PAUSE(int attempt);
 
 // A USB adapter's latency timer above this many milliseconds is told to the
 // user: each byte the PC sends waits up to that long for its echo.

@@ -229,11 +229,14 @@ static int Read_Fail(int handle, int status) {
 
 int READ_CODEPLUG(prom_array_type image, const char *path) {
   WRITESTATUS(0, 0, ST_READING_ARCHIVE);
-  const int fd = FILE_OPEN(path, FILE_READ_ONLY);
+  // Only a regular file: a FIFO or a device under an archive's name would
+  // block or never end.  No archive is larger than ARCHIVE_MAX_FILE.
+  const int fd = FILE_OPEN_DATA(path, ARCHIVE_MAX_FILE);
   if (fd < 0) {
     // Gone since it was listed, or not ours to read: said, not left at
     // "Reading Codeplug From Archive Disk." as if still at work.
-    WRITESTATUS(0, 0, FILE_LAST_ERRNO() == ENOENT ? ST_NO_ARCHIVE_FILE : ST_CANNOT_READ_FILE);
+    const int err = FILE_LAST_ERRNO();
+    WRITESTATUS(0, 0, err == ENOENT ? ST_NO_ARCHIVE_FILE : err == EFBIG ? ST_NOT_AN_ARCHIVE : ST_CANNOT_READ_FILE);
     return 1;
   }
   const SINT32 size = FILE_SIZE(fd);

@@ -106,8 +106,9 @@ static bool Clone_Target() {
   if (std::strncmp(serial, target.serial_no, 10) != 0) return Refused(CLONE_SWITCHED);
   WRITESTATUS(0, 0, ST_CLEAR);
   WRITEMESSAGE(MSG_PROGRAMMING_RADIO);
+  // The programming reads the radio back (unless ZPK415_VERIFY=0) and says
+  // itself what failed.
   if (PROGRAM_CONFIRMED(CLONE.image) != 0) return false;
-  if (int verify = READ_BACK_VERIFY(CLONE.image)) return Failed(verify);
   ++CLONE.cloned;
   std::snprintf(CLONE.last_serial, sizeof CLONE.last_serial, "%s", target.serial_no);
   return true;

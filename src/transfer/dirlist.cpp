@@ -97,24 +97,21 @@ static int Entry_Kind(DIR *d, const dirent *de) {
   return S_ISREG(st.st_mode) ? FILE_KIND_FILE : 0;
 }
 
-int SETARCHIVE(const char *path) {
-  const std::string dir = Directory_Of(path);
-  DIR *d = opendir(dir.c_str());
-  if (d == nullptr) return 0;
+void FILELIST_FROM_NAMES(const std::vector<dir_name_record> &names) {
   FILELIST.entries.clear();
   FILELIST.files.clear();
   std::vector<file_entry_record> found;
-  while (const dirent *de = readdir(d)) {
-    const char *name = de->d_name;
+  for (const dir_name_record &entry : names) {
+    const char *name = entry.name.c_str();
+    const size_t len = std::strlen(name);  // a name from disk ends at its first zero byte
+    if (len == 0) continue;
     // Hidden names (and "." itself) are not listed; ".." is the parent entry.
     if (name[0] == '.' && std::strcmp(name, "..") != 0) continue;
     if (Is_Temporary(name)) continue;
-    const size_t len = std::strlen(name);
     // A name the screens cannot show whole could not be used again.
     if (len > static_cast<size_t>(FILE_NAME_WIDTH) || name[len - 1] == ' ') continue;
-    const int kind = Entry_Kind(d, de);
-    if (kind == 0) continue;
-    const bool is_dir = kind == FILE_KIND_DIR;
+    if (entry.kind != FILE_KIND_FILE && entry.kind != FILE_KIND_DIR) continue;
+    const bool is_dir = entry.kind == FILE_KIND_DIR;
     if (is_dir && len > static_cast<size_t>(FILE_NAME_WIDTH - 2)) continue;
     if (std::strcmp(name, "..") == 0)
       found.push_back(Make_Entry(FILE_KIND_PARENT, "[..]"));
@@ -123,7 +120,6 @@ int SETARCHIVE(const char *path) {
     else
       found.push_back(Make_Entry(FILE_KIND_FILE, name));
   }
-  closedir(d);
   // Sorted by name, so the pages are the same on every run; then cut to
   // the count two bytes hold, so what is left out is the end of the order,
   // not whatever the directory happened to give last.
@@ -136,6 +132,23 @@ int SETARCHIVE(const char *path) {
   // Indexed once, so a page of names is found without counting from the start.
   for (size_t i = 0; i < FILELIST.entries.size(); ++i)
     if (FILELIST.entries[i].kind == FILE_KIND_FILE) FILELIST.files.push_back(static_cast<int>(i));
+}
+
+int SETARCHIVE(const char *path) {
+  const std::string dir = Directory_Of(path);
+  DIR *d = opendir(dir.c_str());
+  if (d == nullptr) return 0;
+  std::vector<dir_name_record> names;
+  while (const dirent *de = readdir(d)) {
+    const char *name = de->d_name;
+    // Only names that may be listed are asked for their kind (a stat of
+    // every entry of a large directory is slow).
+    if (name[0] == '.' && std::strcmp(name, "..") != 0) continue;
+    if (std::strlen(name) > static_cast<size_t>(FILE_NAME_WIDTH)) continue;
+    names.push_back(dir_name_record{name, static_cast<UINT8>(Entry_Kind(d, de))});
+  }
+  closedir(d);
+  FILELIST_FROM_NAMES(names);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 // Paths are POSIX paths; an empty (or all-blank) path is the current directory.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -46,6 +47,15 @@ int DELETE_CURRENT_FILE(const char *name, int which);
 // Builds FILELIST from the directory `path` (trailing blanks cut), sorted by
 // name; 1 when it is a directory that could be listed.  The current directory is not changed.
 int SETARCHIVE(const char *path);
+// A name as the directory gave it, with its kind (file_kind_type, 0 for
+// anything that is neither a file nor a directory).
+struct dir_name_record {
+  std::string name;
+  UINT8 kind;
+};
+// FILELIST from the names of a directory: what the screens can show and use
+// again, sorted; the rest left out.
+void FILELIST_FROM_NAMES(const std::vector<dir_name_record> &names);
 // 1 when `path` (trailing blanks cut) is an existing directory.
 int ISARCHIVEEXIST(const char *path);
 // Number of archive files (kind 1) in FILELIST, and the index-th of them.

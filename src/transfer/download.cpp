@@ -59,7 +59,7 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   ERRCODE = 0;
   const int total = size / WRITE_BLOCK_SIZE;
   const transfer_progress_record &p = TRANSFER_PROGRESS;
-  if (p.begin != nullptr) p.begin(total, 1);
+  if (p.begin != nullptr) p.begin(total, TRANSFER_PROGRAM);
   ZP_TESTMODE_REQ(0, 2);
   // Should the program die from here on, standard error still says so.
   char cut_short[128];
@@ -72,14 +72,12 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   do {
     const int block = offset / WRITE_BLOCK_SIZE + 1;
     const int count = std::min<int>(WRITE_BLOCK_SIZE, PROM_SIZE - offset);
-    if (p.block != nullptr) p.block(block, total, 1);
+    if (p.block != nullptr) p.block(block, total, TRANSFER_PROGRAM);
     // Writing a block again is harmless: a lost answer may be retried.
-    for (int attempt = 1;; ++attempt) {
+    TRANSFER_TRY_BLOCK(block, [&] {
       std::memcpy(INOUTARRAY, image + offset, static_cast<size_t>(count));
       refused = PROGRAM_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count)) != 0;
-      if (ERRCODE == 0 || attempt > TRANSFER_RETRIES) break;
-      if (p.retry != nullptr) p.retry(block, attempt, ERRCODE);
-    }
+    });
     // A block the radio refused was not stored; one whose answer was lost
     // may have been.
     if (!refused) ++sent;
@@ -101,6 +99,14 @@ int DOWNLOAD(prom_array_type image, int *status, int *written) {
   // radio is not left in test mode with nobody there.
   if (*status == 0 || stopped || CONSOLE_TERMINATING()) PROGRAM_CP_COMPLETE();
   return *status;
+}
+
+// The first byte the radio holds other than was written, by its address.
+static void Show_Verify_Failed(const verify_difference &d) {
+  char held[48], wrote[48];
+  std::snprintf(held, sizeof held, "The Radio Holds 0x%02X At 0x%04X,", d.held, static_cast<unsigned>(d.address));
+  std::snprintf(wrote, sizeof wrote, "Where 0x%02X Was Written.", d.wrote);
+  POPWARNING("!!!   VERIFY FAILED   !!!", held, wrote, "The Programming Has Failed.", BUTTONS_ABORT, BAR_TRANSFER);
 }
 
 static void Show_Too_Big() {
@@ -132,6 +138,20 @@ int PROGRAM_CONFIRMED(prom_array_type image) {
   WRITEMESSAGE(MSG_PROGRAMMING_RADIO);
   int written = 0;
   DOWNLOAD(image, &status, &written);
+  // A radio may acknowledge a block it stored wrong: only the read back
+  // tells that it holds this codeplug.  With the program being ended its
+  // waits are cut short, the radio's restart among them: then the read back
+  // is not made, and standard error says so.
+  verify_difference difference{};
+  if (status == 0 && VERIFY_WANTED() && CONSOLE_TERMINATING()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "zpk415: radio %.10s was programmed; it was not read back, as the program was ended",
+                  SERIAL_NO);
+    CONSOLE_NOTE(line);
+  } else if (status == 0 && VERIFY_WANTED()) {
+    WRITEMESSAGE(MSG_VERIFYING_RADIO);
+    status = VERIFY_PROGRAMMING(image, written, &difference);
+  }
   if (status == 0) {
     RDB_STATUS = RDB_loaded;
     UNPACK(image, &status);
@@ -142,13 +162,16 @@ int PROGRAM_CONFIRMED(prom_array_type image) {
   // says what became of the radio.
   if (CONSOLE_TERMINATING()) {
     char line[160];
-    std::snprintf(line, sizeof line, "zpk415: the programming of radio %.10s did not finish (error 0x%04X); %s", SERIAL_NO,
-                  status, written > 0 ? "the radio is partly written: program it again before it is used"
-                                      : "the radio was not changed");
+    std::snprintf(line, sizeof line, "zpk415: the programming of radio %.10s %s (error 0x%04X); %s", SERIAL_NO,
+                  status == CP_VERIFY_FAILED ? "failed its read back" : "did not finish", status,
+                  written > 0 ? "the radio is partly written: program it again before it is used"
+                              : "the radio was not changed");
     CONSOLE_NOTE(line);
   }
   if (status == CP_TOO_BIG)
     Show_Too_Big();
+  else if (status == CP_VERIFY_FAILED)
+    Show_Verify_Failed(difference);
   else
     POPERROR(status, BAR_TRANSFER);
   // Blocks go in order: the radio may now hold the start of this codeplug

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "codeplug/identity.h"
 #include "platform/clock.h"
@@ -66,20 +67,35 @@ void INCREMENT_SCALE(int done, int total) {
 transfer_progress_record TRANSFER_PROGRESS;
 int TRANSFER_RETRIES = 0;
 
-static void Screen_Begin(int total, int programming) {
+// The block line of each kind of transfer on work-area row 8: the text, and
+// where the block number and the total go.
+struct transfer_line_row {
+  int x;
+  const char *text;
+  int block_x, total_x;
+};
+static const transfer_line_row Transfer_Lines[] = {
+    {23, "Reading Codeplug Block      of   .", 46, 54},      // TRANSFER_READ
+    {21, "Programming Codeplug Block     of   .", 48, 55},   // TRANSFER_PROGRAM
+    {22, "Verifying Codeplug Block     of   .", 47, 54},     // TRANSFER_VERIFY
+};
+
+static const transfer_line_row &Line_Of(int kind) {
+  return Transfer_Lines[kind >= TRANSFER_READ && kind <= TRANSFER_VERIFY ? kind : TRANSFER_READ];
+}
+
+// The verify has a scale of its own: the programming's is cleared first.
+static void Screen_Begin(int total, int kind) {
+  const transfer_line_row &line = Line_Of(kind);
+  TRANSFER_WRITE_AT(21, 8, std::string(38, ' ').c_str());  // where every kind's line goes
   DISPLAY_SCALE();
-  if (programming) {
-    TRANSFER_WRITE_AT(21, 8, "Programming Codeplug Block     of   .");
-    TRANSFER_WRITE_NUMBER(55, 8, total);
-  } else {
-    TRANSFER_WRITE_AT(23, 8, "Reading Codeplug Block      of   .");
-    TRANSFER_WRITE_NUMBER(54, 8, total);
-  }
+  TRANSFER_WRITE_AT(line.x, 8, line.text);
+  TRANSFER_WRITE_NUMBER(line.total_x, 8, total);
 }
 
 // The block number first, then the scale, as the block is sent.
-static void Screen_Block(int block, int total, int programming) {
-  TRANSFER_WRITE_NUMBER(programming ? 48 : 46, 8, block);
+static void Screen_Block(int block, int total, int kind) {
+  TRANSFER_WRITE_NUMBER(Line_Of(kind).block_x, 8, block);
   INCREMENT_SCALE(block, total);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include "codeplug/codec.h"
 #include "platform/types.h"
+#include "radio/flxp.h"
+#include "radio/timing.h"
 
 inline constexpr int CP_SIZE_INVALID = 0x28;    // the radio reports size 0 (or more than the image)
 inline constexpr int CP_SERIAL_MISMATCH = 0x1E;
@@ -14,12 +16,16 @@ inline constexpr int CP_VERIFY_FAILED = 0x2C;   // read back, the radio does not
 // Bytes of one block read or written.
 extern UINT16 READ_BLOCK_SIZE, WRITE_BLOCK_SIZE;
 
+// What a block transfer is: a read, a programming, or the read back that
+// verifies a programming.
+enum transfer_kind : int { TRANSFER_READ = 0, TRANSFER_PROGRAM = 1, TRANSFER_VERIFY = 2 };
+
 // What a block transfer tells while it runs: the screens draw the progress
 // scale, the command-line tool a line on standard error.  Null entries say
-// nothing.  `programming` is 1 for a write, 0 for a read.
+// nothing.
 struct transfer_progress_record {
-  void (*begin)(int total, int programming);
-  void (*block)(int block, int total, int programming);
+  void (*begin)(int total, int kind);
+  void (*block)(int block, int total, int kind);
   // Block `block` failed with bus error `code` and is tried again (attempt 1..).
   void (*retry)(int block, int attempt, int code);
   // Asked after each block: true stops the transfer there, the radio reset,
@@ -34,6 +40,19 @@ extern const transfer_progress_record SCREEN_TRANSFER_PROGRESS;
 // fails with its bus error: 0 for the screens (a failure ends at once).
 extern int TRANSFER_RETRIES;
 
+// One block's exchange (which leaves ERRCODE), tried again up to
+// TRANSFER_RETRIES times, each after a longer pause (RETRY_PAUSE); the
+// progress record hears of every retry.
+template <class Exchange>
+void TRANSFER_TRY_BLOCK(int block, Exchange exchange) {
+  for (int attempt = 1;; ++attempt) {
+    exchange();
+    if (ERRCODE == 0 || attempt > TRANSFER_RETRIES) return;
+    if (TRANSFER_PROGRESS.retry != nullptr) TRANSFER_PROGRESS.retry(block, attempt, ERRCODE);
+    RETRY_PAUSE(attempt);
+  }
+}
+
 // Cells of the progress scale already filled.
 extern int BLOCK_COUNT;
 
@@ -43,6 +62,22 @@ void Read_EEPROM(int bar, prom_array_type image);
 // returned.  Asked before a codeplug is read from the radio or an archive.
 int MODEL_FILE_READY(int bar);
 int UPLOAD(prom_array_type image, int *status);
+// The block loop of a read: `size` bytes from image offset 0 into `image`
+// (erased first) in test mode, the radio reset after; the failing block's
+// bus error, else the reset's, 0 on success.
+int READ_BLOCKS(prom_array_type image, int size, transfer_kind kind);
+
+// After a programming of `blocks` blocks: the radio is read back (as a
+// transfer of its own, TRANSFER_VERIFY) and compared with `image`.  0 when
+// it holds what was written; CP_VERIFY_FAILED with *difference filled in;
+// or the read's bus error.
+struct verify_difference {
+  int address;       // radio address of the first byte that differs
+  UINT8 held, wrote;  // what the radio holds there, and what was written
+};
+int VERIFY_PROGRAMMING(const prom_array_type image, int blocks, verify_difference *difference);
+// The screens verify each programming unless ZPK415_VERIFY is "0".
+bool VERIFY_WANTED();
 // The check before a codeplug in memory is written to a radio: 1 when it
 // has no problem, or when the technician, shown its problems, chose F2
 // PROGRAM ANYWAY; 0 when they went back (F10).  Nothing is written here.
@@ -63,12 +98,6 @@ int PROGRAM_CONFIRMED(prom_array_type image);
 // Image bytes [offset, offset + count) read from the radio into `image` at
 // the same offset, in a few frames; 0 or the bus error.
 int READ_SPAN(UINT8 *image, int offset, int count);
-// Bytes a programming of a radio of `size` bytes writes (whole blocks).
-int WRITTEN_EXTENT(int size);
-// Reads the radio back and compares it with `written`: 0, a bus or size
-// status, or CP_VERIFY_FAILED with the first image offset that differs in
-// *differs_at and the byte the radio holds there in *held (when given).
-int READ_BACK_VERIFY(const prom_array_type written, int *differs_at = nullptr, UINT8 *held = nullptr);
 // Sets the database's programming source (2) and date from the time of day.
 void STAMP_PROGRAMMING();
 // What a programming writes: the database stamped and packed into the image

@@ -10,31 +10,21 @@
 #include "ui/menu.h"
 #include "ui/messages.h"
 
-int UPLOAD(prom_array_type image, int *status) {
-  *status = 0;
-  const UINT16 size = GET_CP_SIZE();
-  if (ERRCODE != 0) return *status = ERRCODE;
-  // A size beyond the image cannot be read into it.
-  if (size == 0 || size > PROM_SIZE) return *status = CP_SIZE_INVALID;
-
+int READ_BLOCKS(prom_array_type image, int size, transfer_kind kind) {
   // What this radio does not send is erased memory, never the blocks of the
   // codeplug read or loaded before: a short codeplug must fail its unpack.
   std::memset(image, 0xFF, PROM_SIZE);
   const int total = size / READ_BLOCK_SIZE;
   const transfer_progress_record &p = TRANSFER_PROGRESS;
-  if (p.begin != nullptr) p.begin(total, 0);
+  if (p.begin != nullptr) p.begin(total, kind);
   ZP_TESTMODE_REQ(0, 2);
   int offset = 0;
   bool stopped = false;
   do {
     const int block = offset / READ_BLOCK_SIZE + 1;
-    if (p.block != nullptr) p.block(block, total, 0);
+    if (p.block != nullptr) p.block(block, total, kind);
     const int count = std::min<int>(READ_BLOCK_SIZE, PROM_SIZE - offset);
-    for (int attempt = 1;; ++attempt) {
-      READ_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count));
-      if (ERRCODE == 0 || attempt > TRANSFER_RETRIES) break;
-      if (p.retry != nullptr) p.retry(block, attempt, ERRCODE);
-    }
+    TRANSFER_TRY_BLOCK(block, [&] { READ_CP_BLOCK(static_cast<UINT16>(offset), static_cast<UINT16>(count)); });
     if (ERRCODE == 0) std::memcpy(image + offset, INOUTARRAY, static_cast<size_t>(count));
     offset += READ_BLOCK_SIZE;
     stopped = ERRCODE == 0 && offset < size && p.stop != nullptr && p.stop();
@@ -44,8 +34,16 @@ int UPLOAD(prom_array_type image, int *status) {
   const int transfer_error = stopped ? CP_STOPPED : ERRCODE;
   READ_CP_COMPLETE();
   ZP_RESET_RADIO();
-  *status = transfer_error != 0 ? transfer_error : ERRCODE;
-  return *status;
+  return transfer_error != 0 ? transfer_error : ERRCODE;
+}
+
+int UPLOAD(prom_array_type image, int *status) {
+  *status = 0;
+  const UINT16 size = GET_CP_SIZE();
+  if (ERRCODE != 0) return *status = ERRCODE;
+  // A size beyond the image cannot be read into it.
+  if (size == 0 || size > PROM_SIZE) return *status = CP_SIZE_INVALID;
+  return *status = READ_BLOCKS(image, size, TRANSFER_READ);
 }
 
 int MODEL_FILE_READY(int bar) {

@@ -1,8 +1,9 @@
-// Reading parts of the radio's codeplug, and reading a programmed radio
-// back to compare it with what was written.
+// Reading parts of the radio's codeplug, and the read back after a
+// programming (module VERIFYCP): a radio that stored a block wrong and
+// acknowledged it must not be reported as programmed.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "codeplug/codec.h"
 #include "radio/commands.h"
@@ -24,25 +25,22 @@ int READ_SPAN(UINT8 *image, int offset, int count) {
   return 0;
 }
 
-int WRITTEN_EXTENT(int size) {
-  const int blocks = (size + WRITE_BLOCK_SIZE - 1) / WRITE_BLOCK_SIZE;
-  return std::min(blocks * WRITE_BLOCK_SIZE, PROM_SIZE);
+int VERIFY_PROGRAMMING(const prom_array_type image, int blocks, verify_difference *difference) {
+  // Exactly what was written, whatever size the new codeplug gives the radio.
+  const int extent = std::min(blocks * static_cast<int>(WRITE_BLOCK_SIZE), PROM_SIZE);
+  if (extent <= 0) return 0;
+  prom_array_type held;
+  const int status = READ_BLOCKS(held, extent, TRANSFER_VERIFY);
+  if (status != 0) return status;
+  for (int at = 0; at < extent; ++at) {
+    if (held[at] == image[at]) continue;
+    if (difference != nullptr) *difference = verify_difference{CODEPLUG_BASE + at, held[at], image[at]};
+    return CP_VERIFY_FAILED;
+  }
+  return 0;
 }
 
-int READ_BACK_VERIFY(const prom_array_type written, int *differs_at, UINT8 *held) {
-  if (differs_at != nullptr) *differs_at = -1;
-  const UINT16 size = GET_CP_SIZE();
-  if (ERRCODE != 0) return ERRCODE;
-  UINT8 *back = new (std::nothrow) UINT8[PROM_SIZE];
-  if (back == nullptr) return CP_NO_MEMORY;
-  int status = 0;
-  UPLOAD(back, &status);
-  for (int at = 0; status == 0 && at < WRITTEN_EXTENT(size); ++at) {
-    if (back[at] == written[at]) continue;
-    if (differs_at != nullptr) *differs_at = at;
-    if (held != nullptr) *held = back[at];
-    status = CP_VERIFY_FAILED;
-  }
-  delete[] back;
-  return status;
+bool VERIFY_WANTED() {
+  const char *setting = std::getenv("ZPK415_VERIFY");
+  return setting == nullptr || std::strcmp(setting, "0") != 0;
 }

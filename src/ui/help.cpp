@@ -225,7 +225,8 @@ static void Print_Page(int bar) {
 static KeyValue READ_HELP(int *page, int bar) {
   char path[512];
   FIND_DATA_FILE(HELP_FILE_NAME, path, sizeof path);
-  HANDLE = FILE_OPEN(path, FILE_READ_ONLY);
+  // The directory numbers reach 999999; a FIFO or a device is never read.
+  HANDLE = FILE_OPEN_DATA(path, HELP_FILE_LIMIT);
   if (HANDLE < 0) return Jump;
   SINT32 header_length = READ_HDR_LGTH();
   if (header_length < 0) {

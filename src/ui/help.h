@@ -11,6 +11,8 @@ void PAGE_X_OF_N(int x, int n);
 
 // The help file's name; the page numbers are named in help_pages.h.
 inline constexpr const char *HELP_FILE_NAME = "ZPK415.HLP";
+// No help file is larger: its directory counts bytes in six digits.
+inline constexpr SINT32 HELP_FILE_LIMIT = 2 << 20;
 
 // The radio's panel number shown on the "other" help page; nothing reads it
 // from a radio yet, so it shows as 000.

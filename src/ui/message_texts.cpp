@@ -72,6 +72,7 @@ const half_line_pair MESSAGE_TEXTS[MESSAGE_COUNT + 1] = {
     {" Message 64", ""},  // 64
     {" Message 65", ""},  // 65
     {"Press F2 To Program It Anyway, Or", "F10 To Go Back Without Programming."},  // 66
+    {"Verifying Radio", "Please wait ..."},  // 67
 };
 
 // Status texts 1 to 69; entry 0 is the empty status.
@@ -242,6 +243,6 @@ const pop_lines POP_TEXTS[POP_COUNT] = {
     {"The Radio's Alignment Differs From", "The Codeplug's.  Keep The Radio's", "Alignment (F2), Or Write The", "Codeplug's (F10)?"},  // 85
 };
 
-static_assert(MSG_CHECK_PROGRAM_ANYWAY == MESSAGE_COUNT, "every message is named");
+static_assert(MSG_VERIFYING_RADIO == MESSAGE_COUNT, "every message is named");
 static_assert(ST_CHECK_PROBLEMS == STATUS_COUNT, "every status text is named");
 static_assert(POP_ALIGNMENT_DIFFERS == POP_COUNT - 1, "every pop-up warning is named");

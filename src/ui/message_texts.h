@@ -3,7 +3,7 @@
 // in its table, message_texts.cpp) and, in the comment, the start of its text.
 #pragma once
 
-inline constexpr int MESSAGE_COUNT = 66;
+inline constexpr int MESSAGE_COUNT = 67;
 inline constexpr int STATUS_COUNT = 73;
 inline constexpr int POP_COUNT = 86;
 
@@ -91,6 +91,7 @@ enum message_no : int {
   MSG_PLACEHOLDER_64 = 64,           // " Message 64"
   MSG_PLACEHOLDER_65 = 65,           // " Message 65"
   MSG_CHECK_PROGRAM_ANYWAY = 66,     // "Press F2 To Program It Anyway, Or" / "F10 To Go Back Without Programming."
+  MSG_VERIFYING_RADIO = 67,          // "Verifying Radio" / "Please wait ..."
 };
 
 // Status texts: WRITESTATUS(blink, delay, n), STATUS_MESSAGE, GET_STATUS(n, ...);

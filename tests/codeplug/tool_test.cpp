@@ -16,6 +16,7 @@
 
 #include "support/files.h"
 #include "support/scratch_dir.h"
+#include "tools/codeplug/exit_codes.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::vector<std::string> Models() {
 struct tool_case {
   std::string args;
   int status;
-  const char *says;
+  std::string says;
 };
 
 template <size_t N>
@@ -142,9 +143,9 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
     f.put('#');  // inside the serial number: the block's checksum fails
   }
   const tool_case cases[] = {
-      {"dump " + img, 1, "unpack error 0x5800"},
-      {"dump " + dir + "/missing.img", 1, "cannot open"},
-      {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", 1, "not in the model definition file"},
+      {"dump " + img, EXIT_FILE, "unpack error 0x5800"},
+      {"dump " + dir + "/missing.img", EXIT_FILE, "cannot open"},
+      {"new --model Z415NOSUCHMODEL1 --serial 1 " + dir + "/x.img", EXIT_USAGE, "not in the model definition file"},
       {"new --model Z415EH1T3N0AA001 " + dir + "/x.img", 2, "needs --model, --serial and OUT"},
       {"new --model Z415EH1T3N0AA001 --serial 12345678901 x", 2, "1 to 10 characters"},
       {"new --model Z415EH1T3N0AA001 --serial 1 --size 9000 x", 2, "--size"},
@@ -152,12 +153,14 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"repack " + img, 2, "repack needs IN and OUT"},
       {"new --model Z415EH1T3N0AA001 --serial ../x/y x", 2, "letters and digits only"},
       {"new --model Z415EH1T3N0AA001 --serial 401\xC3\x84T x", 2, "letters and digits only"},
-      {"new --model Z415EH1T3N0AA001 --serial 401 /nonexist/dir/x.bin", 1, "/nonexist/dir/x.bin: No such file"},
-      {"archive " + img + " " + dir + "/x.arc", 1, "not archived (--force archives it as it is)"},
+      {"new --model Z415EH1T3N0AA001 --serial 401 /nonexist/dir/x.bin", EXIT_FILE, "/nonexist/dir/x.bin: No such file"},
+      {"archive " + img + " " + dir + "/x.arc", EXIT_FILE, "not archived (--force archives it as it is)"},
       {"--version", 0, "zpk415-codeplug R"},
       {"frobnicate", 2, "unknown command"},
       {"", 2, "usage:"},
       {"--help", 0, "new --model MODEL --serial SERIAL"},
+      {"--help", 0, "Exit status, the same for every command:"},
+      {"--help", 0, "  6  the programming stopped part way: program the radio again before use"},
       {"report --help", 0, "usage: zpk415-codeplug report KIND FILE\n"},
       {"archive " + img + " --help", 0, "usage: zpk415-codeplug archive [--force] IMAGE OUT\n"},
       {"help diff", 0, "usage: zpk415-codeplug diff A B\n"},
@@ -166,6 +169,25 @@ TEST_F(Tool, ErrorsAndTheirExitStatus) {
       {"models", 0, "flags 0x0014  conventional, no keypad, other band\n"},
   };
   Expect_Runs(cases);
+}
+
+// Input files are only regular files: a FIFO would block the command and
+// /dev/zero never end.  Each is refused at once in the file-error words.
+TEST_F(Tool, OnlyRegularFilesAreRead) {
+  const std::string fifo = dir + "/fifo.img", zero = dir + "/zero.img", out = dir + "/out.img";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  for (const std::string &input : {fifo, zero, dir}) {
+    const tool_case cases[] = {
+        {"dump " + input, EXIT_FILE, "cannot open " + input + ": "},
+        {"repack " + input + " " + out, EXIT_FILE, "cannot open " + input + ": "},
+        {"diff " + input + " " + input, EXIT_FILE, "cannot open " + input + ": "},
+        {"report radio-wide " + input, EXIT_FILE, "cannot open " + input + ": "},
+    };
+    Expect_Runs(cases);
+  }
+  EXPECT_NE(Tool_Run("dump " + fifo).out.find("not a regular file"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 // Every command that writes a file replaces it the way the program saves an
@@ -200,7 +222,7 @@ TEST_F(Tool, OutputFilesAreReplacedWholeNotWrittenInPlace) {
     const std::string written = READ_TEXT(out);
     ASSERT_EQ(chmod(out.c_str(), 0444), 0);
     r = Tool_Run(cmd + " " + out);
-    EXPECT_EQ(r.status, 1) << cmd << ": a read-only file replaced";
+    EXPECT_EQ(r.status, EXIT_FILE) << cmd << ": a read-only file replaced";
     EXPECT_NE(r.out.find("cannot write " + out), std::string::npos) << cmd << "\n" << r.out;
     EXPECT_TRUE(READ_TEXT(out) == written) << cmd;
 
@@ -231,10 +253,10 @@ TEST_F(Tool, DamagedImagesAndArchivesAreRefusedAlike) {
   for (char &c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
   std::ofstream(junk, std::ios::binary) << noise;
   const tool_case cases[] = {
-      {"dump " + cut, 1, "cut.arc: not a valid archive"},
-      {"extract " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
-      {"repack " + cut + " " + dir + "/x.img", 1, "cut.arc: not a valid archive"},
-      {"archive " + junk + " " + dir + "/junk.arc", 1, "unpack error 0x"},
+      {"dump " + cut, EXIT_FILE, "cut.arc: not a valid archive"},
+      {"extract " + cut + " " + dir + "/x.img", EXIT_FILE, "cut.arc: not a valid archive"},
+      {"repack " + cut + " " + dir + "/x.img", EXIT_FILE, "cut.arc: not a valid archive"},
+      {"archive " + junk + " " + dir + "/junk.arc", EXIT_FILE, "unpack error 0x"},
       {"archive --force " + junk + " " + dir + "/junk.arc", 0, ""},
   };
   Expect_Runs(cases);
@@ -267,7 +289,7 @@ TEST_F(Tool, ExportAndImportGiveTheCodeplugBackAndRefuseWithoutWriting) {
   WRITE_TEXT(bad, edited);
   const std::string before = READ_TEXT(out);
   const run_result r = Tool_Run("import " + bad + " --onto " + img + " " + out);
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, EXIT_DIFFER);
   // In the order of their lines.
   EXPECT_EQ(r.out, bad + ":" + line_of(t) +
                        ": conventional_personalities.1.time_out_timer: 75: not one of Infinite 15 30 45 60 90 120 180\n" +
@@ -279,8 +301,9 @@ TEST_F(Tool, ExportAndImportGiveTheCodeplugBackAndRefuseWithoutWriting) {
   const tool_case cases[] = {
       {"import " + text, 2, "import takes TEXT, [--onto BASE] and OUT"},
       {"import " + text + " --onto", 2, "unknown or incomplete option --onto"},
-      {"import " + dir + "/none.yaml " + out, 1, "cannot open"},
-      {"export " + dir + "/none.img", 1, "cannot open"},
+      {"import " + dir + "/none.yaml " + out, EXIT_FILE, "cannot open"},
+      {"import " + dir + " " + out, EXIT_FILE, "cannot open " + dir + ": "},
+      {"export " + dir + "/none.img", EXIT_FILE, "cannot open"},
   };
   Expect_Runs(cases);
 }
@@ -310,7 +333,7 @@ TEST_F(Tool, CheckFindsEveryShippedCodeplugCleanAndProgramRefusesOneWithProblems
     std::ofstream(img, std::ios::binary) << bytes;
   }
   const run_result r = Tool_Run("check " + img);
-  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_EQ(r.status, EXIT_DIFFER) << r.out;
   EXPECT_NE(r.out.find(img + ": conv_pers[1]: rx_chan = 160.00000 MHz: outside 450.00000-482.00000 MHz\n"),
             std::string::npos)
       << r.out;
@@ -318,8 +341,8 @@ TEST_F(Tool, CheckFindsEveryShippedCodeplugCleanAndProgramRefusesOneWithProblems
   // Refused before the port is opened; --force goes on to the port.
   const std::string port = dir + "/no-such-port";
   Expect_Runs({
-      tool_case{"program --port " + port + " " + img, 1, "has problems: not programmed (--force programs it anyway)"},
-      tool_case{"program --force --port " + port + " " + img, 1, "no such device"},
+      tool_case{"program --port " + port + " " + img, EXIT_DIFFER, "has problems: not programmed (--force programs it anyway)"},
+      tool_case{"program --force --port " + port + " " + img, EXIT_PORT, "no such device"},
   });
   EXPECT_EQ(Tool_Run("program --port " + port + " " + img).out.find("no such device"), std::string::npos);
 }

@@ -75,8 +75,10 @@ FAULT_india="--fault refuse-write@250"   # the 68th block written
 for name in delta echo foxtrot golf hotel india; do cp "$name.bin" "$name.orig"; done
 zpk_start_radios "$W" delta echo foxtrot golf hotel india
 # shellcheck disable=SC2046
-"$TOOL" clone --from template.bin $(ports delta echo foxtrot golf hotel india) --backup-dir saved >out 2>err &&
-  fail "clone with refusals exited 0"
+"$TOOL" clone --from template.bin $(ports delta echo foxtrot golf hotel india) --backup-dir saved >out 2>err
+status=$?
+# The worst radio's exit status: india is left partly written.
+[ "$status" = 6 ] || fail "clone with refusals and a partly written radio exited $status, not 6"
 zpk_stop_radios
 expect() {  # NAME RESULT TEXT
   grep -Eq "^$W/$1.tty +[0-9A-Z]+ +$2 " out || fail "$1: not $2 in the summary"

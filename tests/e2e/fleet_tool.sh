@@ -2,24 +2,14 @@
 # pseudo-terminal, as a technician runs them from the shell.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-BUILD_DIR="$(cd "${1:?build directory}" && pwd)"
-TOOL="$BUILD_DIR/zpk415-codeplug"
-W="$E2E_TMP/fleet"
-mkdir -p "$W"
-cd "$W" || exit 1
+zpk_tool_dir "${1:-}" fleet
 
 fail() { echo "FAIL: $*" >&2; [ -f "$W/err" ] && sed 's/^/| /' "$W/err" >&2; exit 1; }
-radio() {  # a fresh simulated radio holding radio.bin, with the faults given
-  zpk_stop_radio
-  rm -f "$W/com1"
-  zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.bin" --fast "$@"
-}
 run() { "$TOOL" "$@" >"$W/out" 2>"$W/err"; }
 
 "$TOOL" new --model Z415VH1C4N0AA001 --serial 415T000001 radio.bin || fail "new"
 cp radio.bin original.bin
 "$TOOL" new --model Z415VH1C4N0AA001 --serial 415T000001 --size 2000 smaller.bin || fail "new --size"
-"$TOOL" new --model Z415UH2T4K0AA001 --serial 415T000001 other-model.bin || fail "new, another model"
 
 # diff: the same codeplug twice, and two that differ in the codeplug size.
 run diff original.bin original.bin || fail "diff of a codeplug with itself"
@@ -28,13 +18,13 @@ run diff original.bin smaller.bin && fail "diff of two different codeplugs exite
 grep -qx 'radio_info.ext_cp_size: 0x0800 -> 0x0550' "$W/out" || fail "diff: $(cat "$W/out")"
 
 # read: the radio's codeplug as an archive, the same codeplug as its memory.
-radio
+zpk_fresh_radio
 run read --port "$W/com1" read.arc || fail "read"
 run diff original.bin read.arc || fail "read: the archive differs from the radio: $(cat "$W/out")"
 
 # program, with a lost answer to one write: the block is tried again, the
 # radio is saved first and read back after.
-radio --fault no-reply@200
+zpk_fresh_radio --fault no-reply@200
 run program --port "$W/com1" smaller.bin || fail "program"
 grep -q 'trying again (1 of 3)' "$W/err" || fail "program: no retry reported"
 grep -q 'programmed and verified' "$W/out" || fail "program: $(cat "$W/out")"
@@ -47,23 +37,13 @@ grep -q 'radio_info.ext_cp_size' "$W/out" && fail "the radio's codeplug size was
 
 # No backup, no write: the backup directory cannot be made.
 cp original.bin radio.bin
-radio
+zpk_fresh_radio
 touch not-a-directory
-run program --port "$W/com1" --backup-dir not-a-directory/backups smaller.bin && fail "programmed without a backup"
+run program --port "$W/com1" --backup-dir not-a-directory/backups smaller.bin
+[ $? = 3 ] || fail "no backup: not the file error's exit status"
 grep -q 'not programmed' "$W/err" || fail "no backup: the message"
 zpk_stop_radio
 cmp -s original.bin radio.bin || fail "no backup: the radio was written"
 
-# Another model is refused before anything is read or written.
-radio
-run program --port "$W/com1" other-model.bin && fail "another model was programmed"
-grep -q -- '--force-model' "$W/err" || fail "model refusal: the message"
-
-# A radio that stores a block wrong (frame 191 is the tenth write, the block
-# at 0x0E10, after the identification's two frames and the backup read):
-# the read back finds it.
-radio --fault bad-write@191
-run program --port "$W/com1" smaller.bin && fail "verify passed a wrong block"
-grep -q 'verify failed: the radio holds 0x[0-9A-F][0-9A-F] at 0x0E10 where' "$W/err" || fail "verify: the message"
 zpk_stop_radio
 echo "fleet tool ok"

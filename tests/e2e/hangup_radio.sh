@@ -77,7 +77,7 @@ for sig in TERM HUP; do
   [ "$sig" = HUP ] && kill -HUP "$tool"
   wait "$tool"
   status=$?
-  [ "$status" = 1 ] || fail "program/$sig: exit status $status"
+  [ "$status" = 6 ] || fail "program/$sig: exit status $status, not 6 (partly written)"
   grep -q "partly written" err.txt || fail "program/$sig: $(cat err.txt)"
   grep -q "stays" err.txt || fail "program/$sig: $(cat err.txt)"
   ls backups/*.arc >/dev/null 2>&1 || fail "program/$sig: no backup left"
@@ -94,7 +94,7 @@ for _ in $(seq 500); do [ "$(reads)" -ge 30 ] && break; sleep 0.02; done
 kill -INT "$tool"
 wait "$tool"
 status=$?
-[ "$status" = 1 ] || fail "read: exit status $status"
+[ "$status" = 8 ] || fail "read: exit status $status, not 8 (stopped by a signal)"
 [ ! -e read.arc ] || fail "read: a file was written"
 grep -q "stopped by a signal" err.txt || fail "read: $(cat err.txt)"
 tail -n 3 radio.log | grep -q '^# reset' || fail "read: the radio was not reset"

@@ -23,6 +23,9 @@
 #   zpk_start_radio BUILD_DIR DIR CODEPLUG [ARG...]
 #                                    run zpk415-radio on DIR/com1 with its log in DIR/radio.log
 #   zpk_stop_radio                   stop it (also done on every way out)
+#   zpk_tool_dir BUILD_DIR NAME      for the codeplug tool's tests: BUILD_DIR, TOOL, and the shell
+#                                    in a fresh folder $E2E_TMP/NAME, which W names
+#   zpk_fresh_radio [ARG...]         a fresh unpaced radio on $W/com1 holding $W/radio.bin
 #   zpk_start_radios DIR NAME...     a fast radio DIR/NAME.bin on DIR/NAME.tty for each NAME, logs in
 #                                    DIR/NAME.log, extra arguments from $FAULT_<NAME>
 #   zpk_stop_radios                  stop them, each saving its codeplug file (also done on every way out)
@@ -226,6 +229,20 @@ zpk_start_sample_radio() {
   e2e_wait_exit 5 >/dev/null
 }
 
+zpk_tool_dir() {
+  BUILD_DIR="$(cd "${1:?build directory}" && pwd)"
+  TOOL="$BUILD_DIR/zpk415-codeplug"
+  W="$E2E_TMP/$2"
+  mkdir -p "$W"
+  cd "$W" || exit 1
+}
+
+zpk_fresh_radio() {
+  zpk_stop_radio
+  rm -f "$W/com1"
+  zpk_start_radio "$BUILD_DIR" "$W" "$W/radio.bin" --fast "$@"
+}
+
 zpk_stop_radio() {
   if [ -n "$ZPK_RADIO_PID" ]; then
     kill "$ZPK_RADIO_PID" 2>/dev/null
@@ -249,7 +266,7 @@ zpk_program_radio() {
   e2e_keys F2
   e2e_wait_for "Programming Codeplug Block"
   e2e_wait_gone "PROGRAM RADIO CODEPLUG" 90
-  e2e_screen | grep -qF "Error Number" && e2e_fail "programming the radio failed"
+  e2e_screen | grep -qE "Error Number|VERIFY FAILED" && e2e_fail "programming the radio failed"
   e2e_wait_for "GET/SAVE/PROGRAM MENU"
 }
 

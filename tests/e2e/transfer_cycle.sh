@@ -1,7 +1,8 @@
 # The whole transfer cycle in a real terminal against the simulated radio on
 # a pseudo-terminal: read the radio, save the archive, get it back, program
 # the radio.  Afterwards the radio's codeplug file holds exactly the bytes the
-# program wrote, and its log shows 168 block reads and 168 block writes.
+# program wrote, and its log shows 168 block writes and 336 block reads (the
+# READ, and the programming's read back).
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zpk_use_build "${1:-}" zpk415 zpk415-radio zpk415-codeplug
@@ -64,7 +65,7 @@ while read -r dir rest; do
     for ((i = 7; i <= last; i++)); do written[$((address + i - 7))]=${b[$i],,}; done
   fi
 done <"$W/radio.log"
-[ "$reads" = 168 ] || e2e_fail "the radio saw $reads block reads, not 168"
+[ "$reads" = 336 ] || e2e_fail "the radio saw $reads block reads, not 336"
 [ "$writes" = 168 ] || e2e_fail "the radio saw $writes block writes, not 168"
 [ "${#written[@]}" = 2688 ] || e2e_fail "the writes covered ${#written[@]} bytes, not 2688"
 expected=$(for ((i = 0; i < 2688; i++)); do echo "${written[$i]}"; done)

@@ -4,15 +4,21 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/menus.h"
@@ -150,31 +156,30 @@ TEST_F(Pty, ProgramsBlockAfterBlock) {
 }
 
 // A save that takes far longer than the PC waits for an echo (here the
-// temporary file is a pipe nobody reads until the exchange is over) does not
-// fail the write that caused it.
+// simulator is stopped for half a second as soon as it makes its new copy)
+// does not fail the write that caused it: the save waits for a quiet bus.
 TEST_F(Pty, SlowSaveDoesNotHoldTheBus) {
-  const std::string temp = codeplug + ".new";
-  ASSERT_EQ(mkfifo(temp.c_str(), 0600), 0);
   radio_process radio({"--codeplug", codeplug, "--link", link});
   ASSERT_FALSE(radio.tty.empty());
+  const int watch = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.Path().c_str(), IN_CREATE), 0);
+  std::thread stopper([&] {
+    pollfd p{watch, POLLIN, 0};
+    if (poll(&p, 1, 5000) != 1) return;
+    kill(radio.pid, SIGSTOP);
+    usleep(500000);
+    kill(radio.pid, SIGCONT);
+  });
   Connect();
   std::memcpy(INOUTARRAY, "SLOW DISK RADIO!", 16);
   PROGRAM_CP_BLOCK(0x10, 16);
   EXPECT_EQ(ERRCODE, 0);
-  usleep(100000);  // the simulator is now stuck opening the pipe
-  const int fd = open(temp.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(fd, 0);
-  std::string saved;
-  char chunk[512];
-  for (int i = 0; i < 300; ++i) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got > 0) saved.append(chunk, static_cast<size_t>(got));
-    if (got == 0 && !saved.empty()) break;  // written and closed
-    if (got <= 0) usleep(10000);
-  }
-  close(fd);
-  ASSERT_EQ(saved.size(), MAKE_RADIO_IMAGE().size());
-  EXPECT_EQ(saved.substr(0x10, 16), "SLOW DISK RADIO!");
+  stopper.join();
+  close(watch);
+  std::string stored;
+  for (int i = 0; i < 200 && (stored = READ_TEXT(codeplug)).substr(0x10, 16) != "SLOW DISK RADIO!"; ++i) usleep(10000);
+  EXPECT_EQ(stored.substr(0x10, 16), "SLOW DISK RADIO!");
   READ_CP_BLOCK(0x10, 16);  // and the radio answers again
   EXPECT_EQ(ERRCODE, 0);
   EXPECT_EQ(std::string(reinterpret_cast<char *>(INOUTARRAY), 16), "SLOW DISK RADIO!");
@@ -265,6 +270,81 @@ TEST_F(Pty, ReadNamesTheMissingDeviceInTheBusErrorsBox) {
   const screen_shot &box = KEY_WAIT(0);
   EXPECT_TRUE(box.Shows("Make sure radio is turned on.")) << box.Text();
   EXPECT_NE(box.At(4, 42, 38).find("/ttyUSB9: no such device"), std::string::npos) << box.Text();
+}
+
+// The output and exit status of zpk415-codeplug with `args`.
+int Tool(const std::string &args, std::string *out) {
+  const std::string cmd = ZPK_BUILD_DIR "/zpk415-codeplug " + args + " 2>&1";
+  std::FILE *p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return -1;
+  char chunk[512];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, p)) > 0) out->append(chunk, n);
+  const int status = pclose(p);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One program on the simulator's port at a time: while this program holds
+// it, the tool is refused with the reason and this program's pid before it
+// sends a byte, and this program's exchanges go on; once it is given back
+// the tool reads the radio.  A program killed while it held the port leaves
+// no lock behind.
+TEST_F(Pty, PortIsTakenByOneProgramAtATime) {
+  radio_process radio({"--codeplug", codeplug, "--link", link, "--log", log, "--fast"});
+  ASSERT_FALSE(radio.tty.empty());
+  Connect();
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
+  const size_t logged = READ_TEXT(log).size();
+  std::string out;
+  EXPECT_EQ(Tool("read --port " + link + " " + dir.Path() + "/second.arc", &out), 4) << out;
+  EXPECT_NE(out.find(link + ": in use by another program (held by pid " + std::to_string(getpid()) + ")"),
+            std::string::npos)
+      << out;
+  usleep(100000);
+  EXPECT_EQ(READ_TEXT(log).size(), logged) << "the refused program sent something";
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");  // the first program unharmed
+
+  // The screens refused the same way while another program holds the port.
+  const int holder = open(link.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(holder, 0);
+  RESETBAUD();
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  Connect();
+  char reason[128];
+  const char *hint = "";
+  EXPECT_EQ(PORT_PROBLEM(reason, sizeof reason, &hint), EBUSY);
+  EXPECT_EQ(std::string(reason), link + ": in use by another program");
+  EXPECT_EQ(std::string(hint), "(held by pid " + std::to_string(getpid()) + ")");
+  close(holder);
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");  // opened again once it is free
+  RESETBAUD();
+
+  // (The bench's radio holds blocks only, which the tool reads whole but
+  // cannot decode.)
+  out.clear();
+  Tool("read --port " + link + " " + dir.Path() + "/read.arc", &out);
+  EXPECT_NE(out.find("reading 56 blocks"), std::string::npos) << out;
+
+  // A tool killed in the middle of a read: its lock goes with it, and the
+  // exclusive mode it set is ended by the simulator.
+  const pid_t killed = fork();
+  if (killed == 0) {
+    execl(ZPK_BUILD_DIR "/zpk415-codeplug", "zpk415-codeplug", "read", "--port", link.c_str(),
+          (dir.Path() + "/killed.arc").c_str(), static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  usleep(300000);
+  kill(killed, SIGKILL);
+  waitpid(killed, nullptr, 0);
+  const int tty = open(link.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(tty, 0);
+  int exclusive = 1;
+  for (int i = 0; i < 100 && ioctl(tty, TIOCGEXCL, &exclusive) == 0 && exclusive != 0; ++i) usleep(20000);
+  EXPECT_EQ(exclusive, 0) << "the killed program's exclusive mode is still on";
+  EXPECT_EQ(flock(tty, LOCK_EX | LOCK_NB), 0) << "the killed program's lock is still held";
+  close(tty);
+  Connect();
+  EXPECT_STREQ(GET_SERIAL_NO(), "4711AB0815");
 }
 
 TEST_F(Pty, RefusesBadArguments) {

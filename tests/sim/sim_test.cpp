@@ -202,19 +202,37 @@ TEST_F(Sim_File, SaveWaitsForTheEndOfAFrameAndNotAfterAReset) {
   EXPECT_EQ(READ_TEXT(file).substr(6, 10), "NEWSERIAL2");
 }
 
-// A save that fails (here a folder stands where the new copy goes) is not
-// taken for done: the way out tries again and tells.
+// A save that fails (here a folder that is not empty stands where the file
+// goes) is not taken for done: the way out tries again and tells.
 TEST_F(Sim_File, FailedSaveIsTriedAgain) {
-  const std::string temp = file + ".new";
-  ASSERT_EQ(mkdir(temp.c_str(), 0700), 0);
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
+  const std::string inside = file + "/kept";
+  WRITE_FILE(inside, image);
   std::memcpy(INOUTARRAY, "NEWSERIAL3", 10);
   PROGRAM_CP_BLOCK(0x06, 10);
   ASSERT_EQ(ERRCODE, 0);  // the radio took it
   SIM_IDLE(SERIAL_NOW_US() + SIM_SAVE_IDLE_US);
   EXPECT_EQ(SIM_FLUSH(), 0);
-  rmdir(temp.c_str());
+  std::remove(inside.c_str());
+  rmdir(file.c_str());
   EXPECT_EQ(SIM_FLUSH(), 1);
   EXPECT_EQ(READ_TEXT(file).substr(6, 10), "NEWSERIAL3");
+}
+
+// The new copy is a file of its own: links planted beside the codeplug file
+// under the names a save might take are never written through.
+TEST_F(Sim_File, SaveWritesThroughNoPlantedLink) {
+  const std::string victim = Path("victim");
+  WRITE_FILE(victim, std::vector<UINT8>{'k', 'e', 'e', 'p'});
+  for (const char *name : {".new", ".tmp", ".XXXXXX"}) ASSERT_EQ(symlink(victim.c_str(), (file + name).c_str()), 0);
+  std::memcpy(INOUTARRAY, "NEWSERIAL4", 10);
+  PROGRAM_CP_BLOCK(0x06, 10);
+  ASSERT_EQ(ERRCODE, 0);
+  SIM_IDLE(SERIAL_NOW_US() + SIM_SAVE_IDLE_US);
+  EXPECT_EQ(SIM_FLUSH(), 1);
+  EXPECT_EQ(READ_TEXT(file).substr(6, 10), "NEWSERIAL4");
+  EXPECT_EQ(READ_TEXT(victim), "keep");
 }
 
 TEST_F(Sim, SoftpotsLiveStoredAndReset) {

@@ -141,6 +141,59 @@ TEST_F(ProgramFailures, RefusedWriteEndsTheProgrammingAsAFailure) {
   }
 }
 
+// A radio that stores a block wrong and acknowledges it (its first byte
+// inverted) is caught by the read back after the programming's reset: the
+// programming fails naming the first address that differs, with the
+// partly-written warning, and the edits stay for F8 again.  With
+// ZPK415_VERIFY=0 nothing is read back.
+TEST_F(ProgramFailures, ReadBackCatchesABlockStoredWrong) {
+  const struct {
+    int block;
+    const char *address;
+  } cases[] = {
+      {1, "At 0x0D80,"},     // early
+      {84, "At 0x12B0,"},    // middle
+      {BLOCKS, "At 0x17F0,"},  // late: the last block
+  };
+  for (const auto &c : cases) {
+    TEST_CONSOLE_OPEN();
+    Read_And_Edit();
+    Fault_In("bad-write", FRAMES_BEFORE_WRITES + c.block);
+    Watch_For({"Verifying Codeplug Block", "Verifying Radio", "!!!   VERIFY FAILED   !!!", c.address, PARTLY_WRITTEN});
+    Program("F2 F10 F2");
+    const std::string what = "block " + std::to_string(c.block);
+    Expect_Keys_Used_Up(what);
+    for (const char *text : {"Verifying Codeplug Block", "Verifying Radio", "!!!   VERIFY FAILED   !!!", c.address,
+                             PARTLY_WRITTEN})
+      EXPECT_TRUE(Was_Seen(text)) << what << ": " << text;
+    int reads = -1;
+    Count_Frames(&reads, nullptr);
+    EXPECT_EQ(reads, BLOCKS) << what << ": the whole radio is read back";
+    EXPECT_EQ(RDB_STATUS, RDB_changed) << what;
+    EXPECT_EQ(ADBARRAY.radio_opt.dtmf_hang, edited_) << what;
+    EXPECT_NE(Radio_Codeplug(2688), Image(2688)) << what;
+
+    Program("F2");
+    EXPECT_EQ(RDB_STATUS, RDB_loaded) << what;
+    EXPECT_EQ(Radio_Codeplug(2688), Image(2688)) << what;
+  }
+
+  setenv("ZPK415_VERIFY", "0", 1);
+  TEST_CONSOLE_OPEN();
+  Read_And_Edit();
+  Fault_In("bad-write", FRAMES_BEFORE_WRITES + 84);
+  Watch_For({"Verifying Codeplug Block", "VERIFY FAILED"});
+  Program("F2");
+  unsetenv("ZPK415_VERIFY");
+  Expect_Keys_Used_Up("no read back");
+  int reads = -1, writes = -1;
+  Count_Frames(&reads, &writes);
+  EXPECT_EQ(reads, 0) << "read back although ZPK415_VERIFY=0";
+  EXPECT_EQ(writes, BLOCKS);
+  EXPECT_FALSE(Was_Seen("Verifying Codeplug Block"));
+  EXPECT_EQ(RDB_STATUS, RDB_loaded);
+}
+
 // Once a block may have been stored the technician is told that the radio
 // holds a partly written codeplug; a failure before the first write leaves
 // the radio as it was and needs no such warning.  F8 again works.
@@ -284,18 +337,21 @@ TEST_F(ProgramFailures, NoFaultAtAnyFrameEndsInAFalseSuccess) {
   int frames = 0;
   Program("F2");
   Count_Frames(nullptr, nullptr, &frames);
-  ASSERT_EQ(frames, FRAMES_BEFORE_WRITES + BLOCKS + 1);  // and the reset
-  const char *const kinds[] = {"no-echo", "bad-echo", "no-ack", "nak", "no-reply", "bad-crc", "refuse-write", "dead"};
+  // The writes and the reset, then the read back: test mode, the blocks, the reset.
+  ASSERT_EQ(frames, FRAMES_BEFORE_WRITES + BLOCKS + 1 + 1 + BLOCKS + 1);
+  const char *const kinds[] = {"no-echo", "bad-echo", "no-ack", "nak",  "no-reply",
+                               "bad-crc", "refuse-write", "dead", "bad-write", "lost-ack"};
   for (const char *kind : kinds) {
     for (int frame = 1; frame <= frames; ++frame) {
       TEST_CONSOLE_OPEN();
       Restart_Radio(SERIAL_A);
       RDB_STATUS = RDB_changed;
       Fault_In(kind, frame);
-      Watch_For({"Error Number", "The Radio Was Not Programmed.", PARTLY_WRITTEN});
+      Watch_For({"Error Number", "The Radio Was Not Programmed.", "VERIFY FAILED", PARTLY_WRITTEN});
       Program("F2 F10 F2");  // what a failure may ask; a success leaves two
       const std::string what = std::string(kind) + " at frame " + std::to_string(frame);
-      const bool failed = Was_Seen("Error Number") || Was_Seen("The Radio Was Not Programmed.");
+      const bool failed =
+          Was_Seen("Error Number") || Was_Seen("The Radio Was Not Programmed.") || Was_Seen("VERIFY FAILED");
       const std::vector<UINT8> radio = Radio_Codeplug(2688);
       if (!failed) {
         EXPECT_EQ(radio, Image(2688)) << what << ": success reported for a radio that does not hold the codeplug";
@@ -317,9 +373,9 @@ namespace {
 
 // The program asked to end (a closed terminal) at a block of a programming.
 int Raise_At = 0;
-void Block_Then_Ask_To_End(int block, int total, int programming) {
-  SCREEN_TRANSFER_PROGRESS.block(block, total, programming);
-  if (block == Raise_At) raise(SIGHUP);
+void Block_Then_Ask_To_End(int block, int total, int kind) {
+  SCREEN_TRANSFER_PROGRESS.block(block, total, kind);
+  if (block == Raise_At && kind == TRANSFER_PROGRAM) raise(SIGHUP);  // once, while it writes
 }
 
 // Asked to end in the middle, the programming writes every block and resets
@@ -351,7 +407,8 @@ TEST_F(ProgramFailures, AskedToEndMidwayTheProgrammingStillFinishes) {
     EXPECT_EQ(RDB_STATUS, c.finished ? RDB_loaded : RDB_changed) << what;
     if (c.finished) {
       EXPECT_EQ(Radio_Codeplug(2688), Image(2688)) << what;
-      EXPECT_EQ(said, "") << what;
+      EXPECT_EQ(said, "zpk415: radio 415A000001 was programmed; it was not read back, as the program was ended\n")
+          << what;
     } else {
       EXPECT_NE(said.find("did not finish"), std::string::npos) << said;
       EXPECT_NE(said.find("partly written"), std::string::npos) << said;

@@ -159,6 +159,30 @@ TEST_F(Transfer, FailedBlockIsTheOutcomeEvenWhenTheResetSucceeds) {
   EXPECT_LT(reads, 168);
 }
 
+// A block whose reply was lost three times is tried again after a pause
+// that grows each time (on the virtual clock), and the fourth try reads it.
+std::vector<UINT32> Retried_At;
+void Note_Retry(int, int, int) { Retried_At.push_back(CLOCK_MS()); }
+
+TEST_F(Transfer, RetriesOfALostReplyWaitLongerEachTime) {
+  Load_Radio(SERIAL_A);
+  const transfer_progress_record kept = TRANSFER_PROGRESS;
+  TRANSFER_PROGRESS = transfer_progress_record{nullptr, nullptr, Note_Retry};
+  TRANSFER_RETRIES = 3;
+  Retried_At.clear();
+  for (int frame : {54, 55, 56}) Fault_In("no-reply", frame);
+  int status = -1;
+  UPLOAD(image_, &status);
+  TRANSFER_RETRIES = 0;
+  TRANSFER_PROGRESS = kept;
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Image(2688), Radio_Codeplug(2688));
+  ASSERT_EQ(Retried_At.size(), 3u);
+  const UINT32 first = Retried_At[1] - Retried_At[0], second = Retried_At[2] - Retried_At[1];
+  EXPECT_GE(first, 100u);  // the first pause, and the lost reply's wait
+  EXPECT_GE(second, first + 90);  // a pause twice as long
+}
+
 TEST_F(Transfer, ReadingAnotherRadioProposesItsOwnArchiveName) {
   Load_Radio(SERIAL_A);
   Read();

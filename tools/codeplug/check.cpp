@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "codeplug/check.h"
+#include "exit_codes.h"
 #include "tool.h"
 
 int PRINT_CHECK(std::FILE *out, const char *path, bool alignment) {
@@ -18,10 +19,10 @@ int PRINT_CHECK(std::FILE *out, const char *path, bool alignment) {
 
 int CMD_CHECK(int argc, char **argv) {
   if (argc != 1) return Usage("check needs one FILE");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[0], image)) return 1;
+  if (!Unpacked(argv[0], image)) return EXIT_FILE;
   const int count = PRINT_CHECK(stdout, argv[0]);
-  if (std::fflush(stdout) != 0) return 1;
-  return count == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0) return EXIT_FILE;
+  return count == 0 ? EXIT_OK : EXIT_DIFFER;
 }

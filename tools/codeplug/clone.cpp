@@ -21,6 +21,7 @@
 #include "radio/commands.h"
 #include "radio/timing.h"
 #include "radio_tool.h"
+#include "exit_codes.h"
 #include "tool.h"
 #include "transfer/transfer.h"
 
@@ -32,6 +33,7 @@ struct clone_result_record {
   char serial[11];     // as the radio reports it; empty when it did not answer
   char backup[512];    // the backup file, empty when none was made
   char reason[160];    // why it failed, in words
+  int exit_code;       // the outcome in the exit code table
 };
 
 enum clone_outcome_type : int { CLONED, REFUSED, FAILED };
@@ -99,8 +101,11 @@ static int Read_Ids(const char *path, std::vector<fleet_ids_record> &ids) {
   return 0;
 }
 
-static void Set_Reason(clone_result_record &r, int outcome, const std::string &why) {
+// `exit_code` as the table has it; a refusal changed nothing.
+static void Set_Reason(clone_result_record &r, int outcome, const std::string &why,
+                       int exit_code = EXIT_RADIO_NOT_CHANGED) {
   r.outcome = outcome;
+  r.exit_code = outcome == CLONED ? EXIT_OK : exit_code;
   std::snprintf(r.reason, sizeof r.reason, "%s", why.c_str());
 }
 
@@ -121,7 +126,7 @@ static void Clone_Radio(const char *port, const clone_options &o, clone_template
   prom_array_type radio;
   std::memset(radio, 0xFF, PROM_SIZE);
   if (int status = READ_SPAN(radio, AT_RADIO_INFO, AT_RADIO_HW - AT_RADIO_INFO))
-    return Set_Reason(r, FAILED, "the radio does not answer: " + Failure_Text(status));
+    return Set_Reason(r, FAILED, "the radio does not answer: " + Failure_Text(status), NOT_CHANGED_EXIT(status));
   clone_identity target;
   CLONE_IDENTITY_OF_IMAGE(radio, target);
   std::snprintf(r.serial, sizeof r.serial, "%s", target.serial_no);
@@ -135,12 +140,14 @@ static void Clone_Radio(const char *port, const clone_options &o, clone_template
   std::fprintf(stderr, "%s: %s: a %s; reading it for its backup\n", Me, who.c_str(), target.model_no);
 
   int status = Read_Radio(radio);
-  if (status != 0) return Set_Reason(r, FAILED, "the radio could not be read for its backup: " + Failure_Text(status));
+  if (status != 0)
+    return Set_Reason(r, FAILED, "the radio could not be read for its backup: " + Failure_Text(status),
+                      NOT_CHANGED_EXIT(status));
   if (std::memcmp(radio + AT_RADIO_INFO + 6, target.serial_no, 10) != 0)
     return Set_Reason(r, REFUSED, std::string("refused, ") + CLONE_REFUSAL_TEXT(CLONE_SWITCHED));
   std::string backup;
   if (!Save_Backup(o.backup_dir, radio, target.serial_no, backup))
-    return Set_Reason(r, FAILED, "no backup, so the radio was not programmed");
+    return Set_Reason(r, FAILED, "no backup, so the radio was not programmed", EXIT_FILE);
   std::snprintf(r.backup, sizeof r.backup, "%s", backup.c_str());
 
   radio_keeps_record keeps;
@@ -161,11 +168,12 @@ static void Clone_Radio(const char *port, const clone_options &o, clone_template
 
   // The radio written must be the radio identified.
   const char *serial = GET_SERIAL_NO();
-  if (serial == nullptr) return Set_Reason(r, FAILED, "the radio does not answer: " + Failure_Text(ERRCODE));
+  if (serial == nullptr)
+    return Set_Reason(r, FAILED, "the radio does not answer: " + Failure_Text(ERRCODE), NOT_CHANGED_EXIT(ERRCODE));
   if (std::strncmp(serial, target.serial_no, 10) != 0)
     return Set_Reason(r, REFUSED, std::string("refused, ") + CLONE_REFUSAL_TEXT(CLONE_SWITCHED));
-  if (Program_And_Verify(who.c_str(), target.serial_no, t.image, r.backup) != 0)
-    return Set_Reason(r, FAILED, "programming or its verify failed (see above)");
+  if (const int failed = Program_And_Verify(who.c_str(), target.serial_no, t.image, r.backup))
+    return Set_Reason(r, FAILED, "programming or its verify failed (see above)", failed);
   Set_Reason(r, CLONED, "cloned and verified");
 }
 
@@ -174,8 +182,10 @@ static void Run_Port(const char *port, const clone_options &o, clone_template_re
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::setvbuf(stderr, nullptr, _IOLBF, 0);
   clone_result_record r{};
-  Open_Port(port, port, true);
-  Clone_Radio(port, o, t, r);
+  if (Open_Port(port, port, true))
+    Clone_Radio(port, o, t, r);
+  else
+    Set_Reason(r, FAILED, "the port cannot be used (see above)", EXIT_PORT);
   RESETBAUD();
   const std::string who = std::string(port) + (r.serial[0] != '\0' ? " (" + Serial_Shown(r.serial) + ")" : "");
   std::printf("%s: %s\n", who.c_str(), r.reason);
@@ -206,13 +216,27 @@ static void Summary(const std::vector<port_process> &ps) {
   }
 }
 
+// The exit code of a fleet: its worst radio's, a radio left holding part of
+// a codeplug first.  A port whose process ended without a result may have
+// been written to.
+static int Worst_Exit(const std::vector<port_process> &ps) {
+  static const int Worst_First[] = {EXIT_PARTLY_WRITTEN, EXIT_VERIFY_FAILED, EXIT_FILE,
+                                    EXIT_PORT,           EXIT_RADIO_NOT_CHANGED, EXIT_STOPPED};
+  for (const int code : Worst_First)
+    for (const port_process &p : ps) {
+      if (p.answered && p.result.outcome == CLONED) continue;
+      if ((p.answered ? p.result.exit_code : EXIT_PARTLY_WRITTEN) == code) return code;
+    }
+  return EXIT_RADIO_NOT_CHANGED;
+}
+
 int CMD_CLONE(int argc, char **argv) {
   clone_options o;
   if (int usage = Parse(argc, argv, o)) return usage;
-  if (!Model_File_Ready()) return CLONE_EXIT_SOME_FAILED;
+  if (!Model_File_Ready()) return EXIT_FILE;
   clone_template_record t;
-  if (!Unpacked(o.from, t.image)) return CLONE_EXIT_SOME_FAILED;
-  if (o.ids != nullptr && !Read_Ids(o.ids, t.ids)) return CLONE_EXIT_SOME_FAILED;
+  if (!Unpacked(o.from, t.image)) return EXIT_FILE;
+  if (o.ids != nullptr && !Read_Ids(o.ids, t.ids)) return EXIT_FILE;
   CLONE_IDENTITY_OF(ADBARRAY.radio_info, t.id);
   KEEPS_OF_DATABASE(ADBARRAY, t.keeps);
   std::fflush(nullptr);  // nothing buffered is written twice by the children
@@ -263,7 +287,7 @@ int CMD_CLONE(int argc, char **argv) {
     if (p.answered && p.result.serial[0] != '\0') failed += " (" + Serial_Shown(p.result.serial) + ")";
   }
   std::fflush(stdout);
-  if (failures == 0) return CLONE_EXIT_ALL_CLONED;
+  if (failures == 0) return EXIT_OK;
   std::fprintf(stderr, "%s: %d of %zu radios not cloned: %s\n", Me, failures, ps.size(), failed.c_str());
-  return CLONE_EXIT_SOME_FAILED;
+  return Worst_Exit(ps);
 }

@@ -9,6 +9,7 @@
 
 #include "codeplug/codec.h"
 #include "dump.h"
+#include "exit_codes.h"
 #include "tool.h"
 
 typedef std::vector<std::pair<std::string, std::string>> field_list;
@@ -60,9 +61,9 @@ static const std::string *Find(const field_list &fields, const std::string &name
 
 int CMD_DIFF(int argc, char **argv) {
   if (argc != 2) return Usage("diff takes two files");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   field_list a, b;
-  if (!Fields_Of(argv[0], a) || !Fields_Of(argv[1], b)) return 1;
+  if (!Fields_Of(argv[0], a) || !Fields_Of(argv[1], b)) return EXIT_FILE;
   int differences = 0;
   const auto Say = [&](const std::string &name, const std::string *from, const std::string *to) {
     std::printf("%s: %s -> %s\n", name.c_str(), from ? Shown(name, *from).c_str() : "(none)",
@@ -75,5 +76,5 @@ int CMD_DIFF(int argc, char **argv) {
   }
   for (const auto &[name, value] : b)
     if (Find(a, name) == nullptr) Say(name, nullptr, &value);
-  return differences == 0 ? 0 : 1;
+  return differences == 0 ? EXIT_OK : EXIT_DIFFER;
 }

@@ -28,21 +28,30 @@ static void Parts(std::string &s, unsigned v, const bit_name *bits) {
   s += ')';
 }
 
+void APPEND_ESCAPED(std::string &s, const char *text, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      s += static_cast<char>(c);
+    } else {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\x%02X", c);
+      s += esc;
+    }
+  }
+}
+
+std::string ESCAPED_TEXT(const char *text, size_t n) {
+  std::string s;
+  APPEND_ESCAPED(s, text, strnlen(text, n));
+  return s;
+}
+
 static void Row(std::FILE *out, const std::string &prefix, const field_row &r, const void *rec) {
   std::string s = prefix + "." + r.name + " = ";
   if (r.kind == K_TEXT) {
-    const char *p = static_cast<const char *>(rec) + r.member;
     s += '"';
-    for (int i = 0; i < r.count; ++i) {
-      unsigned char c = static_cast<unsigned char>(p[i]);
-      if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-        s += static_cast<char>(c);
-      } else {
-        char esc[8];
-        std::snprintf(esc, sizeof esc, "\\x%02X", c);
-        s += esc;
-      }
-    }
+    APPEND_ESCAPED(s, static_cast<const char *>(rec) + r.member, static_cast<size_t>(r.count));
     s += '"';
   } else {
     for (int i = 0; i < r.count; ++i) {

@@ -1,8 +1,9 @@
 // zpk415-codeplug: makes, decodes and normalises codeplug images from the
 // shell, on the program's own codec.
 //
-// Exit status: 0 success, 1 a codeplug or file error, 2 a usage error.
+// Exit status: the table of exit_codes.h, the same for every command.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,9 @@
 #include "codeplug/identity.h"
 #include "codeplug/mdf.h"
 #include "codeplug/codec.h"
+#include "codeplug_file.h"
 #include "dump.h"
+#include "exit_codes.h"
 #include "tool.h"
 #include "platform/files.h"
 #include "transfer/archive.h"
@@ -37,30 +40,24 @@ static void Say_Refusal() { std::fprintf(stderr, "%s: the codeplug does not fit 
 
 // A whole input file (at most `limit` bytes and one more, to tell a longer
 // file); the system's reason on failure.
+// Only a regular file is read: a FIFO would block and a device such as
+// /dev/zero never end.
 static int Read_Whole(const char *path, std::vector<UINT8> &file, size_t limit) {
-  std::FILE *f = std::fopen(path, "rb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, std::strerror(errno));
+  const int fd = FILE_OPEN_DATA(path, INT32_MAX);
+  if (fd < 0) {
+    std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, FILE_ERROR_TEXT(FILE_LAST_ERRNO()));
     return 0;
   }
   file.assign(limit + 1, 0);
-  const size_t n = std::fread(file.data(), 1, file.size(), f);
-  const int failed = std::ferror(f) != 0 ? errno : 0;
-  std::fclose(f);
-  file.resize(n);
+  const SINT32 n = FILE_READ(fd, file.data(), static_cast<SINT32>(file.size()));
+  const int failed = n < 0 ? FILE_LAST_ERRNO() : 0;
+  FILE_CLOSE(fd);
+  file.resize(n < 0 ? 0 : static_cast<size_t>(n));
   if (failed != 0) {
-    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, std::strerror(failed));
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, FILE_ERROR_TEXT(failed));
     return 0;
   }
   return 1;
-}
-
-// A file that begins as an archive does (a valid header check and the
-// identification text) is one, even when it is cut short or damaged.
-static bool Looks_Like_Archive(const std::vector<UINT8> &file) {
-  return file.size() >= static_cast<size_t>(ARCHIVE_HEADER_SIZE + ARCHIVE_ID_MATCH) &&
-         file[4] == computeOneByteChecksum(file.data(), 4) &&
-         std::memcmp(file.data() + ARCHIVE_HEADER_SIZE, ARCHIVE_ID_TEXT, ARCHIVE_ID_MATCH) == 0;
 }
 
 // The image of an archive file, or with `images_too` of an image file.  One
@@ -68,27 +65,10 @@ static bool Looks_Like_Archive(const std::vector<UINT8> &file) {
 static int Read_Codeplug_File(const char *path, prom_array_type image, bool images_too) {
   std::vector<UINT8> file;
   if (!Read_Whole(path, file, ARCHIVE_MAX_FILE)) return 0;
-  if (file.empty()) {
-    std::fprintf(stderr, "%s: %s: empty file\n", Me, path);
-    return 0;
-  }
-  std::memset(image, 0xFF, PROM_SIZE);
-  const int status = file.size() > static_cast<size_t>(ARCHIVE_MAX_FILE)
-                         ? ST_NOT_AN_ARCHIVE
-                         : ARCHIVE_DECODE(file.data(), static_cast<long>(file.size()), image, nullptr);
-  if (status == 0) return 1;
-  if (!images_too || Looks_Like_Archive(file)) {
-    std::fprintf(stderr, "%s: %s: %s\n", Me, path,
-                 status == ST_CANNOT_READ_FILE ? "cannot be read as an archive (cut short)" : "not a valid archive");
-    return 0;
-  }
-  if (file.size() > static_cast<size_t>(PROM_SIZE)) {
-    std::fprintf(stderr, "%s: %s: neither an archive nor an image (longer than 3188 bytes)\n", Me, path);
-    return 0;
-  }
-  std::memset(image, 0xFF, PROM_SIZE);
-  std::memcpy(image, file.data(), file.size());
-  return 1;
+  const char *problem = CODEPLUG_FILE_PROBLEM(DECODE_CODEPLUG_FILE(file, image, images_too));
+  if (problem == nullptr) return 1;
+  std::fprintf(stderr, "%s: %s: %s\n", Me, path, problem);
+  return 0;
 }
 
 int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_File(path, image, true); }
@@ -98,7 +78,7 @@ int Read_Image(const char *path, prom_array_type image) { return Read_Codeplug_F
 // leaves the old file whole (and a read-only one is not replaced).
 int Write_File(const char *path, const UINT8 *data, size_t n) {
   if (FILE_SAVE_ATOMIC(path, data, static_cast<SINT32>(n)) == 0) return 1;
-  std::fprintf(stderr, "%s: cannot write %s: %s\n", Me, path, std::strerror(FILE_LAST_ERRNO()));
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", Me, path, FILE_ERROR_TEXT(FILE_LAST_ERRNO()));
   return 0;
 }
 
@@ -158,35 +138,35 @@ static int Cmd_New(int argc, char **argv) {
   if (model == nullptr || serial == nullptr || out == nullptr) return Usage("new needs --model, --serial and OUT");
   if (!SERIAL_NUMBER_TEXT(serial)) return Usage("the serial number has 1 to 10 characters, letters and digits only");
   if (std::strlen(model) != 16) return Usage("a model number has 16 characters");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   if (FIND_MODEL(model) != 1) {
     std::fprintf(stderr, "%s: model %s is not in the model definition file\n", Me, model);
-    return 1;
+    return EXIT_USAGE;
   }
   prom_array_type image;
-  if ((sample ? FACTORY_SAMPLE_IMAGE : FACTORY_IMAGE)(MODELS, serial, size, image) != 0) return 1;
+  if ((sample ? FACTORY_SAMPLE_IMAGE : FACTORY_IMAGE)(MODELS, serial, size, image) != 0) return EXIT_FILE;
   // A radio whose memory is smaller than its codeplug could never be read whole.
   if (PACKED_SIZE > size) return Usage(("--size must be " + std::to_string(PACKED_SIZE) + " to 2688").c_str());
-  return Write_Image(out, image) ? 0 : 1;
+  return Write_Image(out, image) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Dump(int argc, char **argv) {
   if (argc != 1) return Usage("dump needs one FILE");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[0], image)) return 1;
+  if (!Unpacked(argv[0], image)) return EXIT_FILE;
   DUMP_DATABASE(stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Repack(int argc, char **argv) {
   if (argc != 2) return Usage("repack needs IN and OUT");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[0], image)) return 1;
+  if (!Unpacked(argv[0], image)) return EXIT_FILE;
   int error;
-  if (PACK(image, &error) != 0) return 1;
-  return Write_Image(argv[1], image) ? 0 : 1;
+  if (PACK(image, &error) != 0) return EXIT_FILE;
+  return Write_Image(argv[1], image) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Archive(int argc, char **argv) {
@@ -198,40 +178,41 @@ static int Cmd_Archive(int argc, char **argv) {
   }
   if (argc != 2) return Usage("archive takes [--force] IMAGE and OUT");
   prom_array_type image;
-  if (!Read_Image(argv[0], image)) return 1;
+  if (!Read_Image(argv[0], image)) return EXIT_FILE;
   if (!force) {
     // An archive the program would refuse to load is not written.
     prom_array_type checked;
     std::memcpy(checked, image, PROM_SIZE);
     if (!Model_File_Ready() || !Unpacks(argv[0], checked)) {
       std::fprintf(stderr, "%s: not archived (--force archives it as it is)\n", Me);
-      return 1;
+      return EXIT_FILE;
     }
   }
   std::vector<UINT8> file;
   ARCHIVE_ENCODE(image, ARCHIVE_SAVE_LAST, file);
-  return Write_File(argv[1], file.data(), file.size()) ? 0 : 1;
+  return Write_File(argv[1], file.data(), file.size()) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Extract(int argc, char **argv) {
   if (argc != 2) return Usage("extract takes ARCHIVE and OUT");
   prom_array_type image;
-  if (!Read_Codeplug_File(argv[0], image, false)) return 1;
-  return Write_Image(argv[1], image) ? 0 : 1;
+  if (!Read_Codeplug_File(argv[0], image, false)) return EXIT_FILE;
+  return Write_Image(argv[1], image) ? EXIT_OK : EXIT_FILE;
 }
 
 static int Cmd_Models(int argc, char **) {
   if (argc != 0) return Usage("models takes no arguments");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   new_model_record m;
   int r;
   for (int i = 0; (r = MDF_READ_RECORD(i, m)) == 1; ++i) {
+    // The model file is data a site may replace: its texts are shown escaped.
     char kind[80];
     MDF_KIND_WORDS(m.flag, kind, sizeof kind);
-    std::printf("%.16s  %-16.16s  %9.5f-%9.5f MHz  flags 0x%04X  %s\n", m.model, m.product_line, m.min_freq,
-                m.max_freq, m.flag, kind);
+    std::printf("%s  %-16s  %9.5f-%9.5f MHz  flags 0x%04X  %s\n", ESCAPED_TEXT(m.model, 16).c_str(),
+                ESCAPED_TEXT(m.product_line, 16).c_str(), m.min_freq, m.max_freq, m.flag, kind);
   }
-  return r < 0 ? 1 : 0;
+  return r < 0 ? EXIT_FILE : EXIT_OK;
 }
 
 // One row a command: its name, its arguments and what it does, as the usage
@@ -330,7 +311,7 @@ static void Print_Usage(std::FILE *to, const command_row *only) {
 int Usage(const char *why) {
   if (why != nullptr) std::fprintf(stderr, "%s: %s\n", Me, why);
   Print_Usage(stderr, Current_Command);
-  return 2;
+  return EXIT_USAGE;
 }
 
 static const command_row *Command_Named(const std::string &name) {
@@ -351,18 +332,20 @@ int main(int argc, char **argv) {
   if (cmd == "--help" || cmd == "-h" || cmd == "help") {
     // "help COMMAND" is COMMAND's usage.
     Print_Usage(stdout, argc > 2 ? Command_Named(argv[2]) : nullptr);
-    return 0;
+    PRINT_EXIT_CODES(stdout);
+    return EXIT_OK;
   }
   if (cmd == "--version") {
     std::printf("%s %s\n", Me, TOOLS_VERSION);
-    return 0;
+    return EXIT_OK;
   }
   const command_row *command = Command_Named(cmd);
   if (command == nullptr) return Usage(("unknown command " + cmd).c_str());
   Current_Command = command;
   if (Asks_For_Help(argc - 2, argv + 2)) {
     Print_Usage(stdout, command);
-    return 0;
+    PRINT_EXIT_CODES(stdout);
+    return EXIT_OK;
   }
   MAKE_GLOBAL_POINTERS();
   INSTALL_FILENAMES();

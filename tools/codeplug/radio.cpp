@@ -25,6 +25,9 @@
 #include "radio/commands.h"
 #include "radio/flxp.h"
 #include "radio/reporter.h"
+#include "dump.h"
+#include "exit_codes.h"
+#include "platform/files.h"
 #include "radio/timing.h"
 #include "radio_tool.h"
 #include "tool.h"
@@ -42,8 +45,9 @@ struct progress_state {
 };
 static progress_state Progress;
 
-static void Progress_Begin(int total, int programming) {
-  Progress.what = programming ? "programming" : "reading";
+static void Progress_Begin(int total, int kind) {
+  static const char *const Kind_Words[] = {"reading", "programming", "verifying"};  // by transfer_kind
+  Progress.what = Kind_Words[kind >= TRANSFER_READ && kind <= TRANSFER_VERIFY ? kind : TRANSFER_READ];
   Progress.started = std::time(nullptr);
   Progress.total = total;
 }
@@ -115,7 +119,7 @@ static void Note_Slow_Adapter(const char *device, const char *adapter, int ms) {
 // ends the tool at once, the port given back as found.
 static bool Stop_Asked() { return CONSOLE_TERMINATING(); }
 
-void Open_Port(const char *device, const char *label, bool quiet) {
+bool Open_Port(const char *device, const char *label, bool quiet) {
   setenv("ZPK415_COM1", device, 1);
   RIB_PORT = 1;
   CONSOLE_CATCH_TERMINATION();
@@ -126,6 +130,16 @@ void Open_Port(const char *device, const char *label, bool quiet) {
   Progress.label = label;
   TRANSFER_PROGRESS = transfer_progress_record{Progress_Begin, Progress_Block, Progress_Retry, Stop_Asked};
   TRANSFER_RETRIES = BLOCK_RETRIES;
+  char reason[320];
+  const char *hint = "";
+  if (PORT_PROBLEM(reason, sizeof reason, &hint) == 0) return true;
+  Note_Port_Unusable(reason, hint);
+  return false;
+}
+
+int NOT_CHANGED_EXIT(int status) {
+  if (status == CP_STOPPED) return EXIT_STOPPED;
+  return Port_Reason.empty() ? EXIT_RADIO_NOT_CHANGED : EXIT_PORT;
 }
 
 // The radio's whole codeplug into `image`, as READ reads it; 0 or a status.
@@ -181,35 +195,39 @@ static void File_Bytes(const prom_array_type image, bool as_image, std::vector<U
 int CMD_READ(int argc, char **argv) {
   radio_options o;
   if (int usage = Parse(argc, argv, o, false)) return usage;
-  if (!Model_File_Ready()) return 1;
-  Open_Port(o.port, o.port, false);
+  if (!Model_File_Ready()) return EXIT_FILE;
+  if (!Open_Port(o.port, o.port, false)) {
+    RESETBAUD();
+    return EXIT_PORT;
+  }
   prom_array_type image;
   const int status = Read_Radio(image);
   RESETBAUD();
   if (status != 0) {
     Progress_End(o.port, status);
     std::fprintf(stderr, "%s: %s: reading failed: %s\n", Me, o.port, Failure_Text(status).c_str());
-    return 1;
+    return NOT_CHANGED_EXIT(status);
   }
   int error = 0;
   const int unpacked = UNPACK(image, &error);
-  Progress_End(unpacked == 0 ? SERIAL_NO : o.port, 0);
+  Progress_End(unpacked == 0 ? Serial_Shown(SERIAL_NO).c_str() : o.port, 0);
   if (unpacked != 0) {
     std::fprintf(stderr, "%s: %s: the codeplug read does not decode: error 0x%04X: %s\n", Me, o.port, error,
                  CP_CODE_TEXT(error));
-    return 1;
+    return EXIT_RADIO_NOT_CHANGED;
   }
   std::vector<UINT8> bytes;
   File_Bytes(image, o.image, bytes);
-  if (!Write_File(o.file, bytes.data(), bytes.size())) return 1;
-  std::printf("%s %s %s\n", SERIAL_NO, MODEL_NO, o.file);
-  return 0;
+  if (!Write_File(o.file, bytes.data(), bytes.size())) return EXIT_FILE;
+  std::printf("%s %s %s\n", ESCAPED_TEXT(SERIAL_NO, sizeof SERIAL_NO).c_str(),
+              ESCAPED_TEXT(MODEL_NO, sizeof MODEL_NO).c_str(), o.file);
+  return EXIT_OK;
 }
 
 std::string Serial_Shown(const char *serial) {
   std::string s(serial, strnlen(serial, 10));
   s.erase(s.find_last_not_of(' ') + 1);
-  return s.empty() ? "(blank)" : s;
+  return s.empty() ? "(blank)" : ESCAPED_TEXT(s.c_str(), s.size());
 }
 
 // A backup is never written over: a new name, made whole under a hidden
@@ -232,14 +250,17 @@ bool Save_Backup(const char *dir, const prom_array_type image, const char *seria
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
   std::vector<UINT8> bytes;
   File_Bytes(image, false, bytes);
-  const std::string temp = std::string(dir) + "/.backup-" + std::to_string(getpid());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  bool ok = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
-  const int write_errno = errno;
-  if (fd >= 0 && close(fd) != 0) ok = false;
+  // A name no file or link had: a directory others may write cannot
+  // redirect the backup to another file.
+  std::string temp = std::string(dir) + "/.backup-XXXXXX";
+  const int fd = FILE_CREATE_TEMP(temp.data());
+  const SINT32 n = static_cast<SINT32>(bytes.size());
+  bool ok = fd >= 0 && FILE_WRITE(fd, bytes.data(), n) == n && FILE_SYNC(fd) == 0;
+  const int write_errno = FILE_LAST_ERRNO() != 0 ? FILE_LAST_ERRNO() : ENOSPC;  // a short write is a full disk
+  if (fd >= 0 && FILE_CLOSE(fd) != 0) ok = false;
   if (!ok) {
-    unlink(temp.c_str());
-    std::fprintf(stderr, "%s: cannot write a backup in %s: %s\n", Me, dir, std::strerror(write_errno));
+    if (fd >= 0) unlink(temp.c_str());
+    std::fprintf(stderr, "%s: cannot write a backup in %s: %s\n", Me, dir, FILE_ERROR_TEXT(write_errno));
     return false;
   }
   for (int n = 1; n < 100; ++n) {
@@ -260,37 +281,36 @@ int Program_And_Verify(const char *who, const char *serial, prom_array_type imag
   if (int error = PACK_STAMPED(image)) {
     std::fprintf(stderr, "%s: %s: cannot be packed: error 0x%04X: %s; not programmed\n", Me, who, error,
                  CP_CODE_TEXT(error));
-    return 1;
+    return EXIT_FILE;
   }
   int status = 0, written = 0;
   DOWNLOAD(image, &status, &written);
-  Progress_End(serial, status);
+  Progress_End(Serial_Shown(serial).c_str(), status);
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: programming failed: %s; %s; the backup %s stays\n", Me, who,
                  Failure_Text(status).c_str(),
                  written > 0 ? "the radio is partly written: program it again before it is used"
                              : "the radio was not changed",
                  backup);
-    return 1;
+    return written > 0 ? EXIT_PARTLY_WRITTEN : NOT_CHANGED_EXIT(status);
   }
-  int differs_at = -1;
-  UINT8 held = 0;
-  status = READ_BACK_VERIFY(image, &differs_at, &held);
-  Progress_End(serial, status);
+  verify_difference difference{};
+  status = VERIFY_PROGRAMMING(image, written, &difference);
+  Progress_End(Serial_Shown(serial).c_str(), status);
   if (status == CP_VERIFY_FAILED) {
     std::fprintf(stderr, "%s: %s: verify failed: the radio holds 0x%02X at 0x%04X where 0x%02X was written; program it again\n",
-                 Me, who, held, CODEPLUG_BASE + differs_at, image[differs_at]);
-    return 1;
+                 Me, who, difference.held, static_cast<unsigned>(difference.address), difference.wrote);
+    return EXIT_VERIFY_FAILED;
   }
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read back to verify: %s\n", Me, who, Failure_Text(status).c_str());
-    return 1;
+    return EXIT_VERIFY_FAILED;
   }
-  if (CONSOLE_TERMINATING()) {
+  // A signal that came once the read back had ended stopped nothing: the
+  // radio holds exactly this codeplug.
+  if (CONSOLE_TERMINATING())
     std::fprintf(stderr, "%s: %s: stopped by a signal; the radio was programmed and verified\n", Me, who);
-    return 1;
-  }
-  return 0;
+  return EXIT_OK;
 }
 
 // What the radio on the port is, read before anything else: its serial
@@ -308,7 +328,7 @@ static int Program(const radio_options &o, prom_array_type image) {
   std::snprintf(serial, sizeof serial, "%s", SERIAL_NO);
   if (!PACK_FITS()) {
     std::fprintf(stderr, "%s: %s: the codeplug does not fit the radio's memory; not programmed\n", Me, o.file);
-    return 1;
+    return EXIT_FILE;
   }
   // The serial number and the model are the radio's say before its 14-second
   // read: a radio of another serial number is refused as PROGRAM refuses it,
@@ -317,34 +337,34 @@ static int Program(const radio_options &o, prom_array_type image) {
   clone_identity radio;
   if (int status = Identify(before, radio)) {
     std::fprintf(stderr, "%s: %s: the radio does not answer: %s\n", Me, o.port, Failure_Text(status).c_str());
-    return 1;
+    return NOT_CHANGED_EXIT(status);
   }
   const bool blank = std::strcmp(radio.serial_no, "          ") == 0;
   if (!blank && std::strncmp(radio.serial_no, serial, 10) != 0) {
     std::fprintf(stderr, "%s: the radio's serial number is %s, %s is for %s: not programmed\n", Me,
                  Serial_Shown(radio.serial_no).c_str(), o.file, Serial_Shown(serial).c_str());
-    return 1;
+    return EXIT_RADIO_NOT_CHANGED;
   }
   if (std::strncmp(radio.model_no, model, 16) != 0 && !o.force_model) {
-    std::fprintf(stderr, "%s: the radio is a %.16s, %s is for a %s: not programmed (--force-model to program it)\n",
-                 Me, radio.model_no, o.file, model);
-    return 1;
+    std::fprintf(stderr, "%s: the radio is a %s, %s is for a %s: not programmed (--force-model to program it)\n",
+                 Me, ESCAPED_TEXT(radio.model_no, 16).c_str(), o.file, ESCAPED_TEXT(model, sizeof model).c_str());
+    return EXIT_RADIO_NOT_CHANGED;
   }
   int status = Read_Radio(before);
   Progress_End(Serial_Shown(radio.serial_no).c_str(), status);
   if (status != 0) {
     std::fprintf(stderr, "%s: %s: the radio could not be read for its backup: %s; not programmed\n", Me, o.port,
                  Failure_Text(status).c_str());
-    return 1;
+    return NOT_CHANGED_EXIT(status);
   }
   if (std::memcmp(before + AT_RADIO_INFO + 6, radio.serial_no, 10) != 0) {
     std::fprintf(stderr, "%s: %s: another radio answered during the read; not programmed\n", Me, o.port);
-    return 1;
+    return EXIT_RADIO_NOT_CHANGED;
   }
   std::string backup;
   if (!Save_Backup(o.backup_dir, before, radio.serial_no, backup)) {
     std::fprintf(stderr, "%s: no backup, so the radio was not programmed\n", Me);
-    return 1;
+    return EXIT_FILE;
   }
   std::fprintf(stderr, "%s: backup of the radio in %s\n", Me, backup.c_str());
   // An archive saved before the radio was last aligned would put the old
@@ -359,25 +379,25 @@ static int Program(const radio_options &o, prom_array_type image) {
     std::fprintf(stderr, "%s: the radio has no alignment of its own to keep: %s's is written\n", Me, o.file);
   }
   std::snprintf(SERIAL_NO, sizeof SERIAL_NO, "%s", serial);
-  if (Program_And_Verify(o.port, serial, image, backup.c_str()) != 0) return 1;
-  std::printf("%s %s programmed and verified; backup %s\n", serial, model, backup.c_str());
-  return 0;
+  if (const int failed = Program_And_Verify(o.port, serial, image, backup.c_str())) return failed;
+  std::printf("%s %s programmed and verified; backup %s\n", Serial_Shown(serial).c_str(),
+              ESCAPED_TEXT(model, sizeof model).c_str(), backup.c_str());
+  return EXIT_OK;
 }
 
 int CMD_PROGRAM(int argc, char **argv) {
   radio_options o;
   if (int usage = Parse(argc, argv, o, true)) return usage;
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(o.file, image)) return 1;
+  if (!Unpacked(o.file, image)) return EXIT_FILE;
   // Nothing the radio cannot use reaches it without the technician knowing;
   // an alignment the radio keeps is not IN's to answer for.
   if (PRINT_CHECK(stderr, o.file, o.with_alignment) != 0 && !o.force) {
     std::fprintf(stderr, "%s: %s has problems: not programmed (--force programs it anyway)\n", Me, o.file);
-    return 1;
+    return EXIT_DIFFER;
   }
-  Open_Port(o.port, o.port, false);
-  const int rc = Program(o, image);
+  const int rc = Open_Port(o.port, o.port, false) ? Program(o, image) : EXIT_PORT;
   RESETBAUD();
   return rc;
 }

@@ -14,6 +14,7 @@
 #include "frame/globals.h"
 #include "platform/console.h"
 #include "reports/reports.h"
+#include "exit_codes.h"
 #include "tool.h"
 #include "platform/printer.h"
 #include "ui/keybars.h"
@@ -50,14 +51,14 @@ int CMD_REPORT(int argc, char **argv) {
   if (argc != 2) return Usage("report takes a kind and a file");
   const report_def *report = Report_Named(argv[0]);
   if (report == nullptr) return Usage(("unknown report " + std::string(argv[0]) + "; the kinds: " + Kind_Names()).c_str());
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[1], image)) return 1;
+  if (!Unpacked(argv[1], image)) return EXIT_FILE;
   char spool[] = "/tmp/zpk415-report-XXXXXX";
   const int fd = mkstemp(spool);
   if (fd < 0) {
     std::fprintf(stderr, "%s: cannot make a file to print into: %s\n", Me, std::strerror(errno));
-    return 1;
+    return EXIT_FILE;
   }
   close(fd);
   setenv("ZPK415_PRINTER", spool, 1);
@@ -82,7 +83,7 @@ int CMD_REPORT(int argc, char **argv) {
       std::fprintf(stderr, "%s: the report could not be printed: %s\n", Me, reason);
     else
       std::fprintf(stderr, "%s: the report could not be printed\n", Me);
-    return 1;
+    return EXIT_FILE;
   }
-  return 0;
+  return EXIT_OK;
 }

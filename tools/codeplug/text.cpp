@@ -12,42 +12,43 @@
 #include "codeplug/mdf.h"
 #include "platform/files.h"
 #include "textform/textform.h"
+#include "exit_codes.h"
 #include "tool.h"
 
 int CMD_EXPORT(int argc, char **argv) {
   if (argc != 1 && argc != 2) return Usage("export takes FILE and [OUT]");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   prom_array_type image;
-  if (!Unpacked(argv[0], image)) return 1;
+  if (!Unpacked(argv[0], image)) return EXIT_FILE;
   const std::string text = TEXT_EXPORT();
   if (argc == 1) {
     std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 ? EXIT_OK : EXIT_FILE;
   }
-  return Write_File(argv[1], reinterpret_cast<const UINT8 *>(text.data()), text.size()) ? 0 : 1;
+  return Write_File(argv[1], reinterpret_cast<const UINT8 *>(text.data()), text.size()) ? EXIT_OK : EXIT_FILE;
 }
 
-// The whole text file (a codeplug's text is some tens of kilobytes).
+// The whole text file (a codeplug's text is some tens of kilobytes); only a
+// regular file, as a FIFO would block and a device never end.
 static int Read_Text(const char *path, std::string &text) {
-  constexpr size_t LIMIT = 4 << 20;
-  std::FILE *f = std::fopen(path, "rb");
-  if (f == nullptr) {
-    std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, std::strerror(errno));
+  constexpr SINT32 LIMIT = 4 << 20;
+  const int fd = FILE_OPEN_DATA(path, LIMIT);
+  if (fd < 0) {
+    if (FILE_LAST_ERRNO() == EFBIG)
+      std::fprintf(stderr, "%s: %s: too large for a codeplug text\n", Me, path);
+    else
+      std::fprintf(stderr, "%s: cannot open %s: %s\n", Me, path, FILE_ERROR_TEXT(FILE_LAST_ERRNO()));
     return 0;
   }
-  std::vector<char> buf(LIMIT + 1);
-  const size_t n = std::fread(buf.data(), 1, buf.size(), f);
-  const int failed = std::ferror(f) != 0 ? errno : 0;
-  std::fclose(f);
+  std::vector<char> buf(static_cast<size_t>(LIMIT));
+  const SINT32 n = FILE_READ(fd, buf.data(), LIMIT);
+  const int failed = n < 0 ? FILE_LAST_ERRNO() : 0;
+  FILE_CLOSE(fd);
   if (failed != 0) {
-    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, std::strerror(failed));
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", Me, path, FILE_ERROR_TEXT(failed));
     return 0;
   }
-  if (n > LIMIT) {
-    std::fprintf(stderr, "%s: %s: too large for a codeplug text\n", Me, path);
-    return 0;
-  }
-  text.assign(buf.data(), n);
+  text.assign(buf.data(), static_cast<size_t>(n));
   return 1;
 }
 
@@ -96,11 +97,11 @@ int CMD_IMPORT(int argc, char **argv) {
     }
   }
   if (text_path == nullptr || out == nullptr) return Usage("import takes TEXT, [--onto BASE] and OUT");
-  if (!Model_File_Ready()) return 1;
+  if (!Model_File_Ready()) return EXIT_FILE;
   std::string text;
-  if (!Read_Text(text_path, text)) return 1;
+  if (!Read_Text(text_path, text)) return EXIT_FILE;
   prom_array_type image;
-  if (base != nullptr ? !Unpacked(base, image) : !Factory_Base(text_path, text, image)) return 1;
+  if (base != nullptr ? !Unpacked(base, image) : !Factory_Base(text_path, text, image)) return EXIT_FILE;
 
   // A text that changes nothing gives the base back byte for byte; any
   // change is packed into the base's image, as PROGRAM packs an edit.
@@ -109,11 +110,11 @@ int CMD_IMPORT(int argc, char **argv) {
   if (!TEXT_IMPORT(text, errors, &changed)) {
     Say_Errors(text_path, errors);
     std::fprintf(stderr, "%s: %s not written\n", Me, out);
-    return 1;
+    return EXIT_DIFFER;  // problems found in the text, as check finds them
   }
   if (changed) {
     int error;
-    if (PACK(image, &error) != 0) return 1;
+    if (PACK(image, &error) != 0) return EXIT_FILE;
   }
-  return Write_File(out, image, PROM_SIZE) ? 0 : 1;
+  return Write_File(out, image, PROM_SIZE) ? EXIT_OK : EXIT_FILE;
 }

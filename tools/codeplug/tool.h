@@ -42,8 +42,4 @@ int CMD_EXPORT(int argc, char **argv);
 int CMD_IMPORT(int argc, char **argv);
 int CMD_CLONE(int argc, char **argv);
 
-// Exit statuses of clone, in one place (the other commands: 0 success, 1 a
-// codeplug, file or radio error, 2 a usage error).
-inline constexpr int CLONE_EXIT_ALL_CLONED = 0;
-inline constexpr int CLONE_EXIT_SOME_FAILED = 1;  // a radio refused or failed, or the template or --ids file unusable
-inline constexpr int CLONE_EXIT_USAGE = 2;        // as Usage() returns
+// Every command exits with a code of exit_codes.h.

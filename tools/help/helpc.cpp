@@ -12,8 +12,13 @@
 // marks where the last page ends.  The line count is given in screen lines:
 // a screen cut short by "." counts as a full one, so that the viewer's
 // "Page x of n" (count / 15, rounded up) matches the screens it shows.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -172,13 +177,16 @@ int main(int argc, char **argv) {
   for (const auto &entry : directory) file += entry;
   file += body;
 
-  std::string temp = std::string(out_path) + ".tmp";
-  std::FILE *out = std::fopen(temp.c_str(), "wb");
-  if (out == nullptr || std::fwrite(file.data(), 1, file.size(), out) != file.size() || std::fclose(out) != 0) {
-    std::fprintf(stderr, "%s: cannot be written\n", out_path);
-    return 1;
-  }
-  if (std::rename(temp.c_str(), out_path) != 0) {
+  // A temporary file of its own (never a file or link already there),
+  // renamed over the help file once it is whole.
+  std::string temp = std::string(out_path) + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  std::FILE *out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+  if (fd >= 0 && out == nullptr) close(fd);
+  bool written = out != nullptr && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+  if (out != nullptr && std::fclose(out) != 0) written = false;
+  if (!written || fchmodat(AT_FDCWD, temp.c_str(), 0644, 0) != 0 || std::rename(temp.c_str(), out_path) != 0) {
+    if (fd >= 0) unlink(temp.c_str());
     std::fprintf(stderr, "%s: cannot be written\n", out_path);
     return 1;
   }
