@@ -387,8 +387,13 @@ UINT16 Side_Word(const chan_assign_side &side, UINT16 stored, bool tx, UINT16 *s
   const double step = fine ? 0.00625 : 0.005;
   const int first = side.enabled ? side.first : (tx ? 511 : 1023);
   const UINT16 keep = tx ? 0x0200 : 0;  // the reserved bit of the transmit word
-  *start = static_cast<UINT16>((side.start - BASE_MHZ()) / step + 0.5);
-  *end = static_cast<UINT16>((side.end - BASE_MHZ()) / step + 0.5);
+  // In steps above the base; a frequency the word cannot hold at its end.
+  auto steps = [step](double f) {
+    const double w = (f - BASE_MHZ()) / step + 0.5;
+    return static_cast<UINT16>(w < 0 ? 0 : w > 65535 ? 65535 : w);
+  };
+  *start = steps(side.start);
+  *end = steps(side.end);
   return static_cast<UINT16>((stored & keep) | first | (fine ? 1 : 0) << 10 | (code == 8 ? 7 : code) << 12);
 }
 }  // namespace
