@@ -25,6 +25,16 @@ const char *RULE_TEXT(int code) {
     case RULE_TOO_LARGE: return "does not fit the radio's codeplug memory";
     case RULE_NOT_A_DIGIT: return "not a digit of a phone number (0-9 * # P, - for none)";
     case RULE_DIGIT_AFTER_GAP: return "phone numbers cannot contain dashes or spaces";
+    case RULE_NOT_A_SPACING:
+      return "not a spacing of the splits (5.00 6.25 10.00 12.50 15.00 18.75 20.00 25.00 30.00 31.25 35.00 37.50 "
+             "40.00 43.75 50.00 kHz)";
+    case RULE_START_TOO_HIGH: return "start frequency cannot exceed end frequency (nor its end the radio's band)";
+    case RULE_START_TOO_LOW: return "start frequency cannot be lower than the previous split's end and spacing";
+    case RULE_END_BELOW_START: return "end frequency cannot be lower than start frequency";
+    case RULE_PAST_LAST_OSW: return "more channels than the side's OSW numbers hold (379 transmit, 759 receive)";
+    case RULE_FIRST_SPLIT: return "the first split cannot be blank";
+    case RULE_PREVIOUS_BLANK: return "the same side of the previous split is blank";
+    case RULE_SPLITS_CONSUMED: return "previous splits have consumed all valid channels";
     default: return "refused";
   }
 }
@@ -199,6 +209,201 @@ int OSW_NEXT(const chan_assign_elem splits[MAX_ASSIGN], int d, bool tx, bool up)
   if (d > high) d = high;
   if (up) return d >= high ? low : d + 1;
   return d <= low ? high : d - 1;
+}
+
+// ---- Changes to the splits ------------------------------------------------------
+namespace {
+constexpr double SPLIT_EPSILON = 0.000005;
+chan_assign_side &Side_Of(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx) { return tx ? splits[k].tx : splits[k].rx; }
+int Cap(bool tx) { return tx ? OSW_TX_LAST : OSW_RX_LAST; }
+
+// Spacings in hundredths of kHz and their codes; 25 kHz is always code 7.
+const int SPACINGS[][2] = {{500, 0},  {625, 1},  {1000, 2},  {1250, 3},  {1500, 4},  {1875, 5},  {2000, 6}, {2500, 7},
+                           {3000, 10}, {3125, 9}, {3500, 12}, {3750, 11}, {4000, 14}, {4375, 13}, {5000, 15}};
+
+// The last OSW number of a side running from `start` to `end`.
+void Set_Last(chan_assign_side &side, bool tx, double start, double end) {
+  side.last = side.first + static_cast<int>((end - start) / side.spacing + 0.5);
+  if (side.last > Cap(tx)) side.last = Cap(tx);
+}
+}  // namespace
+
+double ROUND_TO_GRID(double f, double g) {
+  const long fh = static_cast<long>(f * 1000000 + 0.5), gh = static_cast<long>(g * 1000000 + 0.5);
+  if (gh <= 0) return f;
+  const long r = fh % gh;
+  return static_cast<double>(2 * r <= gh ? fh - r : fh - r + gh) / 1000000;
+}
+
+int SPACING_CODE(double spacing_mhz) {
+  const int hundredths = static_cast<int>(spacing_mhz * 100000 + 0.5);
+  for (const auto &s : SPACINGS)
+    if (s[0] == hundredths) return s[1];
+  return -1;
+}
+
+void SPLIT_SET_SPACING(chan_assign_side &side, int code) {
+  side.spacing = SPACING_MHZ(code);
+  side.step = code % 2 == 1 ? 0.00625 : 0.005;
+}
+
+void SPLIT_LOWEST(const chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double *low, int *first) {
+  if (k == 0) {
+    *low = MIN_FREQ;
+    *first = tx ? 0 : OSW_RX_FIRST;
+    return;
+  }
+  const chan_assign_side &p = Of(splits[k - 1], tx);
+  *low = p.end + p.spacing;
+  *first = p.last + 1;
+}
+
+void SPLIT_RECOMPUTE(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx) {
+  for (int i = k; i < MAX_ASSIGN; ++i) {
+    chan_assign_side &s = Side_Of(splits, i, tx);
+    if (!s.enabled) break;
+    double low;
+    int first;
+    SPLIT_LOWEST(splits, i, tx, &low, &first);
+    const UINT16 n = static_cast<UINT16>(s.last - first);  // the last OSW is kept, the first moves
+    if (RULE_RX_FREQ(s.start) != RULE_OK) s.start = low;
+    s.start = ROUND_TO_GRID(s.start, s.step);
+    s.end = s.start + n * s.spacing;
+    if (s.end > MAX_FREQ + SPLIT_EPSILON) s.end = ROUND_TO_GRID(MAX_FREQ - s.spacing, s.spacing);
+    s.first = first;
+    s.last = first + static_cast<int>((s.end - s.start) / s.spacing + 0.5);
+    if (s.last > Cap(tx)) s.last = Cap(tx);
+    if (first > Cap(tx)) s.enabled = false;
+    if (i + 1 < MAX_ASSIGN) {
+      chan_assign_side &next = Side_Of(splits, i + 1, tx);
+      if (next.start < s.end + s.spacing - SPLIT_EPSILON) next.start = s.end + s.spacing;
+    }
+  }
+}
+
+int SPLIT_SPACING_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double khz) {
+  const int code = SPACING_CODE(khz / 1000);
+  if (code < 0) return RULE_NOT_A_SPACING;
+  SPLIT_SET_SPACING(Side_Of(splits, k, tx), code);
+  SPLIT_RECOMPUTE(splits, k, tx);
+  return RULE_OK;
+}
+
+void SPLIT_SPACING_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  const int code = SPACING_CODE(side.spacing);
+  SPLIT_SET_SPACING(side, ((code < 0 ? 0 : code) + (up ? 1 : 15)) % 16);
+  SPLIT_RECOMPUTE(splits, k, tx);
+}
+
+int SPLIT_START_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double f) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  if (const int refused = RULE_RX_FREQ(f)) return refused;
+  f = ROUND_TO_GRID(f, side.step);
+  double end = side.end;
+  if (f > end + side.step - SPLIT_EPSILON) end += side.spacing;
+  // A start still past the end (more than a spacing above it) is refused as well.
+  if (end > MAX_FREQ + SPLIT_EPSILON || f > end + SPLIT_EPSILON) return RULE_START_TOO_HIGH;
+  double low;
+  int first;
+  SPLIT_LOWEST(splits, k, tx, &low, &first);
+  if (f < low - SPLIT_EPSILON) return RULE_START_TOO_LOW;
+  Set_Last(side, tx, f, end);
+  side.start = f;
+  side.end = end;
+  SPLIT_RECOMPUTE(splits, k, tx);
+  return RULE_OK;
+}
+
+int SPLIT_END_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double f) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  if (f < side.start - SPLIT_EPSILON) return RULE_END_BELOW_START;
+  if (const int refused = RULE_RX_FREQ(f)) return refused;
+  f = ROUND_TO_GRID(f, side.spacing);
+  const int last = side.first + static_cast<int>((f - side.start) / side.spacing + 0.5);
+  if (last > Cap(tx)) return RULE_PAST_LAST_OSW;
+  side.last = last;
+  side.end = f;
+  SPLIT_RECOMPUTE(splits, k, tx);
+  return RULE_OK;
+}
+
+int SPLIT_START_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  double start = side.start, end = side.end, low;
+  int first;
+  SPLIT_LOWEST(splits, k, tx, &low, &first);
+  if (!up) {
+    start -= side.step;
+    if (start < low - SPLIT_EPSILON) return RULE_START_TOO_LOW;
+  } else {
+    if (start > end - SPLIT_EPSILON) end += side.spacing;
+    start += side.step;
+    if (end > MAX_FREQ + SPLIT_EPSILON || start > MAX_FREQ + SPLIT_EPSILON) return RULE_START_TOO_HIGH;
+  }
+  Set_Last(side, tx, start, end);
+  side.start = start;
+  side.end = end;
+  SPLIT_RECOMPUTE(splits, k, tx);
+  return RULE_OK;
+}
+
+int SPLIT_END_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  const double end = side.end + (up ? side.spacing : -side.spacing);
+  if (!up && end < side.start - SPLIT_EPSILON) return RULE_END_BELOW_START;
+  if (up && end > MAX_FREQ + SPLIT_EPSILON) return RULE_OUT_OF_BAND;
+  Set_Last(side, tx, side.start, end);
+  side.end = end;
+  SPLIT_RECOMPUTE(splits, k, tx);  // at the cap the end comes back to the last OSW's frequency
+  return RULE_OK;
+}
+
+int SPLIT_SWITCH(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  // Split 2 follows split 1: while that is blank, split 2 is not switched.
+  if (k == 2 && !Of(splits[1], tx).enabled) return RULE_PREVIOUS_BLANK;
+  if (side.enabled) {
+    if (k == 0) return RULE_FIRST_SPLIT;
+    for (int i = k; i < MAX_ASSIGN; ++i) Side_Of(splits, i, tx).enabled = false;
+    return RULE_OK;
+  }
+  if (k > 0 && !Of(splits[k - 1], tx).enabled) return RULE_PREVIOUS_BLANK;
+  double low;
+  int first;
+  SPLIT_LOWEST(splits, k, tx, &low, &first);
+  if (first > Cap(tx)) return RULE_SPLITS_CONSUMED;
+  side.first = first;
+  if (side.last < first) side.last = first;
+  side.enabled = true;
+  SPLIT_RECOMPUTE(splits, k, tx);
+  return RULE_OK;
+}
+
+namespace {
+UINT16 Side_Word(const chan_assign_side &side, UINT16 stored, bool tx, UINT16 *start, UINT16 *end) {
+  const int code = SPACING_CODE(side.spacing) < 0 ? stored >> 12 : SPACING_CODE(side.spacing);
+  const bool fine = static_cast<long>(side.step * 1000000) == 6250;
+  const double step = fine ? 0.00625 : 0.005;
+  const int first = side.enabled ? side.first : (tx ? 511 : 1023);
+  const UINT16 keep = tx ? 0x0200 : 0;  // the reserved bit of the transmit word
+  // In steps above the base; a frequency the word cannot hold at its end.
+  auto steps = [step](double f) {
+    const double w = (f - BASE_MHZ()) / step + 0.5;
+    return static_cast<UINT16>(w < 0 ? 0 : w > 65535 ? 65535 : w);
+  };
+  *start = steps(side.start);
+  *end = steps(side.end);
+  return static_cast<UINT16>((stored & keep) | first | (fine ? 1 : 0) << 10 | (code == 8 ? 7 : code) << 12);
+}
+}  // namespace
+
+void STORE_CHAN_ASSIGN(const chan_assign_elem splits[MAX_ASSIGN], ob_assign *assign, int count) {
+  for (int k = 0; k < count && k < MAX_ASSIGN; ++k) {
+    ob_assign &a = assign[k];
+    a.Word3 = Side_Word(splits[k].tx, a.Word3, true, &a.ob_tx_start, &a.ob_tx_end);
+    a.Word9 = Side_Word(splits[k].rx, a.Word9, false, &a.ob_rx_start, &a.ob_rx_end);
+  }
 }
 
 // ---- Tones and digital codes ---------------------------------------------------

@@ -28,6 +28,14 @@ enum rule_code : int {
   RULE_TOO_LARGE,       // the codeplug does not fit the radio's codeplug memory
   RULE_NOT_A_DIGIT,     // a character that is no digit of a phone number
   RULE_DIGIT_AFTER_GAP, // a digit after an empty position of a phone number
+  RULE_NOT_A_SPACING,   // not one of the channel assignment spacings
+  RULE_START_TOO_HIGH,  // a split's start past its end, or the end it moves past the band
+  RULE_START_TOO_LOW,   // a split's start below the previous split's end and spacing (split 1: the band)
+  RULE_END_BELOW_START, // a split's end below its start
+  RULE_PAST_LAST_OSW,   // a split's end past the side's last OSW number
+  RULE_FIRST_SPLIT,     // the first split's side cannot be blank
+  RULE_PREVIOUS_BLANK,  // the same side of the previous split is blank
+  RULE_SPLITS_CONSUMED, // the previous splits have taken every OSW number of the side
 };
 // The reason in a few words, for the tools and the check before
 // programming.
@@ -111,6 +119,50 @@ int OSW_TYPED(const chan_assign_elem splits[MAX_ASSIGN], double mhz, bool tx);
 // (transmit) or 380 (receive) to the last OSW of the consecutive enabled
 // splits from split 0; a number outside the range is first brought into it.
 int OSW_NEXT(const chan_assign_elem splits[MAX_ASSIGN], int d, bool tx, bool up);
+
+// Changes to a side (`tx`) of split k of the working form, as the CHANNEL
+// ASSIGNMENT DATA screen makes them: each accepted change is carried to the
+// later splits of that side (SPLIT_RECOMPUTE); a refused one leaves the
+// splits as they were and answers its code.
+// f to the nearest point of the grid g (both MHz), counted in whole hertz
+// from 0 Hz; a tie goes down.
+double ROUND_TO_GRID(double f, double g);
+// The code of a spacing in MHz (25 kHz always 7); -1 for none.
+int SPACING_CODE(double spacing_mhz);
+// The side's spacing and step from a spacing code (an odd code 6.25 kHz steps).
+void SPLIT_SET_SPACING(chan_assign_side &side, int code);
+// The lowest start and the first OSW number split k may have on a side:
+// split 0 MIN_FREQ and 0 or 380, a later one the previous split's end plus
+// its spacing and its last OSW number plus one.
+void SPLIT_LOWEST(const chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double *low, int *first);
+// The side of split k and of every later enabled split recomputed: first
+// OSW numbers consecutive, starts in the band and on the step, ends from
+// the spans, a next start above this end.
+void SPLIT_RECOMPUTE(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx);
+// A typed spacing in kHz: RULE_NOT_A_SPACING.
+int SPLIT_SPACING_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double khz);
+// The spacing code stepped by one, wrapping from 15 to 0 and back.
+void SPLIT_SPACING_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up);
+// A typed start: RULE_OUT_OF_BAND, RULE_START_TOO_HIGH (the end moved up by
+// one spacing past MAX_FREQ, or the start still past the end),
+// RULE_START_TOO_LOW.
+int SPLIT_START_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double mhz);
+// A typed end: RULE_END_BELOW_START, RULE_OUT_OF_BAND, RULE_PAST_LAST_OSW.
+int SPLIT_END_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double mhz);
+// The start stepped by the side's step: down RULE_START_TOO_LOW, up
+// RULE_START_TOO_HIGH.
+int SPLIT_START_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up);
+// The end stepped by the side's spacing: down RULE_END_BELOW_START, up
+// RULE_OUT_OF_BAND.
+int SPLIT_END_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up);
+// The side switched between Enable and Blank (blanking blanks the later
+// splits too): RULE_FIRST_SPLIT, RULE_PREVIOUS_BLANK (split 2 follows
+// split 1), RULE_SPLITS_CONSUMED.
+int SPLIT_SWITCH(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx);
+// The working form written back into the `count` stored splits: first OSW
+// numbers (511 and 1023 for a blank side), spacing codes (a stored 8 as 7),
+// step codes, starts and ends in steps above the base.
+void STORE_CHAN_ASSIGN(const chan_assign_elem splits[MAX_ASSIGN], ob_assign *assign, int count);
 
 // ---- Tones and digital codes ---------------------------------------------------
 // Squelch types of a conventional side.

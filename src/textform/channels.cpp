@@ -70,3 +70,51 @@ const char *FAILSOFT_PARSE(const text_channels &c, const std::string &text, bool
   *word = static_cast<UINT16>(status | (n & FS_CHANNEL));
   return nullptr;
 }
+
+// ---- Channel assignment splits ---------------------------------------------------
+static void Side_Words(const ob_assign &a, bool tx, UINT16 w[3]) {
+  w[0] = tx ? a.Word3 : a.Word9;
+  w[1] = tx ? a.ob_tx_start : a.ob_rx_start;
+  w[2] = tx ? a.ob_tx_end : a.ob_rx_end;
+}
+
+void SPLIT_SIDE_TEXT(const trunk_sys_grp &g, int k, bool tx, split_side_text &t) {
+  chan_assign_elem w[MAX_ASSIGN];
+  BUILD_CHAN_ASSIGN(g, w);
+  const chan_assign_side &s = tx ? w[k].tx : w[k].rx;
+  char text[32];
+  t.status = s.enabled ? "Enable" : "Blank";
+  std::snprintf(text, sizeof text, "%.2f", s.spacing * 1000);
+  t.spacing = text;
+  std::snprintf(text, sizeof text, "%.5f", s.start);
+  t.start = text;
+  std::snprintf(text, sizeof text, "%.5f", s.end);
+  t.end = text;
+  // What the screen would write back once it carried every split's values
+  // to the later ones.
+  const int n = g.ob_chan.assign != nullptr ? g.ob_chan.no_assign : 0;
+  ob_assign again[MAX_ASSIGN];
+  for (int i = 0; i < n && i < MAX_ASSIGN; ++i) again[i] = g.ob_chan.assign[i];
+  SPLIT_RECOMPUTE(w, 0, false);
+  SPLIT_RECOMPUTE(w, 0, true);
+  STORE_CHAN_ASSIGN(w, again, n);
+  UINT16 was[3], would[3];
+  Side_Words(g.ob_chan.assign[k], tx, was);
+  Side_Words(again[k], tx, would);
+  t.stored.clear();
+  if (was[0] != would[0] || was[1] != would[1] || was[2] != would[2] || (tx && (was[0] & 0x0200) != 0)) {
+    std::snprintf(text, sizeof text, "0x%04X 0x%04X 0x%04X", was[0], was[1], was[2]);
+    t.stored = text;
+  }
+}
+
+bool SPLIT_STORED_PARSE(const std::string &text, UINT16 words[3]) {
+  unsigned v[3];
+  char tail = 0;
+  if (std::sscanf(text.c_str(), " %x %x %x %c", &v[0], &v[1], &v[2], &tail) != 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (v[i] > 0xFFFF) return false;
+    words[i] = static_cast<UINT16>(v[i]);
+  }
+  return true;
+}

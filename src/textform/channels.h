@@ -26,3 +26,22 @@ const char *CHANNEL_PARSE(const text_channels &c, const std::string &text, bool 
 // (0x8000) is set.
 std::string FAILSOFT_TEXT(const text_channels &c, UINT16 word, bool tx);
 const char *FAILSOFT_PARSE(const text_channels &c, const std::string &text, bool tx, UINT16 *word);
+
+// A side of a channel assignment split as the CHANNEL ASSIGNMENT DATA screen
+// shows it: "Enable" or "Blank", the spacing in kHz ("12.50"), the start
+// and end in MHz ("150.00000"); a blank side's hidden values too.  `stored`
+// ("0x357C 0x05A0 0x0668": the side's word, start and end) is given only
+// when the stored words hold what those values do not say: what the screen
+// would write back from them differs (a first OSW number that does not
+// follow the previous split, a step or spacing code the screen does not
+// write, the transmit word's reserved bit).
+struct split_side_text {
+  std::string status, spacing, start, end, stored;
+};
+void SPLIT_SIDE_TEXT(const trunk_sys_grp &g, int k, bool tx, split_side_text &t);
+// The keys of a split's side: status, spacing_khz, start_mhz, end_mhz,
+// stored, each after "rx_" or "tx_".
+inline constexpr const char *SPLIT_KEYS[] = {"status", "spacing_khz", "start_mhz", "end_mhz", "stored"};
+// The three stored words of a side as `stored` writes them; false when the
+// text is not three hexadecimal words.
+bool SPLIT_STORED_PARSE(const std::string &text, UINT16 words[3]);

@@ -10,6 +10,7 @@
 #include "codeplug/ct_table.h"
 #include "codeplug/identity.h"
 #include "codeplug/rules.h"
+#include "textform/channels.h"
 #include "textform/values.h"
 
 // ---- Text helpers ------------------------------------------------------------
@@ -690,17 +691,11 @@ static tf_tables Build() {
                              "dtmf_sel", "roam_sys_ind", "chan_assign", "splinter"},
                             true);
   t.dyn_trunk_sys = PLAIN_FIELDS(LAYOUT_DYN_TRUNK_SYS);
-  using OA = ob_assign;
-  t.ob_assign = {
-      NUMBER_FIELD("osw_tx", AT(OA, Word3), 2, 0x01FF, 0, 0x1FF), HEX_FIELD("Word3_reserved", AT(OA, Word3), 2, 0x0200, 0, 1),
-      NUMBER_FIELD("ob_tx_step", AT(OA, Word3), 2, 0x0C00, 0, 3), NUMBER_FIELD("ob_tx_spac", AT(OA, Word3), 2, 0xF000, 0, 15),
-      NUMBER_FIELD("ob_tx_start", AT(OA, ob_tx_start), 2, 0, 0, 0xFFFF),
-      NUMBER_FIELD("ob_tx_end", AT(OA, ob_tx_end), 2, 0, 0, 0xFFFF),
-      NUMBER_FIELD("osw_rx", AT(OA, Word9), 2, 0x03FF, 0, 0x3FF), NUMBER_FIELD("ob_rx_step", AT(OA, Word9), 2, 0x0C00, 0, 3),
-      NUMBER_FIELD("ob_rx_spac", AT(OA, Word9), 2, 0xF000, 0, 15),
-      NUMBER_FIELD("ob_rx_start", AT(OA, ob_rx_start), 2, 0, 0, 0xFFFF),
-      NUMBER_FIELD("ob_rx_end", AT(OA, ob_rx_end), 2, 0, 0, 0xFFFF),
-  };
+  // CHANNEL ASSIGNMENT DATA: a split's sides as the screen shows them,
+  // written and read by the splits' own functions (textform/channels.h),
+  // which carry a change to the later splits; these are their keys.
+  for (const char *side : {"rx_", "tx_"})
+    for (const char *key : SPLIT_KEYS) t.ob_assign.push_back(SPECIAL_FIELD((std::string(side) + key).c_str(), 0, nullptr, nullptr));
 
   // SCAN OPTIONS.
   using SR = radio_scan_block;

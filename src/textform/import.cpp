@@ -22,6 +22,33 @@ namespace {
 
 struct importer {
   std::vector<text_error> &errors;
+  // The systems' channels as the base shows them: a channel written as the
+  // base's export writes it is left as it is, even when the text changes
+  // the system's splits or raster it is read through.
+  struct base_system {
+    trunk_sys_grp group;
+    text_channels channels;
+  };
+  std::vector<base_system> base_systems;
+
+  void Keep_Base_Systems() {
+    const adb_record_type &a = ADBARRAY;
+    base_systems.resize(a.trunk_sys != nullptr ? a.system_v.no_trunk : 0);
+    for (size_t i = 0; i < base_systems.size(); ++i) {
+      base_system &b = base_systems[i];
+      TEXT_CHANNELS_OF(&a.trunk_sys[i], b.channels);
+      b.group = trunk_sys_grp{};
+      b.group.sys_blk = a.trunk_sys[i].sys_blk;
+      b.channels.system = &b.group;
+    }
+  }
+  // The base's channels of system `g` (now in the database); `now` for a
+  // system the base did not have.
+  const text_channels &Shown(const trunk_sys_grp *g, const text_channels &now) const {
+    if (g == nullptr || ADBARRAY.trunk_sys == nullptr) return now;
+    const size_t i = static_cast<size_t>(g - ADBARRAY.trunk_sys);
+    return i < base_systems.size() ? base_systems[i].channels : now;
+  }
 
   void Error(const YAML::Node &at, const std::string &where, const std::string &value, const std::string &reason) {
     errors.push_back({at.Mark().line + 1, where, value, reason});
@@ -172,7 +199,8 @@ void Apply_Channel(importer &im, const YAML::Node &n, const std::string &where, 
     return;
   }
   const std::string text = n.Scalar();
-  if (text == (failsoft ? FAILSOFT_TEXT(c, word, tx) : CHANNEL_TEXT(c, word, tx))) return;
+  const text_channels &shown = im.Shown(c.system, c);
+  if (text == (failsoft ? FAILSOFT_TEXT(shown, word, tx) : CHANNEL_TEXT(shown, word, tx))) return;
   unsigned channel;
   UINT16 w;
   const char *reason = failsoft ? FAILSOFT_PARSE(c, text, tx, &w) : CHANNEL_PARSE(c, text, tx, &channel);
@@ -274,6 +302,155 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
   }
 }
 
+// ---- Channel assignment splits ---------------------------------------------------
+// A side's value typed as on the CHANNEL ASSIGNMENT DATA screen.
+struct split_value {
+  YAML::Node node;
+  std::string where, text;
+  bool given = false;
+};
+
+// The screen's hidden values of a blank side, kept as written: a spacing
+// of the screen's, frequencies the stored steps above the base can hold.
+const char *Hidden_Value(chan_assign_side &side, int key, const std::string &text) {
+  double v;
+  if (!PARSE_MHZ(text, &v)) return key == 1 ? "not a spacing in kHz" : "not a frequency in MHz";
+  if (key == 1) {
+    const int code = SPACING_CODE(v / 1000);
+    if (code < 0) return RULE_TEXT(RULE_NOT_A_SPACING);
+    SPLIT_SET_SPACING(side, code);
+    return nullptr;
+  }
+  const double steps = (v - BASE_MHZ()) / side.step + 0.5;
+  if (steps < 0) return "below the radio's frequency base";
+  if (steps >= 65536) return "too far above the radio's frequency base";
+  (key == 2 ? side.start : side.end) = v;
+  return nullptr;
+}
+
+// One side of split k: its status, spacing, start and end, each written
+// otherwise than the base shows it taken through the screen's rules.
+bool Apply_Side(importer &im, chan_assign_elem w[MAX_ASSIGN], int k, bool tx, split_value v[4]) {
+  bool changed = false;
+  chan_assign_side &side = tx ? w[k].tx : w[k].rx;
+  auto refuse = [&im](const split_value &x, const char *reason) { im.Error(x.node, x.where, x.text, reason); };
+  if (v[0].given) {
+    const std::string t = TRIM(v[0].text);
+    const bool enable = strcasecmp(t.c_str(), "Enable") == 0, blank = strcasecmp(t.c_str(), "Blank") == 0;
+    if (!enable && !blank) {
+      refuse(v[0], "not Enable or Blank");
+    } else if (enable != side.enabled) {
+      if (const int refused = SPLIT_SWITCH(w, k, tx)) refuse(v[0], RULE_TEXT(refused));
+      else changed = true;
+    }
+  }
+  if (!side.enabled) {
+    for (int i = 1; i < 4; ++i) {
+      if (!v[i].given) continue;
+      if (const char *reason = Hidden_Value(side, i, v[i].text)) refuse(v[i], reason);
+      else changed = true;
+    }
+    return changed;
+  }
+  double f[4] = {};
+  for (int i = 1; i < 4; ++i) {
+    if (v[i].given && !PARSE_MHZ(v[i].text, &f[i])) {
+      refuse(v[i], i == 1 ? "not a spacing in kHz" : "not a frequency in MHz");
+      v[i].given = false;
+    }
+  }
+  if (v[1].given) {
+    if (const int refused = SPLIT_SPACING_TYPED(w, k, tx, f[1])) refuse(v[1], RULE_TEXT(refused));
+    else changed = true;
+  }
+  // A start and an end given together are checked as a pair: the start
+  // against the end given, then the end against the start taken (the
+  // screen reaches any such pair in a few steps, one value at a time).
+  if (v[2].given) {
+    const double end = side.end;
+    if (v[3].given) side.end = f[3];
+    if (const int refused = SPLIT_START_TYPED(w, k, tx, f[2])) {
+      side.end = end;
+      refuse(v[2], RULE_TEXT(refused));
+    } else {
+      changed = true;
+    }
+  }
+  if (v[3].given) {
+    if (const int refused = SPLIT_END_TYPED(w, k, tx, f[3])) refuse(v[3], RULE_TEXT(refused));
+    else changed = true;
+  }
+  return changed;
+}
+
+// The splits of a system, as the CHANNEL ASSIGNMENT DATA screen edits them:
+// a side's stored words first (when the text gives them otherwise than the
+// base holds them), then every value written otherwise than the base shows
+// it, split by split, each change carried to the later splits; the screen's
+// write-back once something changed.
+void Import_Splits(importer &im, const YAML::Node &n, const std::string &path, trunk_sys_grp &s) {
+  ob_chan_assign &o = s.ob_chan;
+  const int old = o.assign != nullptr ? o.no_assign : 0;
+  const int len = List_Length(im, n, path, MAX_ASSIGN, "splits");
+  if (len < 0 || !Resize(im, n, path, o.assign, o.no_assign, len)) return;
+  for (int i = old; i < len; ++i) o.assign[i] = ob_assign{0x01FF, 0, 0, 0x03FF, 0, 0};  // a new split is blank
+  o.no_assign = static_cast<UINT8>(len);
+  const tf_fields &keys = TEXT_TABLES().ob_assign;
+  std::vector<bool> known(static_cast<size_t>(len));
+  for (int k = 0; k < len; ++k) {
+    known[static_cast<size_t>(k)] = Keys_Known(im, n[k], Item(path, static_cast<size_t>(k)), keys, {});
+    if (!known[static_cast<size_t>(k)]) continue;
+    for (bool tx : {false, true}) {
+      const std::string key = std::string(tx ? "tx_" : "rx_") + "stored";
+      const YAML::Node v = Find(n[k], key);
+      if (!v.IsDefined()) continue;
+      split_side_text base;
+      SPLIT_SIDE_TEXT(s, k, tx, base);
+      const std::string where = Item(path, static_cast<size_t>(k)) + "." + key;
+      UINT16 w[3];
+      if (!v.IsScalar()) {
+        im.Error(v, where, "", "not a single value");
+      } else if (v.Scalar() != base.stored && !SPLIT_STORED_PARSE(v.Scalar(), w)) {
+        im.Error(v, where, v.Scalar(), "not three hexadecimal words (the side's word, start and end)");
+      } else if (v.Scalar() != base.stored) {
+        ob_assign &a = o.assign[k];
+        (tx ? a.Word3 : a.Word9) = w[0];
+        (tx ? a.ob_tx_start : a.ob_rx_start) = w[1];
+        (tx ? a.ob_tx_end : a.ob_rx_end) = w[2];
+      }
+    }
+  }
+  // The values as the base (with its stored words as written) shows them.
+  std::vector<split_side_text> base(static_cast<size_t>(2 * len));
+  for (int k = 0; k < len; ++k)
+    for (bool tx : {false, true}) SPLIT_SIDE_TEXT(s, k, tx, base[static_cast<size_t>(2 * k + tx)]);
+  chan_assign_elem w[MAX_ASSIGN];
+  BUILD_CHAN_ASSIGN(s, w);
+  bool changed = false;
+  for (int k = 0; k < len; ++k) {
+    if (!known[static_cast<size_t>(k)]) continue;
+    for (bool tx : {false, true}) {
+      const split_side_text &b = base[static_cast<size_t>(2 * k + tx)];
+      const std::string *shown[] = {&b.status, &b.spacing, &b.start, &b.end};
+      split_value v[4];
+      for (int i = 0; i < 4; ++i) {
+        const std::string key = std::string(tx ? "tx_" : "rx_") + SPLIT_KEYS[i];
+        v[i].node = Find(n[k], key);
+        v[i].where = Item(path, static_cast<size_t>(k)) + "." + key;
+        if (!v[i].node.IsDefined()) continue;
+        if (!v[i].node.IsScalar()) {
+          im.Error(v[i].node, v[i].where, "", "not a single value");
+          continue;
+        }
+        v[i].text = v[i].node.Scalar();
+        v[i].given = v[i].text != *shown[i];
+      }
+      changed = Apply_Side(im, w, k, tx, v) || changed;
+    }
+  }
+  if (changed) STORE_CHAN_ASSIGN(w, o.assign, len);
+}
+
 void Import_Systems(importer &im, const YAML::Node &n) {
   const std::string path = "trunking_systems";
   adb_record_type &a = ADBARRAY;
@@ -303,9 +480,7 @@ void Import_Systems(importer &im, const YAML::Node &n) {
     if (dyn.IsDefined()) Apply_Map(im, dyn, at + ".dynamic", t.dyn_trunk_sys, &s.dyn_blk);
     if (ca.IsDefined() && !obt) im.Error(ca, at + ".channel_assignment", "", "only other-band systems have one");
     // The splits first: the control channels are read through them.
-    if (ca.IsDefined() && obt)
-      Apply_Records(im, ca, at + ".channel_assignment", t.ob_assign, s.ob_chan.assign, s.ob_chan.no_assign, MAX_ASSIGN,
-                    "splits");
+    if (ca.IsDefined() && obt) Import_Splits(im, ca, at + ".channel_assignment", s);
     text_channels c;
     TEXT_CHANNELS_OF(&s, c);
     if (cc.IsDefined() && obt)
@@ -459,6 +634,7 @@ void Import_Menu(importer &im, const YAML::Node &n, const std::string &path, men
 void Import_Document(importer &im, const YAML::Node &doc) {
   adb_record_type &d = ADBARRAY;
   const tf_tables &t = TEXT_TABLES();
+  im.Keep_Base_Systems();
   if (!Keys_Known(im, doc, "", {}, {TEXT_FORMAT_KEY, "radio_own", "radio_wide", "personality_vector",
                                     "conventional_personalities", "trunking_systems", "trunked_personalities", "zones",
                                     "scan", "phone_list", "call_list", "menus", "carried"}))
@@ -567,7 +743,7 @@ int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *
   try {
     YAML::Node doc;
     if (!Load(text, doc, errors)) return 0;
-    importer im{errors};
+    importer im{errors, {}};
     Import_Document(im, doc);
   } catch (const std::exception &e) {
     errors.push_back({0, "", "", std::string("cannot be read: ") + e.what()});

@@ -81,6 +81,26 @@ void Emit_Pairs(YAML::Emitter &e, const text_channels &c, const P *list, int n, 
   e << YAML::EndSeq;
 }
 
+// The splits as the CHANNEL ASSIGNMENT DATA screen shows them, receive
+// side first.
+void Emit_Splits(YAML::Emitter &e, const trunk_sys_grp &s) {
+  const int n = s.ob_chan.assign != nullptr ? s.ob_chan.no_assign : 0;
+  e << YAML::BeginSeq;
+  for (int k = 0; k < n; ++k) {
+    e << YAML::BeginMap;
+    for (bool tx : {false, true}) {
+      split_side_text t;
+      SPLIT_SIDE_TEXT(s, k, tx, t);
+      const std::string side = tx ? "tx_" : "rx_";
+      const std::string *values[] = {&t.status, &t.spacing, &t.start, &t.end, &t.stored};
+      for (int i = 0; i < 5; ++i)
+        if (i < 4 || !t.stored.empty()) e << YAML::Key << side + SPLIT_KEYS[i] << YAML::Value << *values[i];
+    }
+    e << YAML::EndMap;
+  }
+  e << YAML::EndSeq;
+}
+
 void Emit_System(YAML::Emitter &e, const trunk_sys_grp &s) {
   const tf_tables &t = TEXT_TABLES();
   text_channels c;
@@ -90,7 +110,7 @@ void Emit_System(YAML::Emitter &e, const trunk_sys_grp &s) {
   Emit_Map(e, "dynamic", t.dyn_trunk_sys, &s.dyn_blk);
   if (OTHER_BAND()) {
     e << YAML::Key << "channel_assignment" << YAML::Value;
-    Emit_Records(e, t.ob_assign, s.ob_chan.assign, s.ob_chan.no_assign, sizeof(ob_assign), false);
+    Emit_Splits(e, s);
     e << YAML::Key << "control_channels" << YAML::Value;
     Emit_Pairs(e, c, s.cc_blk.ctrl_chan_list, s.cc_blk.no_ctrl_chan, &ctrl_chan::ctrl_tx, &ctrl_chan::ctrl_rx, false);
   } else {

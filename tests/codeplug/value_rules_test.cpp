@@ -96,6 +96,55 @@ TEST_F(ChannelAssignment, OswNumbersAreTheirSplitsFrequencies) {
   EXPECT_EQ(OSW_NEXT(splits, 380, false, false), 500);
 }
 
+// A change to a split as the channel assignment screen makes it: checked,
+// then carried to the later splits of its side.
+TEST_F(ChannelAssignment, ChangesToASplitAreCheckedAndCarriedToTheLaterSplits) {
+  const double saved_min = MIN_FREQ;
+  MIN_FREQ = 146.0;
+  // Split 1 transmits from OSW 121, 150.5 to 152.0 MHz; its receive side blank.
+  ob_assign two[2] = {split, {0x3479, 720, 960, 0x37FF, 0, 0}};
+  system.ob_chan.no_assign = 2;
+  system.ob_chan.assign = two;
+  EXPECT_DOUBLE_EQ(ROUND_TO_GRID(150.00937, 0.00625), 150.00625);
+  EXPECT_DOUBLE_EQ(ROUND_TO_GRID(150.009375, 0.00625), 150.00625);  // a tie goes down
+  EXPECT_EQ(SPACING_CODE(0.025), 7);
+  EXPECT_EQ(SPACING_CODE(0.011), -1);
+  struct row {
+    int (*change)(chan_assign_elem *, int, bool, double);
+    int split;
+    double value;
+    int code;
+  };
+  const row rows[] = {
+      {SPLIT_START_TYPED, 0, 175.0, RULE_OUT_OF_BAND},
+      {SPLIT_START_TYPED, 1, 150.3, RULE_START_TOO_LOW},  // under split 0's end and spacing
+      {SPLIT_START_TYPED, 0, 152.0, RULE_START_TOO_HIGH},  // more than a spacing past its end
+      {SPLIT_END_TYPED, 0, 148.0, RULE_END_BELOW_START},
+      {SPLIT_END_TYPED, 0, 160.0, RULE_PAST_LAST_OSW},
+      {SPLIT_SPACING_TYPED, 0, 11.0, RULE_NOT_A_SPACING},
+  };
+  chan_assign_elem w[MAX_ASSIGN];
+  for (const row &r : rows) {
+    BUILD_CHAN_ASSIGN(system, w);
+    EXPECT_EQ(r.change(w, r.split, true, r.value), r.code) << r.value;
+  }
+  BUILD_CHAN_ASSIGN(system, w);
+  EXPECT_EQ(SPLIT_SWITCH(w, 0, true), RULE_FIRST_SPLIT);
+  EXPECT_EQ(SPLIT_SWITCH(w, 2, false), RULE_PREVIOUS_BLANK);
+  // Split 0's end up to 151.0: split 1 starts a spacing above it, at the
+  // OSW number after split 0's last, and keeps its own last.
+  ASSERT_EQ(SPLIT_END_TYPED(w, 0, true, 151.0), RULE_OK);
+  EXPECT_EQ(w[0].tx.last, 176);
+  EXPECT_EQ(w[1].tx.first, 177);
+  EXPECT_EQ(w[1].tx.last, 241);
+  EXPECT_NEAR(w[1].tx.start, 151.0125, 1e-9);
+  EXPECT_NEAR(w[1].tx.end, 151.8125, 1e-9);
+  STORE_CHAN_ASSIGN(w, two, 2);
+  EXPECT_EQ(two[1].Word3 & 0x1FF, 177);
+  EXPECT_EQ(two[1].Word9 & 0x3FF, 1023);  // blank
+  MIN_FREQ = saved_min;
+}
+
 TEST_F(ChannelAssignment, ASystemWithoutSplitsHasNoFrequencies) {
   system.ob_chan.no_assign = 0;
   chan_assign_elem splits[MAX_ASSIGN];

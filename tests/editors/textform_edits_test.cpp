@@ -84,12 +84,17 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
        {{"announcement_group:", "0x0FF", "0x1AB"}}},
       {M800, "individual ID in decimal", TRUNK_PERSONALITY_800, 1, "Tab Tab Tab \"  100\" Enter F10",
        {{"individual_ids:", "0x030B", "0x0064"}}},
+      {VHF_KEYPAD, "split's receive start typed and rounded to its step", CHAN_ASSIGNMENT, 1,
+       "Tab Tab Tab \"160.0047\" Enter F10", {{"rx_start_mhz:", "160.00000", "160.0047"}}},
+      {VHF_KEYPAD, "split's transmit spacing typed, its end following", CHAN_ASSIGNMENT, 1,
+       "Tab Tab Tab Tab Tab Tab \"12.5 \" Enter F10", {{"tx_spacing_khz:", "6.25", "12.5"}}},
   };
   for (const edit_row &r : rows) {
     Sample(r.model);
     prom_array_type by_screen, by_text;
     Read(by_screen);
     CONV_PERS_INDEX = TRUNK_PERS_INDEX = ZONE_INDEX = r.record;
+    SYSTEM_INDEX = 1;
     Run(r.screen, r.keys);
     int error;
     ASSERT_EQ(PACK(by_screen, &error), 0) << r.what;

@@ -135,6 +135,7 @@ TEST_F(TextForm, ValuesAreRoundedAsTheScreensRoundThem) {
       {"receive_code", "100.0 1Z", "1A", "receive_code: 103.5 1A"},    // a tone by its code
       {"receive_code", "100.0 1Z", "107.25", "receive_code: 107.2 1B"},  // tenths of a hertz, cut
       {"time_out_timer", "60", "infinite", "time_out_timer: Infinite"},
+      {"rx_start_mhz", "160.00000", "160.0047", "rx_start_mhz: 160.00625"},  // to the split's 6.25 kHz step
   };
   for (const row &r : rows) {
     bool changed;
@@ -187,6 +188,15 @@ TEST_F(TextForm, RefusedValuesAreListedWithTheirLinesAndNothingIsTaken) {
       {"phone_list:", "95551234--------", "9555-1234",
        "phone_list.1: 9555-1234: phone numbers cannot contain dashes or spaces"},
       {"phone_list:", "95551234--------", "9555x", "phone_list.1: 9555x: not a digit of a phone number (0-9 * # P, - for none)"},
+      {"rx_start_mhz:", "160.00000", "175.00000",
+       "trunking_systems.1.channel_assignment.1.rx_start_mhz: 175.00000: outside the radio's band"},
+      {"rx_end_mhz:", "161.87500", "159.0",
+       "trunking_systems.1.channel_assignment.1.rx_end_mhz: 159.0: end frequency cannot be lower than start frequency"},
+      {"tx_status:", "Enable", "Blank",
+       "trunking_systems.1.channel_assignment.1.tx_status: Blank: the first split cannot be blank"},
+      {"tx_spacing_khz:", "6.25", "11", "trunking_systems.1.channel_assignment.1.tx_spacing_khz: 11: not a spacing of the "
+                                        "splits (5.00 6.25 10.00 12.50 15.00 18.75 20.00 25.00 30.00 31.25 35.00 37.50 "
+                                        "40.00 43.75 50.00 kHz)"},
       {"alert_interval_sec:", "60", "62", "radio_wide.options.alert_interval_sec: 62: not a whole number of steps (5 to 640 in steps of 5)"},
   };
   for (const row &r : rows) {
