@@ -583,6 +583,40 @@ int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type) {
   return (wac ? type == 0 || type == 3 : type <= 2) ? RULE_OK : RULE_OUT_OF_RANGE;
 }
 
+int FS_TYPE(const trunk_pers_grp &p) { return p.talkgrp_blk.Byte2 >> 6; }
+
+void SET_FS_TYPE(trunk_pers_grp &p, int type) {
+  p.talkgrp_blk.Byte2 = static_cast<UINT8>((p.talkgrp_blk.Byte2 & 0x3F) | (type & 3) << 6);
+}
+
+int FAILSOFT_COUNT(const trunk_pers_grp &p) {
+  return ADB_OBT_SET() ? (p.fs_blk.fs_chan != nullptr ? p.fs_blk.no_failsoft : 0)
+                       : (p.fschan_blk.fs_chan != nullptr ? p.fschan_blk.no_failsoft : 0);
+}
+
+bool GROW_FAILSOFT(trunk_pers_grp &p) {
+  const int type = FS_TYPE(p);
+  const int needed = type == FS_TG ? p.talkgrp_blk.no_talkgrp : type == FS_WAC ? WAC_FAILSOFT : 0;
+  const int n = FAILSOFT_COUNT(p);
+  if (n >= needed) return true;
+  if (ADB_OBT_SET()) {
+    void *list = p.fs_blk.fs_chan;
+    if (!ADB_RESIZE(&list, n, needed, sizeof(fs_chan_inc))) return false;
+    p.fs_blk.fs_chan = static_cast<fs_chan_inc *>(list);
+    for (int i = n; i < needed; ++i) p.fs_blk.fs_chan[i] = {FS_DISABLED, static_cast<UINT16>(FS_DISABLED | 380)};
+    p.fs_blk.no_failsoft = static_cast<UINT8>(needed);
+  } else {
+    void *list = p.fschan_blk.fs_chan;
+    if (!ADB_RESIZE(&list, n, needed, 2)) return false;
+    p.fschan_blk.fs_chan = static_cast<UINT16 *>(list);
+    const trunk_sys_grp *g = PERS_SYSTEM(p);
+    const bool splinter = g != nullptr && (g->sys_blk.Byte13 & SYS_SPLINTER) != 0;
+    for (int i = n; i < needed; ++i) p.fschan_blk.fs_chan[i] = splinter ? 0x8320 : 0x8322;
+    p.fschan_blk.no_failsoft = static_cast<UINT8>(needed);
+  }
+  return true;
+}
+
 // ---- Size ----------------------------------------------------------------------
 int RADIO_CODEPLUG_SIZE() { return ADBARRAY.radio_info.int_cp_size + ADBARRAY.radio_info.ext_cp_size; }
 

@@ -271,6 +271,19 @@ int RULE_PERS_SYSTEM(const trunk_pers_grp &p);
 // every other (or none) None, A/G and TG.  RULE_OUT_OF_RANGE otherwise.
 int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type);
 
+inline constexpr UINT16 FS_DISABLED = 0x8000;  // a failsoft word's status bit
+// Failsoft types (talkgroup block Byte2 bits 6-7).
+enum fs_type_no : int { FS_NONE = 0, FS_AG = 1, FS_TG = 2, FS_WAC = 3 };
+inline constexpr int WAC_FAILSOFT = 8;  // entries of a WAC ASEL failsoft list
+int FS_TYPE(const trunk_pers_grp &p);
+void SET_FS_TYPE(trunk_pers_grp &p, int type);
+int FAILSOFT_COUNT(const trunk_pers_grp &p);
+// The failsoft list given at least the entries the failsoft type uses (one
+// per talkgroup, or 8 for WAC ASEL), the new ones disabled fillers: what a
+// failsoft type or talkgroup change does on the screens, and the import
+// after it.  False when memory cannot be had.
+bool GROW_FAILSOFT(trunk_pers_grp &p);
+
 // ---- Size ----------------------------------------------------------------------
 // The bytes a packed codeplug of the database takes (from image offset 0
 // to the end of its last external block); 0 when it cannot be packed at all.

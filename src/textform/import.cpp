@@ -284,7 +284,7 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
     if (!Keys_Known(im, m, at, all, {"talkgroups", "failsoft"})) continue;
     trunk_pers_grp &p = a.trunk_pers[i];
     Apply_Fields(im, m, at, t.trunk_pers, &p.pers_blk);
-    const int fs_type = p.talkgrp_blk.Byte2 >> 6;
+    const int fs_type = FS_TYPE(p), talkgroups = p.talkgrp_blk.no_talkgrp;
     Apply_Fields(im, m, at, t.talkgroup_blk, &p.talkgrp_blk);
     // A failsoft type the personality's system does not offer on the screen.
     const int now = p.talkgrp_blk.Byte2 >> 6;
@@ -299,6 +299,10 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
                     LIST_LIMIT(LIST_TALKGROUPS), "talkgroups");
     const YAML::Node fs = Find(m, "failsoft");
     if (fs.IsDefined()) Import_Failsoft(im, fs, at + ".failsoft", p);
+    // A failsoft type or talkgroup list changed grows the failsoft list as
+    // on the screens: the entries the text gives kept, fillers after them.
+    if ((FS_TYPE(p) != fs_type || p.talkgrp_blk.no_talkgrp != talkgroups) && !GROW_FAILSOFT(p))
+      im.Error(m, at + ".failsoft", "", "out of memory");
   }
 }
 
