@@ -88,6 +88,17 @@ int RULE_CHAN_800(const trunk_sys_block &b, int channel);
 int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
 // The 800 MHz control channels a system may have by its coverage.
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b);
+// A system's 800 MHz control channel list cut to at most `limit` channels.
+void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit);
+// Every 800 MHz channel of system n that `move` selects is moved by `by`
+// (the control channels and the WAC failsoft channels of the personalities
+// on it); a channel it would take off 800 to 3838 is left.
+void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by);
+// Splinter Channel turned on or off for system n (International or
+// Domestic as it is then): its 800 MHz channels moved with the raster, 2
+// down for splinter, 2 up without, all of an International system's,
+// below 3200 a Domestic one's.
+void SPLINTER_CHANGED(int n, bool international, bool splinter);
 
 // ---- Other-band channel assignment ----------------------------------------------
 // A control channel or failsoft channel of an other-band system is an OSW

@@ -86,6 +86,8 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
        {{"individual_ids:", "0x030B", "0x0064"}}},
       {M800, "failsoft type to WAC ASEL, the failsoft list growing to its 8 entries", TRUNK_PERSONALITY_800, 1,
        "Tab Tab Tab Tab Tab Up F10", {{"trunked_personalities:", "failsoft_type: None", "failsoft_type: WAC ASEL"}}},
+      {M800, "splinter channel on, the control channels moving 2 down with it", TRUNK_SYSTEMS_OPTION, 1,
+       "Tab Tab Tab Tab Tab Tab Up F10", {{"trunking_systems:", "splinter_channel: false", "splinter_channel: true"}}},
       {VHF_KEYPAD, "split's receive start typed and rounded to its step", CHAN_ASSIGNMENT, 1,
        "Tab Tab Tab \"160.0047\" Enter F10", {{"rx_start_mhz:", "160.00000", "160.0047"}}},
       {VHF_KEYPAD, "split's transmit spacing typed, its end following", CHAN_ASSIGNMENT, 1,
