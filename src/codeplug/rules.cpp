@@ -138,6 +138,12 @@ void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by) {
   }
 }
 
+void COVERAGE_CHANGED(trunk_sys_grp &g, bool wac, bool auto_site) {
+  if (ADB_OBT_SET()) return;
+  if (!wac) CUT_CTRL_CHAN_800(g, 4);
+  else if (!auto_site) CUT_CTRL_CHAN_800(g, 8);
+}
+
 static bool Below_Split(int c) { return c < CHAN_800_SPLIT; }
 static bool Any_Channel(int) { return true; }
 

@@ -90,6 +90,10 @@ int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b);
 // A system's 800 MHz control channel list cut to at most `limit` channels.
 void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit);
+// A coverage (or auto site registration) change: the 800 MHz control
+// channels cut to 4 without WAC ASEL, to 8 with it and no auto site
+// registration.  Nothing on other-band radios.
+void COVERAGE_CHANGED(trunk_sys_grp &g, bool wac, bool auto_site);
 // Every 800 MHz channel of system n that `move` selects is moved by `by`
 // (the control channels and the WAC failsoft channels of the personalities
 // on it); a channel it would take off 800 to 3838 is left.

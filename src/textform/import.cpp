@@ -496,7 +496,8 @@ void Import_Systems(importer &im, const YAML::Node &n) {
     const std::string at = Item(path, i);
     if (!Keys_Known(im, m, at, t.trunk_sys, {"dynamic", "control_channels", "channel_assignment"})) continue;
     trunk_sys_grp &s = a.trunk_sys[i];
-    const UINT8 splinter = s.sys_blk.Byte13 & SYS_SPLINTER;
+    const UINT8 splinter = s.sys_blk.Byte13 & SYS_SPLINTER, coverage = s.sys_blk.Byte2 & SYS_ASEL_SEL,
+                auto_site = s.sys_blk.Byte4 & SYS_AUTO_SITE_REG;
     Apply_Fields(im, m, at, t.trunk_sys, &s.sys_blk);
     // Splinter Channel changed: the 800 MHz channels moved as on the screen
     // (before the control channels, so that those the text gives win).
@@ -516,6 +517,11 @@ void Import_Systems(importer &im, const YAML::Node &n) {
       Apply_Channels(im, cc, at + ".control_channels", c, s.cchan_blk.ctrl_chan_list, s.cchan_blk.no_ctrl_chan,
                      MAX_CTRL_CHAN_800, "control channels", false,
                      static_cast<size_t>(i) < im.base_control.size() ? &im.base_control[static_cast<size_t>(i)] : nullptr);
+    // A coverage or auto site registration change cuts the control channels
+    // as on the screen: those past what the system may now have go, even
+    // when the text writes them.
+    if ((s.sys_blk.Byte2 & SYS_ASEL_SEL) != coverage || (s.sys_blk.Byte4 & SYS_AUTO_SITE_REG) != auto_site)
+      COVERAGE_CHANGED(s, (s.sys_blk.Byte2 & SYS_ASEL_SEL) >> 6 == ASEL_WAC, (s.sys_blk.Byte4 & SYS_AUTO_SITE_REG) != 0);
   }
 }
 
