@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "codeplug/codec.h"
 #include "codeplug/ct_table.h"
@@ -651,6 +652,16 @@ bool GROW_FAILSOFT(trunk_pers_grp &p) {
     p.fschan_blk.no_failsoft = static_cast<UINT8>(needed);
   }
   return true;
+}
+
+void MEND_SCAN_TIMES(radio_scan_block &r) {
+  constexpr UINT8 second = 0x07, initial = 0xF8;  // Byte8
+  if (r.scan_response > 10) r.scan_response = 10;
+  if (r.monitor_hold > 10) r.monitor_hold = 10;
+  for (UINT8 *v : {&r.monitor_hold, &r.scan_search, &r.roam_scan_act_timer})
+    if (*v == 0) *v = 1;
+  if ((r.Byte8 & initial) == 0) r.Byte8 = static_cast<UINT8>(r.Byte8 | 1 << 3);
+  if ((r.Byte8 & second) == 0) r.Byte8 = static_cast<UINT8>(r.Byte8 | 1);
 }
 
 // ---- Size ----------------------------------------------------------------------

@@ -299,6 +299,13 @@ int FAILSOFT_COUNT(const trunk_pers_grp &p);
 // after it.  False when memory cannot be had.
 bool GROW_FAILSOFT(trunk_pers_grp &p);
 
+// The scan timing block's values the radio cannot use mended, as the scan
+// options screen mends them as it opens (and the import after a scan option
+// the text changes): the receive and monitor hold times above 10 to 10, a 0
+// where the least is 1 (monitor hold, the sample delays, system and roaming
+// search; not Lookback, which is shown only) to 1.
+void MEND_SCAN_TIMES(radio_scan_block &r);
+
 // ---- Size ----------------------------------------------------------------------
 // The bytes a packed codeplug of the database takes (from image offset 0
 // to the end of its last external block); 0 when it cannot be packed at all.

@@ -713,7 +713,12 @@ void Import_Document(importer &im, const YAML::Node &doc) {
     tf_fields all = t.scan_radio;
     all.insert(all.end(), t.scan_mem.begin(), t.scan_mem.end());
     if (Keys_Known(im, scan, "scan", all, {"scan_list"})) {
+      const radio_scan_block before = d.radio_scan;
       Apply_Fields(im, scan, "scan", t.scan_radio, &d.radio_scan);
+      // A scan option changed: the values the radio cannot use mended as
+      // the scan options screen mends them (a 0 the text writes where the
+      // least is 1 is refused by its field).
+      if (std::memcmp(&before, &d.radio_scan, sizeof before) != 0) MEND_SCAN_TIMES(d.radio_scan);
       const YAML::Node members = Find(scan, "scan_list");
       if (members.IsDefined()) Import_Scan_List(im, members, d.scan_mem);
       Apply_Fields(im, scan, "scan", t.scan_mem, &d.scan_mem);

@@ -101,6 +101,8 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
        "Tab Tab Tab Tab Tab Tab Up F10", {{"trunking_systems:", "splinter_channel: false", "splinter_channel: true"}}},
       {M800, "coverage to Local ASEL, the control channels cut to 4", TRUNK_SYSTEMS, 1, "Tab Tab Tab Tab Tab Down F10",
        {{"trunking_systems:", "coverage_type: WAC ASEL", "coverage_type: Local ASEL"}}, Six_Control_Channels},
+      {VHF_KEYPAD, "nuisance mode delete on a block with a zero monitor hold, mended as the screen opens", SCAN_OPTIONS, 1,
+       "Up F10", {{"nuisance_mode_delete:", "false", "true"}}, [] { ADBARRAY.radio_scan.monitor_hold = 0; }},
       {VHF_KEYPAD, "split's receive start typed and rounded to its step", CHAN_ASSIGNMENT, 1,
        "Tab Tab Tab \"160.0047\" Enter F10", {{"rx_start_mhz:", "160.00000", "160.0047"}}},
       {VHF_KEYPAD, "split's transmit spacing typed, its end following", CHAN_ASSIGNMENT, 1,
