@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "codeplug/codec.h"
 #include "codeplug/ct_table.h"
@@ -113,6 +114,42 @@ int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel) {
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b) {
   if ((b.Byte2 & SYS_ASEL_SEL) >> 6 != ASEL_WAC) return 4;
   return (b.Byte11 & SYS_ROAM) != 0 ? 32 : 8;
+}
+
+void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit) {
+  if (g.cchan_blk.no_ctrl_chan > limit) g.cchan_blk.no_ctrl_chan = static_cast<UINT8>(limit);
+}
+
+static void Move_Channel(UINT16 &word, UINT16 mask, bool (*move)(int), int by) {
+  const int channel = word & mask, moved = channel + by;
+  if (!move(channel) || moved < CHAN_800_SPLINTER_LOW || moved > CHAN_800_HIGH) return;
+  word = static_cast<UINT16>((word & ~mask) | moved);
+}
+
+void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by) {
+  trunk_sys_grp *g = SYSTEM_NO(n);
+  if (g == nullptr || ADB_OBT_SET()) return;
+  ctrl_chan_blk &c = g->cchan_blk;
+  for (int i = 0; i < c.no_ctrl_chan && c.ctrl_chan_list != nullptr; ++i) Move_Channel(c.ctrl_chan_list[i], 0xFFFF, move, by);
+  for (int j = 0; j < ADBARRAY.no_trunk_pers && ADBARRAY.trunk_pers != nullptr; ++j) {
+    trunk_pers_grp &p = ADBARRAY.trunk_pers[j];
+    if (p.pers_blk.trunk_sys != n || (p.talkgrp_blk.Byte2 >> 6) != 3) continue;  // WAC ASEL failsoft only
+    fs_chan_blk &f = p.fschan_blk;
+    for (int i = 0; i < f.no_failsoft && f.fs_chan != nullptr; ++i) Move_Channel(f.fs_chan[i], 0x7FFF, move, by);
+  }
+}
+
+void COVERAGE_CHANGED(trunk_sys_grp &g, bool wac, bool auto_site) {
+  if (ADB_OBT_SET()) return;
+  if (!wac) CUT_CTRL_CHAN_800(g, 4);
+  else if (!auto_site) CUT_CTRL_CHAN_800(g, 8);
+}
+
+static bool Below_Split(int c) { return c < CHAN_800_SPLIT; }
+static bool Any_Channel(int) { return true; }
+
+void SPLINTER_CHANGED(int n, bool international, bool splinter) {
+  MOVE_800_CHANNELS(n, international ? Any_Channel : Below_Split, splinter ? -2 : 2);
 }
 
 // ---- Numbers of digit codes -----------------------------------------------------
@@ -581,6 +618,50 @@ int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type) {
   const bool wac = g != nullptr && (g->sys_blk.Byte11 & SYS_ROAM) == 0 && (g->sys_blk.Byte2 & SYS_ASEL_SEL) >> 6 == ASEL_WAC;
   if (type < 0 || type > 3) return RULE_OUT_OF_RANGE;
   return (wac ? type == 0 || type == 3 : type <= 2) ? RULE_OK : RULE_OUT_OF_RANGE;
+}
+
+int FS_TYPE(const trunk_pers_grp &p) { return p.talkgrp_blk.Byte2 >> 6; }
+
+void SET_FS_TYPE(trunk_pers_grp &p, int type) {
+  p.talkgrp_blk.Byte2 = static_cast<UINT8>((p.talkgrp_blk.Byte2 & 0x3F) | (type & 3) << 6);
+}
+
+int FAILSOFT_COUNT(const trunk_pers_grp &p) {
+  return ADB_OBT_SET() ? (p.fs_blk.fs_chan != nullptr ? p.fs_blk.no_failsoft : 0)
+                       : (p.fschan_blk.fs_chan != nullptr ? p.fschan_blk.no_failsoft : 0);
+}
+
+bool GROW_FAILSOFT(trunk_pers_grp &p) {
+  const int type = FS_TYPE(p);
+  const int needed = type == FS_TG ? p.talkgrp_blk.no_talkgrp : type == FS_WAC ? WAC_FAILSOFT : 0;
+  const int n = FAILSOFT_COUNT(p);
+  if (n >= needed) return true;
+  if (ADB_OBT_SET()) {
+    void *list = p.fs_blk.fs_chan;
+    if (!ADB_RESIZE(&list, n, needed, sizeof(fs_chan_inc))) return false;
+    p.fs_blk.fs_chan = static_cast<fs_chan_inc *>(list);
+    for (int i = n; i < needed; ++i) p.fs_blk.fs_chan[i] = {FS_DISABLED, static_cast<UINT16>(FS_DISABLED | 380)};
+    p.fs_blk.no_failsoft = static_cast<UINT8>(needed);
+  } else {
+    void *list = p.fschan_blk.fs_chan;
+    if (!ADB_RESIZE(&list, n, needed, 2)) return false;
+    p.fschan_blk.fs_chan = static_cast<UINT16 *>(list);
+    const trunk_sys_grp *g = PERS_SYSTEM(p);
+    const bool splinter = g != nullptr && (g->sys_blk.Byte13 & SYS_SPLINTER) != 0;
+    for (int i = n; i < needed; ++i) p.fschan_blk.fs_chan[i] = splinter ? 0x8320 : 0x8322;
+    p.fschan_blk.no_failsoft = static_cast<UINT8>(needed);
+  }
+  return true;
+}
+
+void MEND_SCAN_TIMES(radio_scan_block &r) {
+  constexpr UINT8 second = 0x07, initial = 0xF8;  // Byte8
+  if (r.scan_response > 10) r.scan_response = 10;
+  if (r.monitor_hold > 10) r.monitor_hold = 10;
+  for (UINT8 *v : {&r.monitor_hold, &r.scan_search, &r.roam_scan_act_timer})
+    if (*v == 0) *v = 1;
+  if ((r.Byte8 & initial) == 0) r.Byte8 = static_cast<UINT8>(r.Byte8 | 1 << 3);
+  if ((r.Byte8 & second) == 0) r.Byte8 = static_cast<UINT8>(r.Byte8 | 1);
 }
 
 // ---- Size ----------------------------------------------------------------------

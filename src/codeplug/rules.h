@@ -88,6 +88,21 @@ int RULE_CHAN_800(const trunk_sys_block &b, int channel);
 int RULE_CHAN_800_TYPED(const trunk_sys_block &b, double mhz, int *channel);
 // The 800 MHz control channels a system may have by its coverage.
 int CTRL_CHAN_800_LIMIT(const trunk_sys_block &b);
+// A system's 800 MHz control channel list cut to at most `limit` channels.
+void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit);
+// A coverage (or auto site registration) change: the 800 MHz control
+// channels cut to 4 without WAC ASEL, to 8 with it and no auto site
+// registration.  Nothing on other-band radios.
+void COVERAGE_CHANGED(trunk_sys_grp &g, bool wac, bool auto_site);
+// Every 800 MHz channel of system n that `move` selects is moved by `by`
+// (the control channels and the WAC failsoft channels of the personalities
+// on it); a channel it would take off 800 to 3838 is left.
+void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by);
+// Splinter Channel turned on or off for system n (International or
+// Domestic as it is then): its 800 MHz channels moved with the raster, 2
+// down for splinter, 2 up without, all of an International system's,
+// below 3200 a Domestic one's.
+void SPLINTER_CHANGED(int n, bool international, bool splinter);
 
 // ---- Other-band channel assignment ----------------------------------------------
 // A control channel or failsoft channel of an other-band system is an OSW
@@ -270,6 +285,26 @@ int RULE_PERS_SYSTEM(const trunk_pers_grp &p);
 // offers: a WAC ASEL system that is not a roaming one None and WAC ASEL,
 // every other (or none) None, A/G and TG.  RULE_OUT_OF_RANGE otherwise.
 int RULE_FAILSOFT_TYPE(const trunk_pers_grp &p, int type);
+
+inline constexpr UINT16 FS_DISABLED = 0x8000;  // a failsoft word's status bit
+// Failsoft types (talkgroup block Byte2 bits 6-7).
+enum fs_type_no : int { FS_NONE = 0, FS_AG = 1, FS_TG = 2, FS_WAC = 3 };
+inline constexpr int WAC_FAILSOFT = 8;  // entries of a WAC ASEL failsoft list
+int FS_TYPE(const trunk_pers_grp &p);
+void SET_FS_TYPE(trunk_pers_grp &p, int type);
+int FAILSOFT_COUNT(const trunk_pers_grp &p);
+// The failsoft list given at least the entries the failsoft type uses (one
+// per talkgroup, or 8 for WAC ASEL), the new ones disabled fillers: what a
+// failsoft type or talkgroup change does on the screens, and the import
+// after it.  False when memory cannot be had.
+bool GROW_FAILSOFT(trunk_pers_grp &p);
+
+// The scan timing block's values the radio cannot use mended, as the scan
+// options screen mends them as it opens (and the import after a scan option
+// the text changes): the receive and monitor hold times above 10 to 10, a 0
+// where the least is 1 (monitor hold, the sample delays, system and roaming
+// search; not Lookback, which is shown only) to 1.
+void MEND_SCAN_TIMES(radio_scan_block &r);
 
 // ---- Size ----------------------------------------------------------------------
 // The bytes a packed codeplug of the database takes (from image offset 0

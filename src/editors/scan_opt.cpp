@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "codeplug/blocks.h"
+#include "codeplug/rules.h"
 #include "editors/editor.h"
 #include "editors/editors.h"
 #include "editors/numbers.h"
@@ -70,19 +71,10 @@ constexpr int NUMBER_COUNT = static_cast<int>(std::size(NUMBERS));
 
 void Set_Choice_Array(screen_state &s) { SET_OPTION_ROWS(s, CHOICE_ROWS, static_cast<int>(std::size(CHOICE_ROWS))); }
 
-// Values the radio cannot use are mended in the database first: the hold
-// times above their top, and a 0 where the least is 1 (but Lookback, which
-// is shown only).
-void Correct_Stored() {
-  for (const number_row &n : NUMBERS) {
-    const int v = NUMBER_STORED(n);
-    if (v > n.max && (n.field == F_RX_HOLD || n.field == F_MONITOR_HOLD)) NUMBER_STORE(n, n.max);
-    if (v == 0 && n.min == 1 && n.field != F_LOOKBACK) NUMBER_STORE(n, 1);
-  }
-}
-
+// Values the radio cannot use are mended in the database first
+// (MEND_SCAN_TIMES).
 void Decipher_Radio_Information(screen_state &s) {
-  Correct_Stored();
+  MEND_SCAN_TIMES(SCAN);
   SHOW_ROW(s, F_NUISANCE, BIT_SET(SCAN.Byte3, NUISANCE_DEL) ? ROW_ENABLED : ROW_DISABLED);
   if (KEYPAD_RADIO()) {
     SHOW_ROW(s, F_LIST_PROG, BIT_SET(SCAN.Byte3, SCAN_PROG) ? ROW_ENABLED : ROW_DISABLED);

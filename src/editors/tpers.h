@@ -5,6 +5,7 @@
 #pragma once
 #include "codeplug/blocks.h"
 #include "codeplug/identity.h"
+#include "codeplug/rules.h"
 #include "ui/message_texts.h"
 #include "ui/runner.h"
 
@@ -13,23 +14,11 @@ inline constexpr UINT8 TP_TOT_SEL = 0x07, TP_CALL_ALERT = 0x18, TP_TALK_PERMIT =
 inline constexpr UINT8 TP_TG_SCAN = 0x04, TP_HOT_KEY = 0x08, TP_AUTO_SCAN = 0x10, TP_PHONE_SEL = 0x60,
                        TP_CA_PC_DEC = 0x80;                                                            // Byte7
 inline constexpr UINT8 TP_TRUNK_ACC = 0x01, TP_PC_SELECT = 0x06, TP_PC_OPER = 0x10;                   // floating Byte2
-inline constexpr UINT16 FS_DISABLED = 0x8000;  // a failsoft word's status bit
-
-// Failsoft types (talkgroup block Byte2 bits 6-7).
-enum fs_type_no : int { FS_NONE = 0, FS_AG = 1, FS_TG = 2, FS_WAC = 3 };
-inline constexpr int WAC_FAILSOFT = 8;  // entries of a WAC ASEL failsoft list
 
 int TRUNK_PERS_COUNT();
 trunk_pers_grp &SHOWN_TRUNK_PERS();  // The individual ID word the personality's ind_id_index selects (0 counts
 // as 1); null for an index past the 12 entries.
 UINT16 *INDIVIDUAL_ID_WORD(const trunk_talkgrp_blk &t);
-int FS_TYPE(const trunk_pers_grp &p);
-void SET_FS_TYPE(trunk_pers_grp &p, int type);
-// The failsoft list given at least the entries the failsoft type uses (one
-// per talkgroup, or 8 for WAC ASEL), the new ones disabled fillers.  False
-// when memory cannot be had.
-bool GROW_FAILSOFT(trunk_pers_grp &p);
-int FAILSOFT_COUNT(const trunk_pers_grp &p);
 
 // The list of trunked personalities (record_def).
 int ADD_TRUNK_PERS();

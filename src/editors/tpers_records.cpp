@@ -1,7 +1,6 @@
 // The trunked personalities and their talkgroups as lists of records: new
-// ones from the templates, deletes that keep the personality vector and the
-// zone channels that select them right, and the failsoft list kept as long
-// as its failsoft type needs.
+// ones from the templates, and deletes that keep the personality vector
+// and the zone channels that select them right.
 #include <cstring>
 
 #include "codeplug/rules.h"
@@ -19,40 +18,6 @@ UINT16 *INDIVIDUAL_ID_WORD(const trunk_talkgrp_blk &t) {
   const int index = t.ind_id_index == 0 ? 1 : t.ind_id_index;
   constexpr int entries = sizeof ADBARRAY.trunk_id.individual_id / sizeof ADBARRAY.trunk_id.individual_id[0];
   return index <= entries ? &ADBARRAY.trunk_id.individual_id[index - 1].id : nullptr;
-}
-
-int FS_TYPE(const trunk_pers_grp &p) { return p.talkgrp_blk.Byte2 >> 6; }
-
-void SET_FS_TYPE(trunk_pers_grp &p, int type) {
-  p.talkgrp_blk.Byte2 = static_cast<UINT8>((p.talkgrp_blk.Byte2 & 0x3F) | (type & 3) << 6);
-}
-
-int FAILSOFT_COUNT(const trunk_pers_grp &p) {
-  return ADB_OBT_SET() ? (p.fs_blk.fs_chan != nullptr ? p.fs_blk.no_failsoft : 0)
-                       : (p.fschan_blk.fs_chan != nullptr ? p.fschan_blk.no_failsoft : 0);
-}
-
-bool GROW_FAILSOFT(trunk_pers_grp &p) {
-  const int type = FS_TYPE(p);
-  const int needed = type == FS_TG ? p.talkgrp_blk.no_talkgrp : type == FS_WAC ? WAC_FAILSOFT : 0;
-  const int n = FAILSOFT_COUNT(p);
-  if (n >= needed) return true;
-  if (ADB_OBT_SET()) {
-    void *list = p.fs_blk.fs_chan;
-    if (!ADB_RESIZE(&list, n, needed, sizeof(fs_chan_inc))) return false;
-    p.fs_blk.fs_chan = static_cast<fs_chan_inc *>(list);
-    for (int i = n; i < needed; ++i) p.fs_blk.fs_chan[i] = {FS_DISABLED, static_cast<UINT16>(FS_DISABLED | 380)};
-    p.fs_blk.no_failsoft = static_cast<UINT8>(needed);
-  } else {
-    void *list = p.fschan_blk.fs_chan;
-    if (!ADB_RESIZE(&list, n, needed, 2)) return false;
-    p.fschan_blk.fs_chan = static_cast<UINT16 *>(list);
-    const trunk_sys_grp *g = PERS_SYSTEM(p);
-    const bool splinter = g != nullptr && BIT_SET(g->sys_blk.Byte13, SYS_SPLINTER);
-    for (int i = n; i < needed; ++i) p.fschan_blk.fs_chan[i] = splinter ? 0x8320 : 0x8322;
-    p.fschan_blk.no_failsoft = static_cast<UINT8>(needed);
-  }
-  return true;
 }
 
 // The 1-based personality-vector entry of trunked personality `number`.

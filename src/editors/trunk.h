@@ -1,7 +1,6 @@
 // What the trunking system screens share: the bits of a system, the list
-// of systems as a record screen sees it, the system ID table reached
-// through a checked index, and the 800 MHz channel lists kept within their
-// limits.
+// of systems as a record screen sees it, and the system ID table reached
+// through a checked index.
 #pragma once
 #include "codeplug/blocks.h"
 #include "codeplug/identity.h"
@@ -20,13 +19,6 @@ trunk_sys_grp &SHOWN_SYSTEM();
 UINT16 *SYSTEM_ID_WORD(const trunk_sys_block &b);
 bool FEATURE_SET(UINT8 mask);  // a bit of radio_feature.Byte4
 
-// A system's 800 MHz control channel list cut to at most `limit` channels
-// (the limit by coverage is CTRL_CHAN_800_LIMIT).
-void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit);
-// Every 800 MHz channel of system n that `move` selects is moved by `by`
-// (the control channels and the WAC failsoft channels of the personalities
-// on it); a channel it would take off 800 to 3838 is left.
-void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by);
 
 // The list of systems as the record screens keep it.
 int ADD_TRUNK_SYS();

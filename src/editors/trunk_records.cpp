@@ -1,6 +1,6 @@
 // The trunking systems as a list of records: a new system from the
 // templates, a deleted one taken out of the personalities that name it,
-// the system ID table and the 800 MHz channel lists.
+// and the system ID table.
 #include <cstring>
 
 #include "codeplug/codec.h"
@@ -19,29 +19,6 @@ UINT16 *SYSTEM_ID_WORD(const trunk_sys_block &b) {
 }
 
 bool FEATURE_SET(UINT8 mask) { return BIT_SET(ADBARRAY.radio_feature.Byte4, mask); }
-
-void CUT_CTRL_CHAN_800(trunk_sys_grp &g, int limit) {
-  if (g.cchan_blk.no_ctrl_chan > limit) g.cchan_blk.no_ctrl_chan = static_cast<UINT8>(limit);
-}
-
-static void Move_Channel(UINT16 &word, UINT16 mask, bool (*move)(int), int by) {
-  const int channel = word & mask, moved = channel + by;
-  if (!move(channel) || moved < CHAN_800_SPLINTER_LOW || moved > CHAN_800_HIGH) return;
-  word = static_cast<UINT16>((word & ~mask) | moved);
-}
-
-void MOVE_800_CHANNELS(int n, bool (*move)(int channel), int by) {
-  trunk_sys_grp *g = SYSTEM_NO(n);
-  if (g == nullptr || ADB_OBT_SET()) return;
-  ctrl_chan_blk &c = g->cchan_blk;
-  for (int i = 0; i < c.no_ctrl_chan && c.ctrl_chan_list != nullptr; ++i) Move_Channel(c.ctrl_chan_list[i], 0xFFFF, move, by);
-  for (int j = 0; j < ADBARRAY.no_trunk_pers && ADBARRAY.trunk_pers != nullptr; ++j) {
-    trunk_pers_grp &p = ADBARRAY.trunk_pers[j];
-    if (p.pers_blk.trunk_sys != n || (p.talkgrp_blk.Byte2 >> 6) != 3) continue;  // WAC ASEL failsoft only
-    fs_chan_blk &f = p.fschan_blk;
-    for (int i = 0; i < f.no_failsoft && f.fs_chan != nullptr; ++i) Move_Channel(f.fs_chan[i], 0x7FFF, move, by);
-  }
-}
 
 // A new system gets a word of the system ID table of its own: typing its
 // ID must not overwrite another's.

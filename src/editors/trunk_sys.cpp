@@ -159,10 +159,7 @@ void IncEdit(screen_state &s, KeyValue key) {
       Follow_Coverage(s);
       if (ADB_OBT_SET()) break;
       // The 800 MHz control channels this coverage allows.
-      if (!SHOWS_ROW(s, F_COVERAGE, ROW_WAC))
-        CUT_CTRL_CHAN_800(SHOWN_SYSTEM(), 4);
-      else if (SHOWS_ROW(s, F_AUTO_SITE, ROW_ASR_OFF))
-        CUT_CTRL_CHAN_800(SHOWN_SYSTEM(), 8);
+      COVERAGE_CHANGED(SHOWN_SYSTEM(), SHOWS_ROW(s, F_COVERAGE, ROW_WAC), !SHOWS_ROW(s, F_AUTO_SITE, ROW_ASR_OFF));
       break;
     }
   }

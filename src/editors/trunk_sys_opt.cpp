@@ -115,8 +115,6 @@ void Input_Error_Check(screen_state &s, char *typed) {
 }
 
 // The 800 MHz channels the plan changes move (MOVE_800_CHANNELS).
-bool Below_Split(int c) { return c < CHAN_800_SPLIT; }
-bool Any_Channel(int) { return true; }
 bool International_Off_Raster(int c) { return c >= CHAN_800_SPLIT && c % 4 != 0 && c != CHAN_800_HIGH; }
 bool Highest(int c) { return c == CHAN_800_HIGH; }
 bool International_Splinter_Off_Raster(int c) { return c >= CHAN_800_SPLIT && c % 4 == 0; }
@@ -134,8 +132,7 @@ void To_International(screen_state &s) {
 }
 
 void Splinter_Changed(screen_state &s) {
-  const bool all = SHOWS_ROW(s, F_CHAN_ASSIGN, ROW_INTERNATIONAL);
-  MOVE_800_CHANNELS(SYSTEM_INDEX, all ? Any_Channel : Below_Split, ENABLED(s, F_SPLINTER) ? -2 : 2);
+  SPLINTER_CHANGED(SYSTEM_INDEX, SHOWS_ROW(s, F_CHAN_ASSIGN, ROW_INTERNATIONAL), ENABLED(s, F_SPLINTER));
 }
 
 int Wrap(int v, int by, int low, int high) { return v + by > high ? low : v + by < low ? high : v + by; }

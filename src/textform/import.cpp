@@ -30,6 +30,10 @@ struct importer {
     text_channels channels;
   };
   std::vector<base_system> base_systems;
+  // The base's 800 MHz words a Splinter Channel change moves: each system's
+  // control channels, each personality's failsoft channels.  A channel the
+  // text writes as the base's export wrote it keeps its moved word.
+  std::vector<std::vector<UINT16>> base_control, base_failsoft;
 
   void Keep_Base_Systems() {
     const adb_record_type &a = ADBARRAY;
@@ -40,6 +44,12 @@ struct importer {
       b.group = trunk_sys_grp{};
       b.group.sys_blk = a.trunk_sys[i].sys_blk;
       b.channels.system = &b.group;
+      const ctrl_chan_blk &c = a.trunk_sys[i].cchan_blk;
+      base_control.emplace_back(c.ctrl_chan_list, c.ctrl_chan_list + (c.ctrl_chan_list != nullptr ? c.no_ctrl_chan : 0));
+    }
+    for (int i = 0; i < (a.trunk_pers != nullptr ? a.no_trunk_pers : 0); ++i) {
+      const fs_chan_blk &f = a.trunk_pers[i].fschan_blk;
+      base_failsoft.emplace_back(f.fs_chan, f.fs_chan + (f.fs_chan != nullptr ? f.no_failsoft : 0));
     }
   }
   // The base's channels of system `g` (now in the database); `now` for a
@@ -193,14 +203,15 @@ void Import_Conv(importer &im, const YAML::Node &n) {
 // One channel (or failsoft word) written as text: left as it is when
 // written as export writes it, otherwise through the rules.
 void Apply_Channel(importer &im, const YAML::Node &n, const std::string &where, const text_channels &c, bool tx,
-                   bool failsoft, UINT16 &word) {
+                   bool failsoft, UINT16 &word, const UINT16 *base = nullptr) {
   if (!n.IsScalar()) {
     im.Error(n, where, "", "not a single value");
     return;
   }
   const std::string text = n.Scalar();
   const text_channels &shown = im.Shown(c.system, c);
-  if (text == (failsoft ? FAILSOFT_TEXT(shown, word, tx) : CHANNEL_TEXT(shown, word, tx))) return;
+  const UINT16 as_base = base != nullptr ? *base : word;
+  if (text == (failsoft ? FAILSOFT_TEXT(shown, as_base, tx) : CHANNEL_TEXT(shown, as_base, tx))) return;
   unsigned channel;
   UINT16 w;
   const char *reason = failsoft ? FAILSOFT_PARSE(c, text, tx, &w) : CHANNEL_PARSE(c, text, tx, &channel);
@@ -212,11 +223,15 @@ void Apply_Channel(importer &im, const YAML::Node &n, const std::string &where, 
 }
 
 void Apply_Channels(importer &im, const YAML::Node &n, const std::string &path, const text_channels &c, UINT16 *&list,
-                    UINT8 &count, int limit, const char *what, bool failsoft) {
+                    UINT8 &count, int limit, const char *what, bool failsoft, const std::vector<UINT16> *base) {
   const int len = List_Length(im, n, path, limit, what);
   if (len < 0 || !Resize(im, n, path, list, count, len)) return;
+  const int old = count;
   count = static_cast<UINT8>(len);
-  for (int i = 0; i < len; ++i) Apply_Channel(im, n[i], Item(path, i), c, true, failsoft, list[i]);
+  for (int i = 0; i < len; ++i) {
+    const bool kept = base != nullptr && i < old && i < static_cast<int>(base->size());
+    Apply_Channel(im, n[i], Item(path, i), c, true, failsoft, list[i], kept ? &(*base)[static_cast<size_t>(i)] : nullptr);
+  }
 }
 
 template <typename P>
@@ -236,7 +251,8 @@ void Apply_Pairs(importer &im, const YAML::Node &n, const std::string &path, con
 }
 
 // The failsoft of a personality, through the channels of its system.
-void Import_Failsoft(importer &im, const YAML::Node &n, const std::string &path, trunk_pers_grp &p) {
+void Import_Failsoft(importer &im, const YAML::Node &n, const std::string &path, trunk_pers_grp &p,
+                     const std::vector<UINT16> *base) {
   const bool obt = OTHER_BAND();
   text_channels c;
   TEXT_CHANNELS_OF(PERS_SYSTEM(p), c);
@@ -255,7 +271,7 @@ void Import_Failsoft(importer &im, const YAML::Node &n, const std::string &path,
     if (ag.IsDefined()) Apply_Channel(im, ag, path + ".ag_fs_frequency", c, true, false, p.fschan_blk.ag_fs_chan_inc);
     if (ch.IsDefined())
       Apply_Channels(im, ch, path + ".channels", c, p.fschan_blk.fs_chan, p.fschan_blk.no_failsoft, MAX_FAILSOFT,
-                     "failsoft channels", true);
+                     "failsoft channels", true, base);
   }
 }
 
@@ -284,7 +300,7 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
     if (!Keys_Known(im, m, at, all, {"talkgroups", "failsoft"})) continue;
     trunk_pers_grp &p = a.trunk_pers[i];
     Apply_Fields(im, m, at, t.trunk_pers, &p.pers_blk);
-    const int fs_type = p.talkgrp_blk.Byte2 >> 6;
+    const int fs_type = FS_TYPE(p), talkgroups = p.talkgrp_blk.no_talkgrp;
     Apply_Fields(im, m, at, t.talkgroup_blk, &p.talkgrp_blk);
     // A failsoft type the personality's system does not offer on the screen.
     const int now = p.talkgrp_blk.Byte2 >> 6;
@@ -298,7 +314,12 @@ void Import_Trunk_Pers(importer &im, const YAML::Node &n) {
       Apply_Scalars(im, tg, at + ".talkgroups", TALKGROUP_FIELD(), p.talkgrp_blk.tg_struct, p.talkgrp_blk.no_talkgrp,
                     LIST_LIMIT(LIST_TALKGROUPS), "talkgroups");
     const YAML::Node fs = Find(m, "failsoft");
-    if (fs.IsDefined()) Import_Failsoft(im, fs, at + ".failsoft", p);
+    const size_t k = static_cast<size_t>(i);
+    if (fs.IsDefined()) Import_Failsoft(im, fs, at + ".failsoft", p, k < im.base_failsoft.size() ? &im.base_failsoft[k] : nullptr);
+    // A failsoft type or talkgroup list changed grows the failsoft list as
+    // on the screens: the entries the text gives kept, fillers after them.
+    if ((FS_TYPE(p) != fs_type || p.talkgrp_blk.no_talkgrp != talkgroups) && !GROW_FAILSOFT(p))
+      im.Error(m, at + ".failsoft", "", "out of memory");
   }
 }
 
@@ -475,7 +496,13 @@ void Import_Systems(importer &im, const YAML::Node &n) {
     const std::string at = Item(path, i);
     if (!Keys_Known(im, m, at, t.trunk_sys, {"dynamic", "control_channels", "channel_assignment"})) continue;
     trunk_sys_grp &s = a.trunk_sys[i];
+    const UINT8 splinter = s.sys_blk.Byte13 & SYS_SPLINTER, coverage = s.sys_blk.Byte2 & SYS_ASEL_SEL,
+                auto_site = s.sys_blk.Byte4 & SYS_AUTO_SITE_REG;
     Apply_Fields(im, m, at, t.trunk_sys, &s.sys_blk);
+    // Splinter Channel changed: the 800 MHz channels moved as on the screen
+    // (before the control channels, so that those the text gives win).
+    if ((s.sys_blk.Byte13 & SYS_SPLINTER) != splinter)
+      SPLINTER_CHANGED(i + 1, (s.sys_blk.Byte13 & SYS_CHAN_ASSIGN) != 0, splinter == 0);
     const YAML::Node dyn = Find(m, "dynamic"), cc = Find(m, "control_channels"), ca = Find(m, "channel_assignment");
     if (dyn.IsDefined()) Apply_Map(im, dyn, at + ".dynamic", t.dyn_trunk_sys, &s.dyn_blk);
     if (ca.IsDefined() && !obt) im.Error(ca, at + ".channel_assignment", "", "only other-band systems have one");
@@ -488,7 +515,13 @@ void Import_Systems(importer &im, const YAML::Node &n) {
                   "control channels", &ctrl_chan::ctrl_tx, &ctrl_chan::ctrl_rx, false);
     if (cc.IsDefined() && !obt)
       Apply_Channels(im, cc, at + ".control_channels", c, s.cchan_blk.ctrl_chan_list, s.cchan_blk.no_ctrl_chan,
-                     MAX_CTRL_CHAN_800, "control channels", false);
+                     MAX_CTRL_CHAN_800, "control channels", false,
+                     static_cast<size_t>(i) < im.base_control.size() ? &im.base_control[static_cast<size_t>(i)] : nullptr);
+    // A coverage or auto site registration change cuts the control channels
+    // as on the screen: those past what the system may now have go, even
+    // when the text writes them.
+    if ((s.sys_blk.Byte2 & SYS_ASEL_SEL) != coverage || (s.sys_blk.Byte4 & SYS_AUTO_SITE_REG) != auto_site)
+      COVERAGE_CHANGED(s, (s.sys_blk.Byte2 & SYS_ASEL_SEL) >> 6 == ASEL_WAC, (s.sys_blk.Byte4 & SYS_AUTO_SITE_REG) != 0);
   }
 }
 
@@ -680,7 +713,12 @@ void Import_Document(importer &im, const YAML::Node &doc) {
     tf_fields all = t.scan_radio;
     all.insert(all.end(), t.scan_mem.begin(), t.scan_mem.end());
     if (Keys_Known(im, scan, "scan", all, {"scan_list"})) {
+      const radio_scan_block before = d.radio_scan;
       Apply_Fields(im, scan, "scan", t.scan_radio, &d.radio_scan);
+      // A scan option changed: the values the radio cannot use mended as
+      // the scan options screen mends them (a 0 the text writes where the
+      // least is 1 is refused by its field).
+      if (std::memcmp(&before, &d.radio_scan, sizeof before) != 0) MEND_SCAN_TIMES(d.radio_scan);
       const YAML::Node members = Find(scan, "scan_list");
       if (members.IsDefined()) Import_Scan_List(im, members, d.scan_mem);
       Apply_Fields(im, scan, "scan", t.scan_mem, &d.scan_mem);
@@ -743,7 +781,7 @@ int TEXT_IMPORT(const std::string &text, std::vector<text_error> &errors, bool *
   try {
     YAML::Node doc;
     if (!Load(text, doc, errors)) return 0;
-    importer im{errors, {}};
+    importer im{errors, {}, {}, {}};
     Import_Document(im, doc);
   } catch (const std::exception &e) {
     errors.push_back({0, "", "", std::string("cannot be read: ") + e.what()});

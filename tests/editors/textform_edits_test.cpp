@@ -28,7 +28,18 @@ struct edit_row {
   int record;  // the record the screen opens on (personality or zone)
   const char *keys;
   std::vector<text_edit> text;
+  void (*prepare)() = nullptr;  // the sample made ready for the edit, on both sides
 };
+
+// System 1 with six 800 MHz control channels (a coverage change cuts them).
+void Six_Control_Channels() {
+  ctrl_chan_blk &c = ADBARRAY.trunk_sys[0].cchan_blk;
+  void *list = c.ctrl_chan_list;
+  ASSERT_TRUE(ADB_RESIZE(&list, c.no_ctrl_chan, 6, 2));
+  c.ctrl_chan_list = static_cast<UINT16 *>(list);
+  for (int i = 1; i < 6; ++i) c.ctrl_chan_list[i] = static_cast<UINT16>(c.ctrl_chan_list[0] + 4 * i);
+  c.no_ctrl_chan = 6;
+}
 
 class TextEdits : public EditorTest {
  protected:
@@ -84,6 +95,14 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
        {{"announcement_group:", "0x0FF", "0x1AB"}}},
       {M800, "individual ID in decimal", TRUNK_PERSONALITY_800, 1, "Tab Tab Tab \"  100\" Enter F10",
        {{"individual_ids:", "0x030B", "0x0064"}}},
+      {M800, "failsoft type to WAC ASEL, the failsoft list growing to its 8 entries", TRUNK_PERSONALITY_800, 1,
+       "Tab Tab Tab Tab Tab Up F10", {{"trunked_personalities:", "failsoft_type: None", "failsoft_type: WAC ASEL"}}},
+      {M800, "splinter channel on, the control channels moving 2 down with it", TRUNK_SYSTEMS_OPTION, 1,
+       "Tab Tab Tab Tab Tab Tab Up F10", {{"trunking_systems:", "splinter_channel: false", "splinter_channel: true"}}},
+      {M800, "coverage to Local ASEL, the control channels cut to 4", TRUNK_SYSTEMS, 1, "Tab Tab Tab Tab Tab Down F10",
+       {{"trunking_systems:", "coverage_type: WAC ASEL", "coverage_type: Local ASEL"}}, Six_Control_Channels},
+      {VHF_KEYPAD, "nuisance mode delete on a block with a zero monitor hold, mended as the screen opens", SCAN_OPTIONS, 1,
+       "Up F10", {{"nuisance_mode_delete:", "false", "true"}}, [] { ADBARRAY.radio_scan.monitor_hold = 0; }},
       {VHF_KEYPAD, "split's receive start typed and rounded to its step", CHAN_ASSIGNMENT, 1,
        "Tab Tab Tab \"160.0047\" Enter F10", {{"rx_start_mhz:", "160.00000", "160.0047"}}},
       {VHF_KEYPAD, "split's transmit spacing typed, its end following", CHAN_ASSIGNMENT, 1,
@@ -93,6 +112,7 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
     Sample(r.model);
     prom_array_type by_screen, by_text;
     Read(by_screen);
+    if (r.prepare != nullptr) r.prepare();
     CONV_PERS_INDEX = TRUNK_PERS_INDEX = ZONE_INDEX = r.record;
     SYSTEM_INDEX = 1;
     Run(r.screen, r.keys);
@@ -100,6 +120,7 @@ TEST_F(TextEdits, AnEditInTheTextGivesTheBytesOfTheSameEditOnTheScreen) {
     ASSERT_EQ(PACK(by_screen, &error), 0) << r.what;
 
     Read(by_text);
+    if (r.prepare != nullptr) r.prepare();
     const std::string text = Apply(TEXT_EXPORT(), r.text);
     std::vector<text_error> errors;
     bool changed = false;
