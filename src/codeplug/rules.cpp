@@ -258,11 +258,6 @@ int Cap(bool tx) { return tx ? OSW_TX_LAST : OSW_RX_LAST; }
 const int SPACINGS[][2] = {{500, 0},  {625, 1},  {1000, 2},  {1250, 3},  {1500, 4},  {1875, 5},  {2000, 6}, {2500, 7},
                            {3000, 10}, {3125, 9}, {3500, 12}, {3750, 11}, {4000, 14}, {4375, 13}, {5000, 15}};
 
-// The last OSW number of a side running from `start` to `end`.
-void Set_Last(chan_assign_side &side, bool tx, double start, double end) {
-  side.last = side.first + static_cast<int>((end - start) / side.spacing + 0.5);
-  if (side.last > Cap(tx)) side.last = Cap(tx);
-}
 }  // namespace
 
 double ROUND_TO_GRID(double f, double g) {
@@ -333,6 +328,18 @@ void SPLIT_SPACING_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, boo
   SPLIT_RECOMPUTE(splits, k, tx);
 }
 
+// A side moved to run from `start` to `end`: its last OSW number follows
+// (never past the cap), and so do the later splits of its side.
+static int Move_Side(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double start, double end) {
+  chan_assign_side &side = Side_Of(splits, k, tx);
+  side.last = side.first + static_cast<int>((end - start) / side.spacing + 0.5);
+  if (side.last > Cap(tx)) side.last = Cap(tx);
+  side.start = start;
+  side.end = end;
+  SPLIT_RECOMPUTE(splits, k, tx);
+  return RULE_OK;
+}
+
 int SPLIT_START_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double f) {
   chan_assign_side &side = Side_Of(splits, k, tx);
   if (const int refused = RULE_RX_FREQ(f)) return refused;
@@ -345,11 +352,7 @@ int SPLIT_START_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, doubl
   int first;
   SPLIT_LOWEST(splits, k, tx, &low, &first);
   if (f < low - SPLIT_EPSILON) return RULE_START_TOO_LOW;
-  Set_Last(side, tx, f, end);
-  side.start = f;
-  side.end = end;
-  SPLIT_RECOMPUTE(splits, k, tx);
-  return RULE_OK;
+  return Move_Side(splits, k, tx, f, end);
 }
 
 int SPLIT_END_TYPED(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, double f) {
@@ -378,11 +381,7 @@ int SPLIT_START_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool u
     start += side.step;
     if (end > MAX_FREQ + SPLIT_EPSILON || start > MAX_FREQ + SPLIT_EPSILON) return RULE_START_TOO_HIGH;
   }
-  Set_Last(side, tx, start, end);
-  side.start = start;
-  side.end = end;
-  SPLIT_RECOMPUTE(splits, k, tx);
-  return RULE_OK;
+  return Move_Side(splits, k, tx, start, end);
 }
 
 int SPLIT_END_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up) {
@@ -390,10 +389,7 @@ int SPLIT_END_STEP(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx, bool up)
   const double end = side.end + (up ? side.spacing : -side.spacing);
   if (!up && end < side.start - SPLIT_EPSILON) return RULE_END_BELOW_START;
   if (up && end > MAX_FREQ + SPLIT_EPSILON) return RULE_OUT_OF_BAND;
-  Set_Last(side, tx, side.start, end);
-  side.end = end;
-  SPLIT_RECOMPUTE(splits, k, tx);  // at the cap the end comes back to the last OSW's frequency
-  return RULE_OK;
+  return Move_Side(splits, k, tx, side.start, end);  // at the cap the end comes back to the last OSW's frequency
 }
 
 int SPLIT_SWITCH(chan_assign_elem splits[MAX_ASSIGN], int k, bool tx) {
